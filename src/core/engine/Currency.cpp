@@ -1,0 +1,130 @@
+#include "engine/Currency.h"
+
+#include "engine/Eroare.h"
+
+#include <limits>
+
+namespace dds {
+
+namespace {
+constexpr Int128 kMin = std::numeric_limits<Currency>::min();
+constexpr Int128 kMax = std::numeric_limits<Currency>::max();
+
+Currency Verifica(Int128 v) {
+    if (v < kMin || v > kMax) {
+        throw EroareDepasire();
+    }
+    return static_cast<Currency>(v);
+}
+} // namespace
+
+Currency ImparteRotunjit(Int128 num, Int128 den) {
+    if (den == 0) {
+        throw EroareImpartireLaZero();
+    }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Int128 q = num / den; // truncated toward zero
+    Int128 r = num % den; // same sign as num
+    const Int128 dublu = (r < 0 ? -r : r) * 2;
+    if (dublu > den || (dublu == den && (q % 2 != 0))) {
+        q += (num < 0) ? -1 : 1;
+    }
+    return Verifica(q);
+}
+
+Currency InmultesteCurrency(Currency l, Currency r) {
+    return ImparteRotunjit(static_cast<Int128>(l) * r, kUnitateCurrency);
+}
+
+Currency ImparteCurrency(Currency l, Currency r) {
+    return ImparteRotunjit(static_cast<Int128>(l) * kUnitateCurrency, r);
+}
+
+Currency AdunaCurrency(Currency l, Currency r) { return Verifica(static_cast<Int128>(l) + r); }
+
+Currency ScadeCurrency(Currency l, Currency r) { return Verifica(static_cast<Int128>(l) - r); }
+
+Currency DinUnitati(std::int64_t unitati) {
+    return Verifica(static_cast<Int128>(unitati) * kUnitateCurrency);
+}
+
+namespace {
+// Absolute value as unsigned, safe for the minimum.
+std::uint64_t Absolut(Currency v) {
+    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+}
+} // namespace
+
+std::string TextZecimal4(Currency v) {
+    const std::uint64_t a = Absolut(v);
+    std::string zec = std::to_string(a % 10000);
+    zec.insert(0, 4 - zec.size(), '0');
+    return (v < 0 ? "-" : "") + std::to_string(a / 10000) + "." + zec;
+}
+
+std::string TextBani(Currency v) {
+    const std::uint64_t a = Absolut(v);
+    const std::string intreg = std::to_string(a / 10000);
+    std::string grupat;
+    for (std::size_t i = 0; i < intreg.size(); ++i) {
+        if (i > 0 && (intreg.size() - i) % 3 == 0) {
+            grupat.push_back('.');
+        }
+        grupat.push_back(intreg[i]);
+    }
+    const std::uint64_t sutimi = (a % 10000) / 100;
+    const char zec[3] = {static_cast<char>('0' + sutimi / 10), static_cast<char>('0' + sutimi % 10),
+                         0};
+    return (v < 0 ? "-" : "") + grupat + "," + zec;
+}
+
+std::optional<Currency> CitesteZecimal(std::string_view text) {
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negativ = text[i] == '-';
+        ++i;
+    }
+    Int128 val = 0;
+    std::size_t cifreIntregi = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        val = val * 10 + (text[i] - '0');
+        if (val > kMax) {
+            return std::nullopt;
+        }
+        ++i;
+        ++cifreIntregi;
+    }
+    int zecimale = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            if (++zecimale > 4) {
+                return std::nullopt;
+            }
+            val = val * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (zecimale == 0) {
+            return std::nullopt;
+        }
+    }
+    if (i != text.size() || cifreIntregi == 0) {
+        return std::nullopt;
+    }
+    for (int k = zecimale; k < 4; ++k) {
+        val *= 10;
+    }
+    if (negativ) {
+        val = -val;
+    }
+    if (val < kMin || val > kMax) {
+        return std::nullopt;
+    }
+    return static_cast<Currency>(val);
+}
+
+} // namespace dds

@@ -43,9 +43,13 @@ Currency ImparteCurrency(Currency l, Currency r) {
     return ImparteRotunjit(static_cast<Int128>(l) * kUnitateCurrency, r);
 }
 
-Currency AdunaCurrency(Currency l, Currency r) { return Verifica(static_cast<Int128>(l) + r); }
+Currency AdunaCurrency(Currency l, Currency r) {
+    return Verifica(static_cast<Int128>(l) + r);
+}
 
-Currency ScadeCurrency(Currency l, Currency r) { return Verifica(static_cast<Int128>(l) - r); }
+Currency ScadeCurrency(Currency l, Currency r) {
+    return Verifica(static_cast<Int128>(l) - r);
+}
 
 Currency DinUnitati(std::int64_t unitati) {
     return Verifica(static_cast<Int128>(unitati) * kUnitateCurrency);

@@ -22,7 +22,8 @@ std::string Trim(std::string_view s);
 std::vector<std::string> SplitSegmente(std::string_view s, char sep);
 // Replaces every occurrence of `ce` with `cu`, once over the text.
 std::string InlocuiesteTot(std::string_view s, std::string_view ce, std::string_view cu);
-// Replaces repeatedly until `ce` no longer occurs (ce must be longer than cu or not contained in it).
+// Replaces repeatedly until `ce` no longer occurs (ce must be longer than cu or not contained in
+// it).
 std::string InlocuiesteRepetat(std::string s, std::string_view ce, std::string_view cu);
 
 // UTF-8 <-> UTF-16 code units. Invalid UTF-8 bytes become U+FFFD.

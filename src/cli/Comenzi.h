@@ -1,0 +1,30 @@
+#pragma once
+// The commands of dds-cli. Each takes the arguments after its name, writes its result on standard
+// output and returns the exit code; failures are thrown as dds::Eroare (exit 1) or ErareUtilizare
+// (exit 2, the usage text is printed).
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dds::cli {
+
+using Argumente = std::vector<std::string>;
+
+class EroareUtilizare : public std::runtime_error {
+public:
+    explicit EroareUtilizare(const std::string& ce) : std::runtime_error(ce) {}
+};
+
+// Takes the value of an option "--name VALUE" out of args; empty when absent.
+std::string ScoateOptiune(Argumente& args, const std::string& nume);
+// Takes a flag "--name" out of args.
+bool ScoateIndicator(Argumente& args, const std::string& nume);
+// Fails when an unknown option is left or the number of positional arguments is outside [min, max].
+void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t maxim);
+
+int ComandaParse(Argumente args);
+int ComandaEval(Argumente args);
+int ComandaMonth(Argumente args);
+
+} // namespace dds::cli

@@ -1,0 +1,38 @@
+#include "Comenzi.h"
+
+#include "engine/BancaDeDate.h"
+#include "engine/Celula.h"
+#include "engine/Eroare.h"
+#include "formula/Expresie.h"
+#include "formula/Parser.h"
+
+#include <iostream>
+
+namespace dds::cli {
+
+int ComandaParse(Argumente args) {
+    VerificaPozitionale(args, 1, 1);
+    std::cout << TParserExp().Parse(args[0])->Print() << "\n";
+    return 0;
+}
+
+int ComandaEval(Argumente args) {
+    const std::string arhiva = ScoateOptiune(args, "--archive");
+    const std::string unitate = ScoateOptiune(args, "--unit");
+    VerificaPozitionale(args, 1, 1);
+    if (!arhiva.empty()) {
+        throw Eroare("Incarcarea arhivelor nu este disponibila inca in aceasta versiune");
+    }
+    TBancaDeDate& banca = BancaDeDate();
+    if (!unitate.empty()) {
+        banca.UnitateImplicita = banca.ListaUnitati.UnitateCuId(unitate);
+        if (banca.UnitateImplicita == nullptr) {
+            throw Eroare("Nu exista unitatea " + unitate);
+        }
+    }
+    const PCelula celula = banca.Cell(args[0], args[0], false);
+    std::cout << TextZecimal4(celula->GetValue()) << "\n";
+    return 0;
+}
+
+} // namespace dds::cli

@@ -1,0 +1,35 @@
+#include "Comenzi.h"
+
+#include "engine/Eroare.h"
+#include "engine/Setari.h"
+#include "gui/platform/QtSettingsStore.h"
+#include "platform/SettingsStore.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace dds::cli {
+
+int ComandaMonth(Argumente args) {
+    VerificaPozitionale(args, 0, 1);
+    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
+    TConfigGeneralitati& config = ConfigGeneralitati();
+    if (args.empty()) {
+        std::cout << config.LunaCurenta << "\n";
+        return 0;
+    }
+    int luna = -1;
+    const std::string& text = args[0];
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), luna);
+    if (ec != std::errc() || p != text.data() + text.size() || luna < 0 || luna > 12) {
+        throw EroareUtilizare("luna trebuie sa fie un numar de la 1 la 12");
+    }
+    if (luna == 0) {
+        throw Eroare("Luna nu poate fi 0");
+    }
+    config.LunaCurenta = luna;
+    config.Save();
+    return 0;
+}
+
+} // namespace dds::cli

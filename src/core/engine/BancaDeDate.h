@@ -1,0 +1,52 @@
+#pragma once
+// The data bank: every unit with its tables, the current unit, the modified flag, and the
+// compilation of formula texts into cells.
+
+#include "engine/Unitate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dds {
+
+class TCelulaDateBazaImpDyn;
+
+class TBancaDeDate {
+public:
+    TBancaDeDate() = default;
+    TBancaDeDate(const TBancaDeDate&) = delete;
+    TBancaDeDate& operator=(const TBancaDeDate&) = delete;
+
+    // Parses and compiles a formula text into a cell; references resolve against this bank.
+    // NoError makes a missing table or line resolve to nothing instead of failing.
+    PCelula Cell(const std::string& name, const std::string& numeFormula, bool noError);
+    // Generates the missing tables of every unit by every configurator.
+    void PrepTab();
+
+    // Resolves a reference text (line/column@table@unit, as written between braces) into the
+    // slot references it selects, in order.
+    std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>> Rezolva(const std::string& referinta,
+                                                                bool noError);
+
+    bool Modificat() const { return FModificat; }
+    void SetModificat(bool value) { FModificat = value; }
+
+    bool FModificat = false;
+    TListaUnitati ListaUnitati;
+    TUnitate* UnitateImplicita = nullptr;
+    std::string NumeFisier;
+    bool ReEntryLock = false;
+};
+
+// The one data bank of the process, made on first use.
+TBancaDeDate& BancaDeDate();
+// Replaces the data bank by a new, empty one and returns it.
+TBancaDeDate& BancaDeDateNoua();
+
+// Pattern matching of codes: "*" matches the rest, "?" one character; "/" separates parts that
+// must match one by one. Case is ignored.
+bool PotrivesteCod(const std::string& cod, const std::string& tipar);
+bool EsteTipar(const std::string& text);
+
+} // namespace dds

@@ -1,0 +1,85 @@
+#pragma once
+// Data tables: rows with one stored value and one current cell per column.
+
+#include "engine/Celula.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dds {
+
+class TTabelDate;
+class TUnitate;
+class TBancaDeDate;
+class TSablonTabelDate;
+
+class TLinieDate {
+public:
+    TLinieDate(TTabelDate* tabel, std::string codLinie, std::string numeLinie, int coloane);
+
+    TBancaDeDate* BancaDeDate() const;
+
+    TTabelDate* Tabel;
+    std::string CodLinie;
+    std::vector<Currency> Valori;
+    std::vector<PCelula> Celule;
+    std::vector<unsigned char> CalculezAcum;
+    std::string NumeLinie;
+};
+
+class TListaLinieDate {
+public:
+    // Takes the row, upper-casing its code; a code already present fails.
+    TLinieDate& Add(std::unique_ptr<TLinieDate> linie);
+    TLinieDate* LiniaCuId(const std::string& id) const;
+
+    std::size_t Count() const { return Linii.size(); }
+    TLinieDate& operator[](std::size_t i) const { return *Linii[i]; }
+    auto begin() const { return Linii.begin(); }
+    auto end() const { return Linii.end(); }
+
+private:
+    std::vector<std::unique_ptr<TLinieDate>> Linii;
+    std::unordered_map<std::string, TLinieDate*> Index;
+};
+
+class TTabelDate {
+public:
+    TTabelDate(TUnitate* unitate, const TSablonTabelDate* sablon, std::string codTabel,
+               std::string numeOk);
+
+    std::string NumeTabel() const;
+    std::string NumeColoana(int index) const;
+    // Adds a column code, keeping the list sorted without regard to case; a duplicate is ignored.
+    void AdaugaColoana(const std::string& cod);
+    // Index of the column whose code equals cod without regard to case, or -1.
+    int IndexColoana(const std::string& cod) const;
+    int NumarColoane() const { return static_cast<int>(ListaColoane.size()); }
+    TBancaDeDate* BancaDeDate() const;
+
+    TUnitate* Unitate;
+    const TSablonTabelDate* Sablon;
+    std::string CodTabel;
+    std::vector<std::string> ListaColoane;
+    TListaLinieDate ListaLinii;
+    std::string NumeOkTabel;
+};
+
+class TListaTabelDate {
+public:
+    TTabelDate& Add(std::unique_ptr<TTabelDate> tabel);
+    TTabelDate* TabCuId(const std::string& id) const;
+
+    std::size_t Count() const { return Tabele.size(); }
+    TTabelDate& operator[](std::size_t i) const { return *Tabele[i]; }
+    auto begin() const { return Tabele.begin(); }
+    auto end() const { return Tabele.end(); }
+
+private:
+    std::vector<std::unique_ptr<TTabelDate>> Tabele;
+    std::unordered_map<std::string, TTabelDate*> Index;
+};
+
+} // namespace dds

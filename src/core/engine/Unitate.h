@@ -1,0 +1,72 @@
+#pragma once
+// Reporting units: an institution with its header, signatories, configuration and data tables.
+
+#include "engine/Tabel.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dds {
+
+class TSablonTabelDate;
+
+struct TConfiguratieGUID {
+    std::string guid;
+    std::vector<std::string> Config;
+};
+
+class TListaConfiguratieGUID {
+public:
+    // The first element with exactly this key; a new empty one is appended when there is none.
+    TConfiguratieGUID& ByGUID(const std::string& key);
+
+    std::vector<std::unique_ptr<TConfiguratieGUID>> Elemente;
+};
+
+class TUnitate {
+public:
+    explicit TUnitate(TBancaDeDate* banca) : BancaDate(banca) {}
+
+    // Generates a table from a template unless a table with exactly this code exists.
+    void GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
+                    const std::string& numeOk);
+
+    std::array<bool, 12> FaraLunileAnterioare{};
+    TBancaDeDate* BancaDate;
+    std::string Cod;
+    TListaTabelDate ListaTabele;
+    TListaConfiguratieGUID ListaConfig;
+    std::string Denumire;
+    std::string CodFiscal;
+    std::string CodCaen;
+    std::string NumeDirector;
+    std::string NumeContabil;
+    std::string Antet1;
+    std::string Antet2;
+    std::string Antet3;
+    std::string NumeIntocmit;
+    std::string Telefon;
+    std::string Ordonator1;
+    std::string Ordonator2;
+    void* Tag = nullptr; // run-time link to the user interface's record; not stored
+};
+
+class TListaUnitati {
+public:
+    TUnitate& Add(std::unique_ptr<TUnitate> unitate);
+    TUnitate* UnitateCuId(const std::string& id) const;
+
+    std::size_t Count() const { return Unitati.size(); }
+    TUnitate& operator[](std::size_t i) const { return *Unitati[i]; }
+    auto begin() const { return Unitati.begin(); }
+    auto end() const { return Unitati.end(); }
+
+private:
+    std::vector<std::unique_ptr<TUnitate>> Unitati;
+    std::unordered_map<std::string, TUnitate*> Index;
+};
+
+} // namespace dds

@@ -1,0 +1,18 @@
+#pragma once
+// Compilation of a parsed formula into a network of cells.
+
+#include "engine/Celula.h"
+
+#include <string>
+
+namespace dds {
+
+class TBancaDeDate;
+class TExpresie;
+
+// Compiles a tree: references resolve against the bank (NoError: a missing table or line gives
+// nothing), "+"/"-" chains flatten into sum cells, calls go to the function manager.
+PCelula CompileazaExpresie(TBancaDeDate& banca, const TExpresie& expresie,
+                           const std::string& numeFormula, bool noError);
+
+} // namespace dds

@@ -1,0 +1,118 @@
+#pragma once
+// Function calls in formulas: the manager that finds a hook by name, the built-in functions and
+// the cells they make.
+
+#include "engine/Celula.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dds {
+
+// A hook either sets res to a new cell or leaves it empty.
+using TFuncHook = std::function<void(const std::vector<PCelula>& param, PCelula& res)>;
+
+struct TFuncHookPair {
+    TFuncHook Func;
+    std::string Nume;
+};
+
+class TListaFuncHookPair {
+public:
+    virtual ~TListaFuncHookPair() = default;
+    // Indexes the pair under its trimmed, lower-cased name; a name already indexed keeps the
+    // first pair.
+    void Add(std::unique_ptr<TFuncHookPair> pair);
+    void AddHook(const std::string& nume, TFuncHook hook);
+    const TFuncHookPair* FindHook(const std::string& nume) const;
+
+private:
+    std::vector<std::unique_ptr<TFuncHookPair>> Perechi;
+    std::unordered_map<std::string, TFuncHookPair*> Index;
+};
+
+// The built-in functions, registered when the list is made.
+class TListaImp_1_FuncHookPair : public TListaFuncHookPair {
+public:
+    TListaImp_1_FuncHookPair();
+};
+
+class TManagerFuncHook {
+public:
+    TManagerFuncHook();
+    void PushManager(TListaFuncHookPair* lista);
+    void PopManager(TListaFuncHookPair* lista);
+    // The cell made by the first hook, from the top of the stack down, that yields one.
+    PCelula GenFunc(const std::string& nume, const std::vector<PCelula>& params) const;
+
+    std::vector<TListaFuncHookPair*> Lista; // bottom first
+
+private:
+    TListaImp_1_FuncHookPair Implicite;
+};
+
+// The one function manager of the process.
+TManagerFuncHook& ManagerFuncHook();
+
+// Pushes a hook list for the lifetime of the object.
+class ListaFunctiiImpinsa {
+public:
+    explicit ListaFunctiiImpinsa(TListaFuncHookPair& lista) : L(lista) {
+        ManagerFuncHook().PushManager(&L);
+    }
+    ~ListaFunctiiImpinsa() { ManagerFuncHook().PopManager(&L); }
+    ListaFunctiiImpinsa(const ListaFunctiiImpinsa&) = delete;
+    ListaFunctiiImpinsa& operator=(const ListaFunctiiImpinsa&) = delete;
+
+private:
+    TListaFuncHookPair& L;
+};
+
+// Balance and split functions.
+class TBaseFuncCellData : public ICelulaDate {
+public:
+    TBaseFuncCellData(std::string numeFunctie, std::vector<PCelula> params, int idxHandler)
+        : NumeFunctie(std::move(numeFunctie)), ParamArray(std::move(params)),
+          IdxHandler(idxHandler) {}
+    std::string GetStringValue() override;
+    bool GetBooleanValue() override;
+    Currency GetValue() override;
+    void SetValue(Currency) override {}
+    bool IsReadOnly() override { return true; }
+    std::string Id() override { return "!!exp"; }
+    void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
+    std::string Descriere() override { return "(func)"; }
+
+    std::string NumeFunctie;
+    std::vector<PCelula> ParamArray;
+    int IdxHandler;
+};
+
+// A sum whose writes move the difference into its first writable argument.
+class TSmartSum : public ICelulaDate {
+public:
+    explicit TSmartSum(std::vector<PCelula> params) : ParamArray(std::move(params)) {}
+    std::string GetStringValue() override;
+    bool GetBooleanValue() override { return GetValue() != 0; }
+    Currency GetValue() override;
+    void SetValue(Currency value) override;
+    bool IsReadOnly() override;
+    std::string Id() override { return "!!exp"; }
+    void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
+    std::string Descriere() override { return "(Suma Reversibila)"; }
+
+    std::vector<PCelula> ParamArray;
+    int IdxHandler = 0;
+};
+
+// The split of an amount X between two categories by shares A and B (raw, 10000 x 10000 = all):
+// the first two shares rounded to hundredths and then to whole units, the remainder last.
+struct ImpartireCategorii {
+    Currency r1, r2, r3;
+};
+ImpartireCategorii ImparteCategorii(Currency x, Currency a, Currency b);
+
+} // namespace dds

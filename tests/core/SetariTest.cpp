@@ -1,0 +1,295 @@
+#include "engine/Setari.h"
+#include "engine/Eroare.h"
+#include "platform/Cai.h"
+#include "platform/SettingsStoreMemorie.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace dds;
+
+namespace {
+
+const std::string CheieGeneralitati =
+    "Software\\Kelvora SOFT\\Generic\\_opt_dds_dds\\TRegConfigGeneralitati";
+
+// Each test gets an empty in-memory store, the program folder /opt/dds and no general settings
+// object; the environment and the process-wide objects are restored afterwards.
+class Setari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* v = std::getenv("DDS_PROGRAM_DIR")) {
+            dosarVechi_ = v;
+        }
+        MutaProgramul("/opt/dds");
+        store_ = std::make_shared<SettingsStoreMemorie>();
+        SetSettingsStore(store_);
+        ResetConfigGeneralitati();
+    }
+    void TearDown() override {
+        ResetConfigGeneralitati();
+        SetSettingsStore(nullptr);
+        if (dosarVechi_) {
+            setenv("DDS_PROGRAM_DIR", dosarVechi_->c_str(), 1);
+        } else {
+            unsetenv("DDS_PROGRAM_DIR");
+        }
+    }
+    static void MutaProgramul(const char* dosar) {
+        setenv("DDS_PROGRAM_DIR", dosar, 1);
+        ResetConfigGeneralitati();
+    }
+    void StocheazaLuna(const std::string& text) {
+        store_->DeschideCheie(CheieGeneralitati, true);
+        store_->ScrieText(CheieGeneralitati, "LunaCurenta", text);
+    }
+
+    std::shared_ptr<SettingsStoreMemorie> store_;
+    std::optional<std::string> dosarVechi_;
+};
+
+// A settings object with one property of each kind, in mixed case, under a fixed key.
+enum class Culoare { Rosu, Verde, Albastru };
+
+class TRegProba : public TKvoRegistryClass {
+public:
+    static Ptr<TRegProba> Creeaza() { return Incarcat(new TRegProba()); }
+
+    std::int32_t zeta = -1;
+    std::string Alfa = "implicit";
+    Culoare beta = Culoare::Rosu;
+    double Gama = 0.5;
+
+protected:
+    TRegProba() : TKvoRegistryClass("Software\\Proba\\Obiect") {}
+    void DeclaraProprietati(TKvoRTTIShell& shell) override {
+        TKvoRegistryClass::DeclaraProprietati(shell);
+        shell.DeclaraIntreg("zeta", zeta);
+        shell.DeclaraText("Alfa", Alfa);
+        shell.DeclaraIntreg(
+            "beta", [this] { return static_cast<std::int32_t>(beta); },
+            [this](std::int32_t v) { beta = static_cast<Culoare>(v); });
+        shell.DeclaraAltul("Gama");
+    }
+};
+
+// A descendant that declares again, in other case, a property of its ancestor.
+class TRegProbaDerivat : public TRegProba {
+public:
+    static Ptr<TRegProbaDerivat> Creeaza() { return Incarcat(new TRegProbaDerivat()); }
+    std::string zetaText;
+
+protected:
+    void DeclaraProprietati(TKvoRTTIShell& shell) override {
+        TRegProba::DeclaraProprietati(shell);
+        shell.DeclaraText("ZETA", zetaText);
+    }
+};
+
+const std::string CheieProba = "Software\\Proba\\Obiect";
+
+} // namespace
+
+TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
+    EXPECT_EQ(TRegConfigGeneralitati::Creeaza()->Path(), CheieGeneralitati);
+    EXPECT_EQ(CaleProgram(), std::filesystem::path("/opt/dds/dds"));
+
+    // A trailing separator or a "." part names the same folder, so the same settings.
+    for (const char* dosar : {"/opt/dds/", "/opt/./dds"}) {
+        MutaProgramul(dosar);
+        EXPECT_EQ(TRegConfigGeneralitati::Creeaza()->Path(), CheieGeneralitati) << dosar;
+    }
+
+    struct Caz {
+        const char* program;
+        const char* cheie;
+    };
+    const Caz cazuri[] = {
+        {"/opt/dds/dds", "Software\\Kelvora SOFT\\Generic\\_opt_dds_dds\\X"},
+        {"C:\\Program Files\\DDS-2017\\dds.exe",
+         "Software\\Kelvora SOFT\\Generic\\C__Program_Files_DDS_2017_dds_exe\\X"},
+        // One "_" per UTF-16 code unit: ă is one, the emoji two.
+        {"/home/ană/\xF0\x9F\x98\x80/dds", "Software\\Kelvora SOFT\\Generic\\_home_an_____dds\\X"},
+    };
+    for (const auto& c : cazuri) {
+        EXPECT_EQ(TQuickKvoRegistryClass::CaleCheie(c.program, "X"), c.cheie) << c.program;
+    }
+}
+
+TEST_F(Setari, NoStoredMonthGivesOneAndLeavesAnEmptyValue) {
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
+    ASSERT_TRUE(store_->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
+    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "");
+    EXPECT_EQ(store_->NumeValori(CheieGeneralitati), std::vector<std::string>{"LunaCurenta"});
+}
+
+TEST_F(Setari, StoredMonthIsReadAsDecimalOrOne) {
+    struct Caz {
+        const char* stocat;
+        int luna;
+    };
+    const Caz cazuri[] = {{"7", 7},   {"abc", 1},         {"", 1},
+                          {"12", 12}, {"-3", -3},         {"7x", 1},
+                          {" 7", 1},  {"+4", 4},          {"-", 1},
+                          {"0", 0},   {"99999999999", 1}, {"2147483647", 2147483647}};
+    for (const auto& c : cazuri) {
+        StocheazaLuna(c.stocat);
+        ResetConfigGeneralitati();
+        EXPECT_EQ(ConfigGeneralitati().LunaCurenta, c.luna) << '"' << c.stocat << '"';
+        // Reading writes back the text as it was, not the month it gave.
+        EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
+    }
+}
+
+TEST_F(Setari, SaveWritesTheMonthAsTextAndTheNextRunReadsIt) {
+    ConfigGeneralitati().LunaCurenta = 7;
+    ConfigGeneralitati().Save();
+    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "7");
+
+    ResetConfigGeneralitati();
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 7);
+}
+
+TEST_F(Setari, EachProgramFolderKeepsItsOwnMonth) {
+    MutaProgramul("/opt/a");
+    ConfigGeneralitati().LunaCurenta = 3;
+    ConfigGeneralitati().Save();
+
+    MutaProgramul("/opt/b");
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
+    ConfigGeneralitati().LunaCurenta = 11;
+    ConfigGeneralitati().Save();
+
+    MutaProgramul("/opt/a");
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3);
+    MutaProgramul("/opt/b");
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 11);
+}
+
+TEST_F(Setari, StoreErrorsReachTheCaller) {
+    // A month stored as an integer is a value of another type: the read fails, writes nothing,
+    // and no settings object is kept.
+    store_->DeschideCheie(CheieGeneralitati, true);
+    store_->ScrieIntreg(CheieGeneralitati, "LunaCurenta", 7);
+    EXPECT_THROW(ConfigGeneralitati(), Eroare);
+    EXPECT_EQ(store_->CitesteIntreg(CheieGeneralitati, "LunaCurenta"), 7);
+    EXPECT_THROW(ConfigGeneralitati(), Eroare);
+
+    // A key that cannot be written fails Save.
+    StocheazaLuna("4");
+    ASSERT_EQ(ConfigGeneralitati().LunaCurenta, 4);
+    store_->InterziceScrierea("Software\\Kelvora SOFT\\Generic");
+    ConfigGeneralitati().LunaCurenta = 5;
+    try {
+        ConfigGeneralitati().Save();
+        ADD_FAILURE() << "Save into a read-only key succeeded";
+    } catch (const Eroare& e) {
+        EXPECT_EQ(std::string(e.what()), "Cheia \"" + CheieGeneralitati + "\" nu poate fi scrisa");
+    }
+    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "4");
+}
+
+TEST_F(Setari, FreeingWithoutSaveSwallowsAWriteFailure) {
+    auto reg = TRegConfigGeneralitati::Creeaza();
+    reg->LunaCurenta = "9";
+    store_->InterziceScrierea(CheieGeneralitati);
+    EXPECT_NO_THROW(reg.reset());
+    EXPECT_FALSE(store_->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
+}
+
+TEST_F(Setari, MissingStoreIsReported) {
+    SetSettingsStore(nullptr);
+    try {
+        ConfigGeneralitati();
+        ADD_FAILURE() << "no error without a store";
+    } catch (const Eroare& e) {
+        EXPECT_EQ(std::string(e.what()), "Bug: depozitul setarilor nu a fost stabilit");
+    }
+}
+
+TEST_F(Setari, PropertiesAreSortedWithoutCaseEachNameOnce) {
+    auto obiect = TRegProbaDerivat::Creeaza();
+    const auto shell = obiect->Proprietati();
+    ASSERT_EQ(shell.Count(), 4u);
+    EXPECT_EQ(shell.Nume(0), "Alfa");
+    EXPECT_EQ(shell.Nume(1), "beta");
+    EXPECT_EQ(shell.Nume(2), "Gama");
+    EXPECT_EQ(shell.Nume(3), "ZETA");
+    EXPECT_EQ(shell.Tip(1), TipProprietate::Intreg);
+    EXPECT_EQ(shell.Tip(2), TipProprietate::Altul);
+    // The descendant's declaration replaced the ancestor's integer.
+    EXPECT_EQ(shell.Tip(3), TipProprietate::Text);
+
+    shell.ScrieText("zeta", "prin shell");
+    EXPECT_EQ(obiect->zetaText, "prin shell");
+    EXPECT_EQ(shell.CitesteText("ALFA"), "implicit");
+    EXPECT_THROW(shell.CitesteIntreg("Alfa"), Eroare);
+    EXPECT_THROW(shell.CitesteText("Gama"), Eroare);
+    EXPECT_THROW(shell.ScrieText("Delta", "x"), Eroare);
+}
+
+TEST_F(Setari, FreeingWritesIntegerAndTextKindsInSortedOrder) {
+    {
+        auto obiect = TRegProba::Creeaza();
+        EXPECT_EQ(obiect->zeta, -1); // nothing stored: constructor values stay
+        obiect->beta = Culoare::Albastru;
+        obiect->Gama = 2.5;
+    }
+    EXPECT_EQ(store_->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "beta", "zeta"}));
+    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "beta"), 2);
+    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "zeta"), -1);
+    EXPECT_EQ(store_->CitesteText(CheieProba, "alfa"), "implicit");
+
+    // Loading reads each kind as its type; a stored value of an "other" kind is left alone.
+    store_->ScrieIntreg(CheieProba, "ZETA", 42);
+    store_->ScrieText(CheieProba, "Alfa", "text");
+    store_->ScrieText(CheieProba, "Gama", "nu se citeste");
+    auto obiect = TRegProba::Creeaza();
+    EXPECT_EQ(obiect->zeta, 42);
+    EXPECT_EQ(obiect->Alfa, "text");
+    EXPECT_EQ(obiect->beta, Culoare::Albastru);
+    EXPECT_EQ(obiect->Gama, 0.5);
+
+    // After an explicit save, freeing writes nothing more.
+    obiect->zeta = 1;
+    obiect->Salveaza();
+    obiect->zeta = 2;
+    obiect.reset();
+    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "zeta"), 1);
+    EXPECT_EQ(store_->CitesteText(CheieProba, "Gama"), "nu se citeste");
+}
+
+TEST_F(Setari, FailedLoadWritesNothingBack) {
+    store_->DeschideCheie(CheieProba, true);
+    store_->ScrieText(CheieProba, "Alfa", "pastrat");
+    store_->ScrieText(CheieProba, "zeta", "nu e intreg");
+    EXPECT_THROW(TRegProba::Creeaza(), Eroare);
+    EXPECT_EQ(store_->CitesteText(CheieProba, "Alfa"), "pastrat");
+    EXPECT_EQ(store_->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "zeta"}));
+}
+
+TEST(SettingsStoreMemorie, KeysAndNamesIgnoreCaseAndValuesKeepTheirType) {
+    SettingsStoreMemorie store;
+    EXPECT_FALSE(store.DeschideCheie("Software\\A\\B", false));
+    EXPECT_THROW(store.ScrieText("Software\\A\\B", "v", "x"), Eroare); // not created
+    EXPECT_TRUE(store.DeschideCheie("Software\\A\\B\\", true));
+    EXPECT_TRUE(store.DeschideCheie("software\\a", false)); // parents are created too
+    store.ScrieText("SOFTWARE\\a\\b", "Nume", "x");
+    store.ScrieIntreg("Software\\A\\B", "nr", 5);
+    store.ScrieText("Software\\A\\B", "NUME", "y");
+    EXPECT_EQ(store.CitesteText("Software\\A\\B", "nume"), "y");
+    EXPECT_EQ(store.NumeValori("Software\\A\\B"), (std::vector<std::string>{"Nume", "nr"}));
+    EXPECT_THROW(store.CitesteIntreg("Software\\A\\B", "Nume"), Eroare);
+    EXPECT_THROW(store.CitesteText("Software\\A\\B", "nr"), Eroare);
+    EXPECT_THROW(store.CitesteText("Software\\A\\B", "lipsa"), Eroare);
+    EXPECT_FALSE(store.ExistaValoare("Software\\Lipsa", "Nume"));
+
+    store.InterziceScrierea("Software\\A");
+    EXPECT_THROW(store.DeschideCheie("Software\\A\\C", true), Eroare);
+    EXPECT_THROW(store.ScrieIntreg("Software\\A\\B", "nr", 6), Eroare);
+    EXPECT_TRUE(store.DeschideCheie("Software\\AB", true)); // a sibling, not below
+    EXPECT_EQ(store.CitesteIntreg("Software\\A\\B", "nr"), 5);
+}

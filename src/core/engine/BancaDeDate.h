@@ -14,7 +14,7 @@ class TCelulaDateBazaImpDyn;
 
 class TBancaDeDate {
 public:
-    TBancaDeDate() = default;
+    TBancaDeDate() { PregatesteKvoTrimDefault(KvoTrimDefault); }
     TBancaDeDate(const TBancaDeDate&) = delete;
     TBancaDeDate& operator=(const TBancaDeDate&) = delete;
 
@@ -37,6 +37,8 @@ public:
     TUnitate* UnitateImplicita = nullptr;
     std::string NumeFisier;
     bool ReEntryLock = false;
+    // The program's default split rules.
+    TListaElemConfig KvoTrimDefault;
 };
 
 // The one data bank of the process, made on first use.

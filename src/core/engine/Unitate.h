@@ -1,6 +1,7 @@
 #pragma once
 // Reporting units: an institution with its header, signatories, configuration and data tables.
 
+#include "engine/ListaElemConfig.h"
 #include "engine/Tabel.h"
 
 #include <array>
@@ -34,6 +35,10 @@ public:
     void GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
                     const std::string& numeOk);
 
+    // Split rules of the unit, and its changes for each month (index 0 is January).
+    TListaElemConfig TrimConfig;
+    std::array<TListaElemConfig, 12> TrimCOnfigLuna;
+    // Per month: the payments before that month are typed in it, not summed from earlier months.
     std::array<bool, 12> FaraLunileAnterioare{};
     TBancaDeDate* BancaDate;
     std::string Cod;

@@ -24,6 +24,11 @@ public:
     // Generates the missing tables of every unit by every configurator.
     void PrepTab();
 
+    // The archive file: loading into an empty bank, the safe save, and the rolling backups.
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName);
+    void SaveCopy(const std::string& fileName);
+
     // Resolves a reference text (line/column@table@unit, as written between braces) into the
     // slot references it selects, in order.
     std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>> Rezolva(const std::string& referinta,

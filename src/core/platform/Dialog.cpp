@@ -1,0 +1,28 @@
+#include "platform/Dialog.h"
+
+namespace dds {
+
+namespace {
+
+class DialogTacut : public IDialog {
+public:
+    TRaspuns Intreaba(const std::string&, TButoane, TTipMesaj) override { return TRaspuns::Nu; }
+    void Arata(const std::string&, TTipMesaj) override {}
+};
+
+std::shared_ptr<IDialog>& DialogCurent() {
+    static std::shared_ptr<IDialog> d = std::make_shared<DialogTacut>();
+    return d;
+}
+
+} // namespace
+
+IDialog& Dialog() {
+    return *DialogCurent();
+}
+
+void SetDialog(std::shared_ptr<IDialog> dialog) {
+    DialogCurent() = dialog ? std::move(dialog) : std::make_shared<DialogTacut>();
+}
+
+} // namespace dds

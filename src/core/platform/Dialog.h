@@ -1,0 +1,25 @@
+#pragma once
+// How the core speaks to the user: questions with Yes/No or Yes/No/Cancel buttons and messages.
+// The desktop program shows message boxes; the command line and the tests answer from a script.
+
+#include <memory>
+#include <string>
+
+namespace dds {
+
+enum class TRaspuns { Da, Nu, Renunt };
+enum class TButoane { DaNu, DaNuRenunt };
+enum class TTipMesaj { Informatie, Avertisment, Eroare, Intrebare };
+
+class IDialog {
+public:
+    virtual ~IDialog() = default;
+    virtual TRaspuns Intreaba(const std::string& text, TButoane butoane, TTipMesaj tip) = 0;
+    virtual void Arata(const std::string& text, TTipMesaj tip) = 0;
+};
+
+// The dialog of the process; without one set, questions are answered "Nu" and messages dropped.
+IDialog& Dialog();
+void SetDialog(std::shared_ptr<IDialog> dialog);
+
+} // namespace dds

@@ -1,0 +1,30 @@
+#pragma once
+// The wait window of long operations: a title, changing messages, and a busy cursor meanwhile.
+
+#include <memory>
+#include <string>
+
+namespace dds {
+
+class IProgres {
+public:
+    virtual ~IProgres() = default;
+    virtual void Incepe(const std::string& titlu) = 0;
+    virtual void Mesaj(const std::string& text) = 0;
+    virtual void Termina() = 0;
+};
+
+// The progress display of the process; without one set, progress is not shown.
+IProgres& Progres();
+void SetProgres(std::shared_ptr<IProgres> progres);
+
+// Shows the window for the lifetime of the object, closing it on every exit.
+class ProgresVizibil {
+public:
+    explicit ProgresVizibil(const std::string& titlu) { Progres().Incepe(titlu); }
+    ~ProgresVizibil() { Progres().Termina(); }
+    ProgresVizibil(const ProgresVizibil&) = delete;
+    ProgresVizibil& operator=(const ProgresVizibil&) = delete;
+};
+
+} // namespace dds

@@ -22,7 +22,7 @@ fi
 
 case "$kind" in
 release) args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDS_SANITIZE=OFF) ;;
-asan) args=(-DCMAKE_BUILD_TYPE=Debug -DDDS_SANITIZE=ON) ;;
+asan) args=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DDDS_SANITIZE=ON) ;;
 *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
 esac
 

@@ -26,5 +26,12 @@ void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t m
 int ComandaParse(Argumente args);
 int ComandaEval(Argumente args);
 int ComandaMonth(Argumente args);
+int ComandaNew(Argumente args);
+int ComandaUnit(Argumente args);
+int ComandaParagraph(Argumente args);
+int ComandaSet(Argumente args);
+int ComandaExclude(Argumente args);
+int ComandaBackup(Argumente args);
+int ComandaRules(Argumente args);
 
 } // namespace dds::cli

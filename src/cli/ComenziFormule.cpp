@@ -1,3 +1,4 @@
+#include "Arhiva.h"
 #include "Comenzi.h"
 
 #include "engine/BancaDeDate.h"
@@ -20,10 +21,7 @@ int ComandaEval(Argumente args) {
     const std::string arhiva = ScoateOptiune(args, "--archive");
     const std::string unitate = ScoateOptiune(args, "--unit");
     VerificaPozitionale(args, 1, 1);
-    if (!arhiva.empty()) {
-        throw Eroare("Incarcarea arhivelor nu este disponibila inca in aceasta versiune");
-    }
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = arhiva.empty() ? BancaDeDate() : DeschideArhiva(arhiva);
     if (!unitate.empty()) {
         banca.UnitateImplicita = banca.ListaUnitati.UnitateCuId(unitate);
         if (banca.UnitateImplicita == nullptr) {

@@ -12,18 +12,32 @@ namespace {
 
 const char* kUtilizare =
     "Utilizare: dds-cli COMANDA [ARGUMENTE]\n"
-    "  parse FORMULA                         arata gruparea formulei\n"
-    "  eval [--unit UNIT] FORMULA            calculeaza formula (4 zecimale)\n"
-    "  month [M]                             arata sau schimba luna de raportare\n";
+    "  new ARHIVA [--force]\n"
+    "  unit add ARHIVA --name N [--fiscal F] [--caen C] [--header1 H] [--header2 H]\n"
+    "           [--header3 H] [--director D] [--accountant A]\n"
+    "  unit set ARHIVA UNIT [--fiscal F] [--header1 H] [--header2 H] [--prepared-by P]\n"
+    "           [--phone T] [--officer1 O] [--officer2 O]\n"
+    "  unit list ARHIVA\n"
+    "  paragraph add ARHIVA UNIT ITEM | paragraph list ARHIVA UNIT\n"
+    "  set ARHIVA UNIT REFERINTA SUMA\n"
+    "  eval [--archive ARHIVA] [--unit UNIT] FORMULA\n"
+    "  parse FORMULA\n"
+    "  rules show ARHIVA UNIT --month M\n"
+    "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
+    "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
+    "  exclude ARHIVA UNIT --month M on|off\n"
+    "  month [M]\n"
+    "  backup ARHIVA\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace dds::cli;
     const std::map<std::string, std::function<int(Argumente)>> comenzi = {
-        {"parse", ComandaParse},
-        {"eval", ComandaEval},
-        {"month", ComandaMonth},
+        {"parse", ComandaParse}, {"eval", ComandaEval},       {"month", ComandaMonth},
+        {"new", ComandaNew},     {"unit", ComandaUnit},       {"paragraph", ComandaParagraph},
+        {"set", ComandaSet},     {"exclude", ComandaExclude}, {"backup", ComandaBackup},
+        {"rules", ComandaRules},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

@@ -192,3 +192,23 @@ TEST_F(Celule, SumBreakdownAndDescription) {
     EXPECT_EQ(static_cast<TPointerCelula&>(lista[0]).SemnSuma, "+ ");
     EXPECT_EQ(static_cast<TPointerCelula&>(lista[1]).SemnSuma, "- ");
 }
+
+TEST_F(Celule, ASlotThatLeadsBackToItselfIsAReadOnlyCellWithoutDescription) {
+    // Two slots whose cells are references to each other, and one that refers to itself.
+    Linie("1").Celule[0] = Cell("{2/AN@t@.}");
+    Linie("2").Celule[0] = Cell("{1/AN@t@.}");
+    Linie("3").Celule[1] = Cell("{3/LUNA@t@.}");
+    for (const char* ref : {"{1/AN@t@.}", "{3/LUNA@t@.}"}) {
+        PCelula c = Cell(ref);
+        EXPECT_TRUE(c->IsReadOnly()) << ref;
+        EXPECT_FALSE(c->ReferintaReala()) << ref;
+        EXPECT_EQ(c->Id(), "!!exp") << ref;
+        EXPECT_EQ(c->Descriere(), "") << ref;
+        c->SetValue(10000);
+        EXPECT_EROARE(c->GetValue(), "Referinta circulara");
+    }
+    for (const auto& linie : Banca.ListaUnitati[0].ListaTabele.TabCuId("T")->ListaLinii) {
+        EXPECT_EQ(linie->Valori, (std::vector<Currency>{0, 0})) << linie->CodLinie;
+        EXPECT_EQ(linie->CalculezAcum, (std::vector<unsigned char>{0, 0})) << linie->CodLinie;
+    }
+}

@@ -164,9 +164,23 @@ TBancaDeDate& BancaDeDate() {
     return *b;
 }
 
+namespace {
+std::vector<std::function<void()>>& ActiuniLaInlocuire() {
+    static std::vector<std::function<void()>> actiuni;
+    return actiuni;
+}
+} // namespace
+
+void LaInlocuireaBancii(std::function<void()> actiune) {
+    ActiuniLaInlocuire().push_back(std::move(actiune));
+}
+
 TBancaDeDate& BancaDeDateNoua() {
     auto noua = std::make_unique<TBancaDeDate>();
     auto veche = std::exchange(BancaCurenta(), std::move(noua));
+    for (const auto& a : ActiuniLaInlocuire()) {
+        a();
+    }
     veche.reset(); // destruction cannot fail: nothing to ignore
     return *BancaCurenta();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Unitate.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
 TBancaDeDate& BancaDeDate();
 // Replaces the data bank by a new, empty one and returns it.
 TBancaDeDate& BancaDeDateNoua();
+// Registers an action run after every replacement of the data bank (caches that point at units).
+void LaInlocuireaBancii(std::function<void()> actiune);
 
 // Pattern matching of codes: "*" matches the rest, "?" one character; "/" separates parts that
 // must match one by one. Case is ignored.

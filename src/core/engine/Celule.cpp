@@ -60,35 +60,69 @@ bool TCelulaDateBazaImpDyn::GetBooleanValue() {
     throw Eroare("Nu pot converti de la currency la boolean");
 }
 
+namespace {
+
+// Marks a slot as being followed for the duration of one call, so that a slot whose cell leads
+// back to itself is detected instead of being followed for ever.
+class SlotUrmarit {
+public:
+    explicit SlotUrmarit(unsigned char& flag) : f(flag), liber(flag == 0) { f = 1; }
+    ~SlotUrmarit() {
+        if (liber) {
+            f = 0;
+        }
+    }
+    SlotUrmarit(const SlotUrmarit&) = delete;
+    SlotUrmarit& operator=(const SlotUrmarit&) = delete;
+    bool Liber() const { return liber; }
+
+private:
+    unsigned char& f;
+    bool liber;
+};
+
+} // namespace
+
 Currency TCelulaDateBazaImpDyn::GetValue() {
-    unsigned char& flag = LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)];
-    if (flag) {
+    SlotUrmarit garda(LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)]);
+    if (!garda.Liber()) {
         throw Eroare("Referinta circulara");
     }
-    struct Garda {
-        unsigned char& f;
-        ~Garda() { f = 0; }
-    } garda{flag};
-    flag = 1;
     // Keep the target alive for the read even if the read installs another cell in the slot.
     PCelula tinta = LinieDate->Celule[static_cast<std::size_t>(Coloana)];
     return tinta->GetValue();
 }
 
+// The other operations follow the slot too; on a cycle a slot is a read-only cell without
+// description, which ignores writes.
+template <typename F, typename R> R TCelulaDateBazaImpDyn::Urmeaza(F operatie, R laCiclu) {
+    SlotUrmarit garda(LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)]);
+    if (!garda.Liber()) {
+        return laCiclu;
+    }
+    PCelula tinta = LinieDate->Celule[static_cast<std::size_t>(Coloana)];
+    return operatie(*tinta);
+}
+
 void TCelulaDateBazaImpDyn::SetValue(Currency value) {
-    Tinta().SetValue(value);
+    Urmeaza(
+        [&](ICelulaDate& t) {
+            t.SetValue(value);
+            return true;
+        },
+        false);
 }
 bool TCelulaDateBazaImpDyn::IsReadOnly() {
-    return Tinta().IsReadOnly();
+    return Urmeaza([](ICelulaDate& t) { return t.IsReadOnly(); }, true);
 }
 std::string TCelulaDateBazaImpDyn::Id() {
-    return Tinta().Id();
+    return Urmeaza([](ICelulaDate& t) { return t.Id(); }, std::string("!!exp"));
 }
 bool TCelulaDateBazaImpDyn::ReferintaReala() {
-    return Tinta().ReferintaReala();
+    return Urmeaza([](ICelulaDate& t) { return t.ReferintaReala(); }, false);
 }
 std::string TCelulaDateBazaImpDyn::Descriere() {
-    return Tinta().Descriere();
+    return Urmeaza([](ICelulaDate& t) { return t.Descriere(); }, std::string());
 }
 
 void TCelulaDateBazaImpDyn::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {

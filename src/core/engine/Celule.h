@@ -47,6 +47,9 @@ public:
 
     TLinieDate* LinieDate;
     int Coloana;
+
+private:
+    template <typename F, typename R> R Urmeaza(F operatie, R laCiclu);
 };
 
 // Base of the computed kinds that cannot be read as text or truth value.

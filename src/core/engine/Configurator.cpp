@@ -1,9 +1,31 @@
 #include "engine/Configurator.h"
 
+#include "engine/Setari.h"
+
+#include <algorithm>
+
 namespace dds {
 
-void TListaConfiguratoare::Adauga(std::unique_ptr<TConfigurator> configurator) {
+void TConfigurator::GenereazaMeniu(TBancaDeDate&, int, const TCallbackMeniu&) {}
+
+void TConfigurator::GenereazaMeniu(TBancaDeDate& banca, const TCallbackMeniu& callback) {
+    GenereazaMeniu(banca, ConfigGeneralitati().LunaCurenta, callback);
+}
+
+void TListaConfiguratoare::Adauga(std::shared_ptr<TConfigurator> configurator) {
     Elemente.push_back(std::move(configurator));
+}
+
+bool TListaConfiguratoare::Contine(const TConfigurator* configurator) const {
+    return std::any_of(Elemente.begin(), Elemente.end(),
+                       [&](const auto& c) { return c.get() == configurator; });
+}
+
+void TListaConfiguratoare::GenereazaMeniu(TBancaDeDate& banca, int luna,
+                                          const TCallbackMeniu& callback) const {
+    for (const auto& c : Elemente) {
+        c->GenereazaMeniu(banca, luna, callback);
+    }
 }
 
 TListaConfiguratoare& ListaConfiguratoare() {

@@ -17,12 +17,21 @@ class TSablonTabelDate;
 struct TConfiguratieGUID {
     std::string guid;
     std::vector<std::string> Config;
+
+    // Stream format: "TConfiguratieGUID", integer 1, guid, integer n, n lines.
+    void Read(TReader& r);
+    void Write(TWriter& w) const;
 };
 
 class TListaConfiguratieGUID {
 public:
     // The first element with exactly this key; a new empty one is appended when there is none.
     TConfiguratieGUID& ByGUID(const std::string& key);
+
+    // Stream format: "TListaConfiguratieGUID", integer 1, integer n, n elements. A wrong name or
+    // version fails with "Invalid stream"; a failed read leaves the list as it was.
+    void Read(TReader& r);
+    void Write(TWriter& w) const;
 
     std::vector<std::unique_ptr<TConfiguratieGUID>> Elemente;
 };
@@ -34,6 +43,12 @@ public:
     // Generates a table from a template unless a table with exactly this code exists.
     void GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
                     const std::string& numeOk);
+
+    // The unit's header in the archive: code, names, configuration lists, split rules, month
+    // flags and signatories. Reading accepts every header version from "TUnitate" to
+    // "TUnitate/6" (fields a version lacks are left as they are); writing writes version 6.
+    void ReadHeader(TReader& r);
+    void WriteHeader(TWriter& w) const;
 
     // Split rules of the unit, and its changes for each month (index 0 is January).
     TListaElemConfig TrimConfig;

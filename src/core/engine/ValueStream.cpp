@@ -175,15 +175,18 @@ void TWriter::WriteInteger(std::int32_t v) {
         bytes_.push_back(static_cast<char>(kInt32));
         PuneLE(bytes_, static_cast<std::uint32_t>(v), 4);
     }
+    DupaValoare();
 }
 
 void TWriter::WriteBoolean(bool v) {
     bytes_.push_back(static_cast<char>(v ? kAdevarat : kFals));
+    DupaValoare();
 }
 
 void TWriter::WriteCurrency(Currency v) {
     bytes_.push_back(static_cast<char>(kCurrency));
     PuneLE(bytes_, static_cast<std::uint64_t>(v), 8);
+    DupaValoare();
 }
 
 void TWriter::WriteString(std::string_view utf8) {
@@ -207,6 +210,7 @@ void TWriter::WriteString(std::string_view utf8) {
             PuneLungime32(bytes_, utf8.size());
         }
         bytes_.append(utf8);
+        DupaValoare();
         return;
     }
     const std::u16string u16 = Utf8LaUtf16(utf8);
@@ -215,11 +219,26 @@ void TWriter::WriteString(std::string_view utf8) {
     for (const char16_t u : u16) {
         PuneLE(bytes_, u, 2);
     }
+    DupaValoare();
 }
 
 void TWriter::WriteRaw(const void* data, std::size_t n) {
     if (n != 0) {
         bytes_.append(static_cast<const char*>(data), n);
+    }
+    DupaValoare();
+}
+
+void TWriter::DupaValoare() {
+    if (destinatie_ && bytes_.size() >= capacitate_) {
+        Flush();
+    }
+}
+
+void TWriter::Flush() {
+    if (destinatie_ && !bytes_.empty()) {
+        destinatie_(bytes_);
+        bytes_.clear();
     }
 }
 

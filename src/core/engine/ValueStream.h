@@ -15,15 +15,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace dds {
 
-// Appends values to an in-memory byte buffer.
+// Appends values to an in-memory byte buffer. A writer made with a destination hands the buffer to
+// it whenever at least `capacitate` bytes have gathered after a value, and on Flush, so that a
+// large stream is written in big blocks without being held whole in memory; Bytes() then holds
+// only what has not been handed over yet.
 class TWriter {
 public:
+    using Destinatie = std::function<void(std::string_view octeti)>;
+
+    TWriter() = default;
+    TWriter(Destinatie destinatie, std::size_t capacitate)
+        : destinatie_(std::move(destinatie)), capacitate_(capacitate) {}
+
     void WriteInteger(std::int32_t v);
     void WriteBoolean(bool v);
     void WriteCurrency(Currency v);
@@ -34,9 +45,15 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     std::string TakeBytes();
+    // Hands the buffered bytes to the destination; without one, does nothing.
+    void Flush();
 
 private:
+    void DupaValoare();
+
     std::string bytes_;
+    Destinatie destinatie_;
+    std::size_t capacitate_ = 0;
 };
 
 // Reads values from a byte buffer it does not own. A read either consumes a whole value or throws

@@ -1,0 +1,43 @@
+#include "Arhiva.h"
+
+#include "Comenzi.h"
+
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "monthly/ConfiguratorLunar.h"
+
+#include <charconv>
+
+namespace dds::cli {
+
+TBancaDeDate& DeschideArhiva(const std::string& fisier) {
+    ConfiguratorLunar();
+    TBancaDeDate& banca = BancaDeDateNoua();
+    banca.LoadFromFile(fisier);
+    banca.NumeFisier = fisier;
+    return banca;
+}
+
+void SalveazaArhiva(TBancaDeDate& banca, const std::string& fisier) {
+    banca.PrepTab();
+    banca.SaveToFile(fisier);
+}
+
+TUnitate& UnitateaDin(TBancaDeDate& banca, const std::string& cod) {
+    TUnitate* u = banca.ListaUnitati.UnitateCuId(cod);
+    if (u == nullptr) {
+        throw Eroare("Nu exista unitatea " + cod);
+    }
+    return *u;
+}
+
+int LunaDin(const std::string& text) {
+    int luna = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), luna);
+    if (ec != std::errc() || p != text.data() + text.size() || luna < 1 || luna > 12) {
+        throw EroareUtilizare("luna trebuie sa fie un numar de la 1 la 12: " + text);
+    }
+    return luna;
+}
+
+} // namespace dds::cli

@@ -1,0 +1,432 @@
+// The archive file: every unit's header and configuration and the value of every table cell,
+// written as one value stream. Tables and formulas are not stored: loading generates them again
+// and places the stored values into the cells that are writable now.
+
+#include "engine/BancaDeDate.h"
+#include "engine/Configurator.h"
+#include "engine/CopiereFisier.h"
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+#include "engine/ValueStream.h"
+#include "platform/Ceas.h"
+#include "platform/Progres.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+namespace dds {
+
+namespace {
+
+constexpr const char* kMagic = "DUVIRU::2006.01";
+constexpr const char* kSfarsit = "<<DONE>>";
+constexpr const char* kAntetUnitate = "TUnitate";
+constexpr const char* kNumeLista = "TListaConfiguratieGUID";
+constexpr const char* kNumeElement = "TConfiguratieGUID";
+constexpr std::int32_t kVersiuneLista = 1;
+constexpr int kVersiuneUnitate = 6;
+constexpr std::size_t kTamponScriere = 2 * 1024 * 1024;
+constexpr std::int64_t kPauzaMesajeMs = 2000;
+constexpr std::size_t kCopiiPastrate = 20;
+
+[[noreturn]] void StreamInvalid() {
+    throw Eroare("Invalid stream");
+}
+
+void CitesteNumeSiVersiune(TReader& r, const char* nume, std::int32_t versiune) {
+    if (r.ReadString() != nume || r.ReadInteger() != versiune) {
+        StreamInvalid();
+    }
+}
+
+// ---- placing loaded values ---------------------------------------------------------------------
+
+enum class FelCod { Unitate, Tabel, LinieSauColoana };
+
+// True when the code can stand in a reference and, written there, names exactly this one unit,
+// table, line or column: only the characters a reference may hold, no pattern characters, no
+// "@", no "/" inside a line or column code, and not the "." that means the current unit. Other
+// codes never came from this system; their values are dropped.
+bool CodExact(const std::string& cod, FelCod fel) {
+    if (cod.empty() || (fel == FelCod::Unitate && cod == ".")) {
+        return false;
+    }
+    for (const char c : cod) {
+        const bool literaSauCifra =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (literaSauCifra || c == '_' || c == '.') {
+            continue;
+        }
+        if (c == '/' && fel != FelCod::LinieSauColoana) {
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// Writes a loaded value into the row's current cell of the column when that cell is writable now.
+// A value that cannot be placed is dropped.
+void Plaseaza(TLinieDate& linie, int coloana, Currency valoare) {
+    const auto k = static_cast<std::size_t>(coloana);
+    if (k >= linie.Celule.size()) {
+        return;
+    }
+    try {
+        const PCelula celula = linie.Celule[k];
+        if (celula && !celula->IsReadOnly()) {
+            celula->SetValue(valoare);
+        }
+    } catch (const Eroare&) {
+        // A value that cannot be placed is dropped; loading goes on.
+    }
+}
+
+// Reads the data blocks up to "<<DONE>>". Codes are looked up directly, never by building a
+// reference text from them: a code read from a file could otherwise change what the reference
+// selects.
+void CitesteDate(TBancaDeDate& banca, TReader& r) {
+    for (std::string codUnitate = r.ReadString(); codUnitate != kSfarsit;
+         codUnitate = r.ReadString()) {
+        TUnitate* unitate = CodExact(codUnitate, FelCod::Unitate)
+                                ? banca.ListaUnitati.UnitateCuId(codUnitate)
+                                : nullptr;
+        const std::int32_t tabele = r.ReadInteger();
+        for (std::int32_t t = 0; t < tabele; ++t) {
+            const std::string codTabel = r.ReadString();
+            const std::int32_t linii = r.ReadInteger();
+            const std::int32_t coloane = r.ReadInteger();
+            TTabelDate* tabel = unitate != nullptr && CodExact(codTabel, FelCod::Tabel)
+                                    ? unitate->ListaTabele.TabCuId(codTabel)
+                                    : nullptr;
+            std::vector<int> indexColoana;
+            for (std::int32_t c = 0; c < coloane; ++c) {
+                const std::string codColoana = r.ReadString();
+                indexColoana.push_back(tabel != nullptr &&
+                                               CodExact(codColoana, FelCod::LinieSauColoana)
+                                           ? tabel->IndexColoana(codColoana)
+                                           : -1);
+            }
+            for (std::int32_t l = 0; l < linii; ++l) {
+                const std::string codLinie = r.ReadString();
+                TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
+                                        ? tabel->ListaLinii.LiniaCuId(codLinie)
+                                        : nullptr;
+                for (const int k : indexColoana) {
+                    const Currency valoare = r.ReadCurrency();
+                    if (linie != nullptr && k >= 0) {
+                        Plaseaza(*linie, k, valoare);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+std::int32_t Numar(std::size_t n) {
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw Eroare("Prea multe elemente pentru arhiva");
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+// The value a cell reports now; a cell whose computation fails (a cycle, a division by zero)
+// is saved as 0, so that one faulty formula never stops the data from being saved.
+Currency ValoareDeSalvat(const PCelula& celula) {
+    if (!celula) {
+        return 0;
+    }
+    try {
+        return celula->GetValue();
+    } catch (const Eroare&) {
+        return 0;
+    }
+}
+
+void ScrieTabel(TWriter& w, const TTabelDate& tabel) {
+    w.WriteString(tabel.CodTabel);
+    w.WriteInteger(Numar(tabel.ListaLinii.Count()));
+    w.WriteInteger(Numar(tabel.ListaColoane.size()));
+    for (const auto& cod : tabel.ListaColoane) {
+        w.WriteString(cod);
+    }
+    for (const auto& linie : tabel.ListaLinii) {
+        w.WriteString(linie->CodLinie);
+        for (std::size_t k = 0; k < tabel.ListaColoane.size(); ++k) {
+            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(linie->Celule[k]) : 0);
+        }
+    }
+}
+
+// Writes the whole data bank into the file `nume`, showing the progress of the units and, at
+// most every two seconds, of the tables.
+void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
+    TFisier fisier;
+    fisier.Creeaza(nume);
+    TWriter w([&](std::string_view octeti) { fisier.Scrie(octeti); }, kTamponScriere);
+
+    w.WriteString(kMagic);
+    const unsigned char zero[4] = {0, 0, 0, 0};
+    w.WriteRaw(zero, sizeof zero);
+    w.WriteInteger(Numar(banca.ListaUnitati.Count()));
+    for (const auto& u : banca.ListaUnitati) {
+        progres.Mesaj("Header unitatea " + u->Denumire);
+        u->WriteHeader(w);
+    }
+
+    std::int64_t ultimulMesaj = Ceas().Milisecunde();
+    for (const auto& u : banca.ListaUnitati) {
+        progres.Mesaj("Date unitatea " + u->Denumire);
+        w.WriteString(u->Cod);
+        const std::size_t tabele = u->ListaTabele.Count();
+        w.WriteInteger(Numar(tabele));
+        for (std::size_t t = 0; t < tabele; ++t) {
+            const TTabelDate& tabel = u->ListaTabele[t];
+            const std::int64_t acum = Ceas().Milisecunde();
+            if (acum - ultimulMesaj > kPauzaMesajeMs) {
+                ultimulMesaj = acum;
+                progres.Mesaj("Date unitatea " + u->Denumire + ", tabelul " +
+                              std::to_string(t + 1) + "/" + std::to_string(tabele) + ": " +
+                              tabel.CodTabel);
+            }
+            ScrieTabel(w, tabel);
+        }
+    }
+    w.WriteString(kSfarsit);
+    w.Flush();
+    fisier.Finalizeaza();
+}
+
+// Lists every file with the extension "ch17" (any case) in the folder and its subfolders, sorted
+// by full path without regard to case, and deletes the first ones while more than `pastrate`
+// remain.
+void PastreazaUltimeleCopii(const std::filesystem::path& dosar, std::size_t pastrate) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> copii;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit;
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && EgaleFaraCaz(it->path().extension().string(), ".ch17")) {
+            copii.push_back(it->path().string());
+        }
+    }
+    std::sort(copii.begin(), copii.end(),
+              [](const std::string& a, const std::string& b) { return ComparaFaraCaz(a, b) < 0; });
+    for (std::size_t i = 0; copii.size() - i > pastrate; ++i) {
+        fs::remove(copii[i], ec);
+    }
+}
+
+std::string Stampila(const DataOra& d, int ora, int minut) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", d.An, d.Luna, d.Zi, ora, minut);
+    return text;
+}
+
+} // namespace
+
+// ---- unit headers
+// --------------------------------------------------------------------------------
+
+void TConfiguratieGUID::Read(TReader& r) {
+    CitesteNumeSiVersiune(r, kNumeElement, kVersiuneLista);
+    std::string cheie = r.ReadString();
+    const std::int32_t n = r.ReadInteger();
+    std::vector<std::string> linii;
+    for (std::int32_t i = 0; i < n; ++i) {
+        linii.push_back(r.ReadString());
+    }
+    guid = std::move(cheie);
+    Config = std::move(linii);
+}
+
+void TConfiguratieGUID::Write(TWriter& w) const {
+    w.WriteString(kNumeElement);
+    w.WriteInteger(kVersiuneLista);
+    w.WriteString(guid);
+    w.WriteInteger(Numar(Config.size()));
+    for (const auto& linie : Config) {
+        w.WriteString(linie);
+    }
+}
+
+void TListaConfiguratieGUID::Read(TReader& r) {
+    CitesteNumeSiVersiune(r, kNumeLista, kVersiuneLista);
+    const std::int32_t n = r.ReadInteger();
+    std::vector<std::unique_ptr<TConfiguratieGUID>> elemente;
+    for (std::int32_t i = 0; i < n; ++i) {
+        auto e = std::make_unique<TConfiguratieGUID>();
+        e->Read(r);
+        elemente.push_back(std::move(e));
+    }
+    Elemente = std::move(elemente);
+}
+
+void TListaConfiguratieGUID::Write(TWriter& w) const {
+    w.WriteString(kNumeLista);
+    w.WriteInteger(kVersiuneLista);
+    w.WriteInteger(Numar(Elemente.size()));
+    for (const auto& e : Elemente) {
+        e->Write(w);
+    }
+}
+
+void TUnitate::ReadHeader(TReader& r) {
+    const std::string antet = r.ReadString();
+    int versiune = 0;
+    for (int v = 1; v <= kVersiuneUnitate && versiune == 0; ++v) {
+        const std::string nume =
+            v == 1 ? std::string(kAntetUnitate) : kAntetUnitate + ("/" + std::to_string(v));
+        if (antet == nume) {
+            versiune = v;
+        }
+    }
+    if (versiune == 0) {
+        StreamInvalid();
+    }
+
+    Cod = r.ReadString();
+    Denumire = versiune == 1 ? "Cod " + Cod : r.ReadString();
+    if (versiune >= 3) {
+        for (std::string* camp :
+             {&CodFiscal, &CodCaen, &NumeDirector, &NumeContabil, &Antet1, &Antet2, &Antet3}) {
+            *camp = r.ReadString();
+        }
+    }
+    ListaConfig.Read(r);
+    if (versiune >= 4) {
+        TrimConfig.Read(r);
+        for (auto& lista : TrimCOnfigLuna) {
+            lista.Read(r);
+        }
+    }
+    if (versiune >= 5) {
+        for (bool& fara : FaraLunileAnterioare) {
+            fara = r.ReadBoolean();
+        }
+    }
+    if (versiune >= 6) {
+        for (std::string* camp : {&NumeIntocmit, &Telefon, &Ordonator1, &Ordonator2}) {
+            *camp = r.ReadString();
+        }
+    }
+}
+
+void TUnitate::WriteHeader(TWriter& w) const {
+    w.WriteString(kAntetUnitate + ("/" + std::to_string(kVersiuneUnitate)));
+    for (const std::string* camp : {&Cod, &Denumire, &CodFiscal, &CodCaen, &NumeDirector,
+                                    &NumeContabil, &Antet1, &Antet2, &Antet3}) {
+        w.WriteString(*camp);
+    }
+    ListaConfig.Write(w);
+    TrimConfig.Write(w);
+    for (const auto& lista : TrimCOnfigLuna) {
+        lista.Write(w);
+    }
+    for (const bool fara : FaraLunileAnterioare) {
+        w.WriteBoolean(fara);
+    }
+    for (const std::string* camp : {&NumeIntocmit, &Telefon, &Ordonator1, &Ordonator2}) {
+        w.WriteString(*camp);
+    }
+}
+
+// ---- the data bank's file operations -----------------------------------------------------------
+
+void TBancaDeDate::LoadFromFile(const std::string& fileName) {
+    const std::string continut = CitesteFisier(fileName);
+    TReader r(continut);
+    // A file that does not even start with a text (an empty file, another kind of file) is as
+    // invalid as one with another magic text.
+    bool valid = false;
+    try {
+        valid = r.ReadString() == kMagic;
+    } catch (const Eroare&) {
+    }
+    if (!valid) {
+        throw Eroare("Fisierul \"" + fileName + "\" nu este valid");
+    }
+    unsigned char zero[4];
+    r.ReadRaw(zero, sizeof zero);
+    if (zero[0] != 0 || zero[1] != 0 || zero[2] != 0 || zero[3] != 0) {
+        throw Eroare("Fisierul este corupt");
+    }
+    const std::int32_t n = r.ReadInteger();
+    for (std::int32_t i = 0; i < n; ++i) {
+        auto unitate = std::make_unique<TUnitate>(this);
+        unitate->ReadHeader(r);
+        ListaUnitati.Add(std::move(unitate));
+    }
+    for (std::size_t c = 0; c < ListaConfiguratoare().Elemente.size(); ++c) {
+        for (std::size_t u = 0; u < ListaUnitati.Count(); ++u) {
+            ListaConfiguratoare().Elemente[c]->GenereazaTabele(*this, ListaUnitati[u]);
+        }
+    }
+    CitesteDate(*this, r);
+    SetModificat(false);
+}
+
+void TBancaDeDate::SaveToFile(const std::string& fileName) {
+    if (ReEntryLock) {
+        return;
+    }
+    ReEntryLock = true;
+    struct Deblocare {
+        bool& blocat;
+        ~Deblocare() { blocat = false; }
+    } deblocare{ReEntryLock};
+    const ProgresVizibil fereastra("Salvez datele");
+    IProgres& progres = Progres();
+
+    progres.Mesaj("Prima salvare");
+    const std::string temporar = fileName + "2";
+    ScrieArhiva(*this, temporar, progres);
+
+    progres.Mesaj("Verific fisierul generat");
+    progres.Mesaj("Validez rezultatul final");
+    CopiazaFisier(temporar, fileName);
+    CopiazaFisier(temporar, fileName + "_bk_" + std::to_string(ZileDin1899(Ceas().AcumLocal())));
+    if (!AcelasiDigest(temporar, fileName)) {
+        CopiazaFisier(temporar, fileName);
+        if (!AcelasiDigest(temporar, fileName)) {
+            throw Eroare("Am generat copia de baza dar NU pot genera copia finala!");
+        }
+    }
+    SetModificat(false);
+}
+
+void TBancaDeDate::SaveCopy(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const DataOra acum = Ceas().AcumLocal();
+    const int minut10 = acum.Minut / 10 * 10;
+    const struct {
+        const char* dosar;
+        std::string stampila;
+    } copii[] = {
+        {"10minute", Stampila(acum, acum.Ora, minut10 == 0 ? 1 : minut10)},
+        {"1ora", Stampila(acum, acum.Ora, 0)},
+        {"1zi", Stampila(acum, 0, 0)},
+    };
+    const fs::path arhiva(fileName);
+    for (const auto& c : copii) {
+        const fs::path dosar = arhiva.parent_path() / c.dosar;
+        std::error_code ec;
+        fs::create_directories(dosar, ec);
+        if (ec) {
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", dosar.string()));
+        }
+        const fs::path copie = dosar / (c.stampila + arhiva.filename().string());
+        if (!fs::exists(copie, ec)) {
+            SaveToFile(copie.string());
+        }
+        PastreazaUltimeleCopii(dosar, kCopiiPastrate);
+    }
+}
+
+} // namespace dds

@@ -1,0 +1,240 @@
+#include "engine/CopiereFisier.h"
+
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+
+#include <filesystem>
+#include <memory>
+#include <openssl/evp.h>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace dds {
+
+namespace {
+
+constexpr std::size_t kBlocCopiere = 2048;
+constexpr std::size_t kBlocCitire = 64 * 1024;
+
+InjectorDefecte& Injector() {
+    static InjectorDefecte injector;
+    return injector;
+}
+
+bool Permis(OperatieFisier operatie, const std::string& nume) {
+    const InjectorDefecte& injector = Injector();
+    return !injector || injector(operatie, nume);
+}
+
+[[noreturn]] void EsecScriere(const std::string& nume) {
+    throw Eroare(Formateaza("Nu pot scrie fisierul %s", nume));
+}
+
+bool SincronizeazaPeDisc(std::FILE* f) {
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+// The copy keeps the access rights the destination had; a new destination gets the default ones.
+void PastreazaDrepturile(const std::string& destinatie, const std::string& copie) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(destinatie, ec);
+    if (!ec && fs::is_regular_file(st)) {
+        fs::permissions(copie, st.permissions(), ec);
+    }
+}
+
+} // namespace
+
+void SetInjectorDefecte(InjectorDefecte injector) {
+    Injector() = std::move(injector);
+}
+
+// ---- TFisier ---------------------------------------------------------------------------------
+
+TFisier::~TFisier() {
+    Abandoneaza();
+}
+
+bool TFisier::Deschide(const std::string& nume) {
+    Abandoneaza();
+    nume_ = nume;
+    eroareCitire_ = false;
+    if (!Permis(OperatieFisier::Deschidere, nume)) {
+        return false;
+    }
+    f_ = std::fopen(nume.c_str(), "rb");
+    return f_ != nullptr;
+}
+
+void TFisier::Creeaza(const std::string& nume) {
+    Abandoneaza();
+    nume_ = nume;
+    if (Permis(OperatieFisier::Creare, nume)) {
+        f_ = std::fopen(nume.c_str(), "wb");
+    }
+    if (f_ == nullptr) {
+        throw Eroare(Formateaza("Nu pot crea fisierul %s", nume));
+    }
+}
+
+std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
+    if (f_ == nullptr || !Permis(OperatieFisier::Citire, nume_)) {
+        eroareCitire_ = true;
+        return 0;
+    }
+    const std::size_t citit = std::fread(tinta, 1, n, f_);
+    if (citit < n && std::ferror(f_) != 0) {
+        eroareCitire_ = true;
+    }
+    return citit;
+}
+
+void TFisier::Scrie(std::string_view octeti) {
+    if (f_ == nullptr || !Permis(OperatieFisier::Scriere, nume_) ||
+        std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size()) {
+        EsecScriere(nume_);
+    }
+}
+
+void TFisier::Finalizeaza() {
+    if (f_ == nullptr) {
+        EsecScriere(nume_);
+    }
+    const bool golit =
+        Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 && SincronizeazaPeDisc(f_);
+    const bool permis = Permis(OperatieFisier::Inchidere, nume_);
+    const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
+    if (!golit || !permis || !inchis) {
+        EsecScriere(nume_);
+    }
+}
+
+void TFisier::Abandoneaza() {
+    if (f_ != nullptr) {
+        std::fclose(std::exchange(f_, nullptr));
+    }
+}
+
+// ---- whole files -----------------------------------------------------------------------------
+
+std::string CitesteFisier(const std::string& nume) {
+    TFisier f;
+    if (!f.Deschide(nume)) {
+        throw Eroare(Formateaza("Nu pot deschide %s", nume));
+    }
+    std::string continut;
+    std::string bloc(kBlocCitire, '\0');
+    for (;;) {
+        const std::size_t citit = f.Citeste(bloc.data(), bloc.size());
+        continut.append(bloc, 0, citit);
+        if (f.EroareCitire()) {
+            throw Eroare(Formateaza("Nu pot citi fisierul %s", nume));
+        }
+        if (citit < bloc.size()) {
+            return continut;
+        }
+    }
+}
+
+void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
+    namespace fs = std::filesystem;
+    TFisier in;
+    std::error_code ec;
+    if (!in.Deschide(sursa)) {
+        throw Eroare(Formateaza("Nu pot deschide %s", sursa));
+    }
+    const std::uintmax_t marime = fs::file_size(sursa, ec);
+    if (ec) {
+        throw Eroare(Formateaza("Nu pot deschide %s", sursa));
+    }
+
+    const std::string copie = destinatie + ".tmp";
+    TFisier out;
+    try {
+        out.Creeaza(copie);
+        std::string bloc(kBlocCopiere, '\0');
+        for (std::uintmax_t ramas = marime; ramas > 0;) {
+            const std::size_t cerut =
+                ramas < kBlocCopiere ? static_cast<std::size_t>(ramas) : kBlocCopiere;
+            const std::size_t citit = in.Citeste(bloc.data(), cerut);
+            if (citit != cerut) {
+                throw Eroare(
+                    Formateaza("Am incercat sa citesc %d bytes; Am reusit sa citesc numai %d bytes",
+                               cerut, citit));
+            }
+            out.Scrie(std::string_view(bloc.data(), citit));
+            ramas -= citit;
+        }
+        out.Finalizeaza();
+        PastreazaDrepturile(destinatie, copie);
+        if (!Permis(OperatieFisier::Redenumire, destinatie)) {
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
+        }
+        fs::rename(copie, destinatie, ec);
+        if (ec) {
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
+        }
+    } catch (...) {
+        out.Abandoneaza();
+        fs::remove(copie, ec);
+        throw;
+    }
+}
+
+// ---- digests ---------------------------------------------------------------------------------
+
+DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
+    using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+    const Context ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) {
+        throw Eroare("Nu pot calcula amprenta MD5");
+    }
+    TFisier f;
+    bool citit = f.Deschide(nume);
+    if (citit) {
+        std::string bloc(kBlocCitire, '\0');
+        for (;;) {
+            const std::size_t n = f.Citeste(bloc.data(), bloc.size());
+            if (EVP_DigestUpdate(ctx.get(), bloc.data(), n) != 1) {
+                throw Eroare("Nu pot calcula amprenta MD5");
+            }
+            if (f.EroareCitire()) {
+                citit = false;
+                break;
+            }
+            if (n < bloc.size()) {
+                break;
+            }
+        }
+    }
+    DigestMD5 digest{};
+    unsigned int lungime = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest.data(), &lungime) != 1 || lungime != digest.size()) {
+        throw Eroare("Nu pot calcula amprenta MD5");
+    }
+    if (complet != nullptr) {
+        *complet = citit;
+    }
+    return digest;
+}
+
+bool AcelasiDigest(const std::string& a, const std::string& b) {
+    bool completA = false;
+    bool completB = false;
+    const DigestMD5 da = DigestFisier(a, &completA);
+    const DigestMD5 db = DigestFisier(b, &completB);
+    return completA && completB && da == db;
+}
+
+} // namespace dds

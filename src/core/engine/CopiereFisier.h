@@ -1,0 +1,82 @@
+#pragma once
+// Whole-file work of the safe save: writing and reading files, copying one file over another, and
+// checking a copy by its MD5 digest. Every file operation goes through one seam, so that a test
+// can make any single operation fail as a failing disk would, or stop the process there.
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dds {
+
+enum class OperatieFisier {
+    Deschidere, // opening a file for reading
+    Creare,     // creating (or truncating) a file for writing
+    Citire,
+    Scriere,
+    Golire,    // sending written data to the disk
+    Inchidere, // closing a written file
+    Redenumire,
+};
+
+// Asked before every file operation of this module with the operation and the file's name;
+// returning false makes the operation fail. Without one set, nothing is made to fail.
+using InjectorDefecte = std::function<bool(OperatieFisier operatie, const std::string& nume)>;
+void SetInjectorDefecte(InjectorDefecte injector);
+
+// One file, opened through the seam. A file dropped while still open is closed without checks:
+// only failure paths do that, and they already report a failure.
+class TFisier {
+public:
+    TFisier() = default;
+    TFisier(const TFisier&) = delete;
+    TFisier& operator=(const TFisier&) = delete;
+    ~TFisier();
+
+    // Opens an existing file for reading; false when it cannot be opened.
+    bool Deschide(const std::string& nume);
+    // Creates the file, or empties an existing one, for writing; fails with
+    // "Nu pot crea fisierul %s".
+    void Creeaza(const std::string& nume);
+    // Reads up to n bytes; fewer only at the end of the file or after an error (EroareCitire).
+    std::size_t Citeste(void* tinta, std::size_t n);
+    bool EroareCitire() const { return eroareCitire_; }
+    // Appends bytes; fails with "Nu pot scrie fisierul %s".
+    void Scrie(std::string_view octeti);
+    // Sends everything written to the disk and closes the file; a failure of either fails with
+    // "Nu pot scrie fisierul %s", so that a file reported written is whole on the disk.
+    void Finalizeaza();
+    // Closes without any check.
+    void Abandoneaza();
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string nume_;
+    bool eroareCitire_ = false;
+};
+
+// The whole content of a file; "Nu pot deschide %s" when it cannot be opened, "Nu pot citi
+// fisierul %s" when reading fails.
+std::string CitesteFisier(const std::string& nume);
+
+// Copies the file `sursa` over `destinatie`, reading the source in blocks of 2048 bytes. The copy
+// is first written beside the destination (destinatie + ".tmp"), sent to the disk, and then
+// renamed over the destination, so that the destination holds either its old or its new content
+// whatever happens. Fails with "Nu pot deschide %s" (the source) when the source cannot be
+// opened, with "Am incercat sa citesc %d bytes; Am reusit sa citesc numai %d bytes" when a block
+// comes back short, and with the writing messages of TFisier or "Nu pot inlocui fisierul %s".
+// After a failure the destination is as it was and the sibling file is removed.
+void CopiazaFisier(const std::string& sursa, const std::string& destinatie);
+
+using DigestMD5 = std::array<unsigned char, 16>;
+// The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
+// data; `complet`, when given, tells whether the whole file was read.
+DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr);
+// True when both files were read whole and their MD5 digests are equal. A file that cannot be read
+// never matches, so that an unreadable copy is never taken for a good one.
+bool AcelasiDigest(const std::string& a, const std::string& b);
+
+} // namespace dds

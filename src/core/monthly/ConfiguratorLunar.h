@@ -1,0 +1,157 @@
+#pragma once
+// The monthly configurator: the templates of the monthly, quarterly and annual tables, the
+// generation of every unit's table sets (one per reported paragraph and one per chapter that adds
+// up its paragraphs), every unit's menu, and the screen definitions kept per menu entry.
+
+#include "engine/Configurator.h"
+#include "engine/Sablon.h"
+#include "monthly/TabelGUI.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dds {
+
+class TBancaDeDate;
+class TUnitate;
+
+// The key of the unit's configuration list that holds its reported items (02/51.02.01).
+inline constexpr const char* kConfigCF = "CONFIG_CF";
+
+// The screen definitions of one menu entry in one configuration state.
+class TPerSituatie {
+public:
+    std::string Masca;
+    std::unique_ptr<TTabelGUI> Gui;     // annex 2
+    std::unique_ptr<TTabelGUI> Gui2a;   // annex 2a
+    std::unique_ptr<TTabelGUI> Gui2b;   // annex 2b
+    std::unique_ptr<TTabelGUI> Gui2c;   // annex 2c
+    std::unique_ptr<TTabelGUI> Gui2abc; // annexes 2a, 2b and 2c together
+};
+
+class TListaPerSituatie {
+public:
+    // The element with exactly this state text, or nullptr.
+    TPerSituatie* CuMasca(const std::string& masca) const;
+    // Adds an element; its state text must not be present yet.
+    TPerSituatie& Adauga(std::unique_ptr<TPerSituatie> situatie);
+
+    std::size_t Count() const { return Elemente.size(); }
+    TPerSituatie& operator[](std::size_t i) const { return *Elemente[i]; }
+
+private:
+    std::vector<std::unique_ptr<TPerSituatie>> Elemente;
+    std::map<std::string, TPerSituatie*> Index;
+};
+
+// One menu entry of one unit for one month and one item.
+class TPerCapitol : public TDateMeniu {
+public:
+    std::string cfa; // month as two digits, "-", item: 03-02/51.02.01
+    std::string cfb; // DoarLitereSiCifre(cfa): month, then the table-set identifier
+    TUnitate* U = nullptr;
+    TListaPerSituatie Lista;
+    bool NuAfisezTabel = false; // the annex commands build their definitions without a screen
+
+    // The state text of the unit's configuration for a month (1 to 12): the unit, the month, the
+    // month's exclude flag and the split rule of every reported item.
+    std::string MascaSituatieCurenta(int luna) const;
+    // The definitions of the current state, created empty the first time the state is met.
+    TPerSituatie& PerSituatie(int luna);
+};
+
+class TListaPerCapitol {
+public:
+    // The entry of this unit whose cfb is DoarLitereSiCifre(key); made and appended (cfa = key)
+    // when there is none.
+    TPerCapitol& WithCf(const std::string& key, TUnitate* unitate);
+
+    std::size_t Count() const { return Elemente.size(); }
+    TPerCapitol& operator[](std::size_t i) const { return *Elemente[i]; }
+    // Drops every entry: their units are gone when the data bank is replaced.
+    void Clear() { Elemente.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TPerCapitol>> Elemente;
+};
+
+class TConfiguratorLunar;
+
+// What the menu commands do. The windows, the import, the export and the annex builders set
+// these; until then a command fails with "Comanda nu este disponibila inca in aceasta versiune".
+// Every command works on the data bank's current unit.
+struct TComenziLunare {
+    using PeConfigurator = std::function<void(TConfiguratorLunar&)>;
+    using PeCapitol = std::function<void(TPerCapitol&)>;
+
+    TComenziLunare();
+
+    PeConfigurator AdaugaParagraf;     // "adauga_paragraf"
+    PeConfigurator InformatiiUnitate;  // "informatii_unitate"
+    PeConfigurator Import;             // "import"
+    PeConfigurator ModCalculTrimestru; // "mod_calcul_trimestru"
+    PeConfigurator ExportLot;          // "export_lot"
+    PeConfigurator CopiereDischeta;    // "copiere_discheta"
+    PeConfigurator CopiereStick;       // "copiere_stick"
+    PeCapitol Anexa2;                  // "anexa2"
+    PeCapitol Anexa2a;                 // "anexa2a"
+    PeCapitol Anexa2b;                 // "anexa2b"
+    PeCapitol Anexa2c;                 // "anexa2c"
+    PeCapitol Anexa2abc;               // "anexa2abc"
+};
+
+class TConfiguratorLunar : public TConfigurator {
+public:
+    TConfiguratorLunar();
+    TConfiguratorLunar(const TConfiguratorLunar&) = delete;
+    TConfiguratorLunar& operator=(const TConfiguratorLunar&) = delete;
+
+    using TConfigurator::GenereazaMeniu;
+    void GenereazaMeniu(TBancaDeDate& banca, int luna, const TCallbackMeniu& callback) override;
+    void GenereazaTabele(TBancaDeDate& banca, TUnitate& unitate) override;
+
+    // The template of a table: the base template for a paragraph; for a chapter (paragrafe not
+    // empty) the cached template whose every cell adds up the same cell of the paragraphs'
+    // tables prefix + identifier + sufix.
+    const TSablonTabelDate& Sablon(const TSablonTabelDate& baza,
+                                   const std::vector<std::string>& paragrafe,
+                                   const std::string& prefix, const std::string& sufix);
+
+    // "Sterge paragraf": only shows its message; nothing is removed.
+    void StergeParagraf();
+
+    TSablonTabelDate DefDateLuna;
+    TSablonTabelDate DefDateAn;
+    TSablonTabelDate DefDateTrim;
+    TListaPerCapitol ListaCF;
+    // Sum templates of the chapters, per base template and key text; owned here because the
+    // tables made from them keep pointing to them.
+    std::map<const TSablonTabelDate*, std::map<std::string, std::unique_ptr<TSablonTabelDate>>>
+        AlteSabloane;
+    TComenziLunare Comenzi;
+
+private:
+    void GenereazaSet(TUnitate& unitate, const std::string& item,
+                      const std::vector<std::string>& paragrafe);
+    void GenereazaMeniuUnitate(TUnitate& unitate, int luna, const TCallbackMeniu& callback);
+};
+
+// The one monthly configurator of the process. It is made on first use and lives until the end of
+// the run; every call puts it back into ListaConfiguratoare() when that list no longer holds it.
+TConfiguratorLunar& ConfiguratorLunar();
+
+// Appends an item (02/51.02.01) to the unit's reported items unless the list already holds it,
+// compared without regard to case. Returns the message to show, the same in both cases.
+std::string AdaugaParagraf(TUnitate& unitate, const std::string& item);
+
+// The menu name of a reporting month (1 to 12): "Ianuarie" to "Decembrie".
+std::string NumeLuna(int luna);
+
+// The menu entries of a unit's items: every item and the chapter of every paragraph, each once
+// (without regard to case), sorted.
+std::vector<std::string> IntrariMeniu(const std::vector<std::string>& iteme);
+
+} // namespace dds

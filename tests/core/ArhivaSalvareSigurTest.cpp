@@ -1,0 +1,302 @@
+// The safe save under failures: every file operation of a save is made to fail, or the process is
+// stopped there, one operation at a time. Afterwards the archive must hold either the whole old
+// or the whole new data, and a save that did not complete must never report success.
+
+#include "BancaDeTest.h"
+
+#include "engine/Configurator.h"
+#include "engine/CopiereFisier.h"
+#include "platform/Ceas.h"
+#include "platform/Progres.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dds;
+using dds::test::BancaDeTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConfiguratorDeTest : public TConfigurator {
+public:
+    explicit ConfiguratorDeTest(const TSablonTabelDate& sablon) : Sablon(sablon) {}
+    void GenereazaTabele(TBancaDeDate&, TUnitate& unitate) override {
+        for (int i = 1; i <= 30; ++i) {
+            unitate.GenTabDate("L/" + std::to_string(i), Sablon, "");
+        }
+    }
+    const TSablonTabelDate& Sablon;
+};
+
+class CeasFix : public ICeas {
+public:
+    DataOra AcumLocal() override { return {2024, 1, 15, 14, 7, 0}; }
+    std::int64_t Milisecunde() override { return 0; }
+};
+
+class ProgresNumarat : public IProgres {
+public:
+    void Incepe(const std::string&) override { ++Deschise; }
+    void Mesaj(const std::string&) override {}
+    void Termina() override { ++Inchise; }
+    int Deschise = 0;
+    int Inchise = 0;
+};
+
+std::string Citeste(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Scrie(const fs::path& p, const std::string& octeti) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << octeti;
+}
+
+bool OperatieDeScriere(OperatieFisier o) {
+    return o == OperatieFisier::Creare || o == OperatieFisier::Scriere ||
+           o == OperatieFisier::Golire || o == OperatieFisier::Inchidere ||
+           o == OperatieFisier::Redenumire;
+}
+
+class ArhivaSalvareSigura : public BancaDeTest {
+protected:
+    ArhivaSalvareSigura()
+        : Dosar(fs::temp_directory_path() /
+                ("dds_salvare_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          Fisier((Dosar / "DDSDB.ch17").string()), ZiCopie(Fisier + "_bk_45306") {
+        fs::remove_all(Dosar);
+        fs::create_directories(Dosar);
+        configuratoare_ = std::exchange(ListaConfiguratoare().Elemente, {});
+        ListaConfiguratoare().Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
+        SetCeas(std::make_shared<CeasFix>());
+        SetProgres(Progres);
+
+        for (const char* cod : {"U1", "U2"}) {
+            AdaugaUnitate(cod).Antet1 = "vechi";
+        }
+        Banca.PrepTab();
+        Continut(1);
+        Banca.SaveToFile(Fisier);
+        Vechi = Citeste(Fisier);
+        Continut(2);
+        Banca.SaveToFile((Dosar / "nou.ch17").string());
+        Nou = Citeste(Dosar / "nou.ch17");
+        fs::remove_all(Dosar);
+        fs::create_directories(Dosar);
+    }
+    ~ArhivaSalvareSigura() override {
+        SetInjectorDefecte(nullptr);
+        ListaConfiguratoare().Elemente = std::move(configuratoare_);
+        SetCeas(nullptr);
+        SetProgres(nullptr);
+        std::error_code ec;
+        fs::remove_all(Dosar, ec);
+    }
+
+    // Content number n: the first unit's header line and a value in every table of both units.
+    void Continut(int n) {
+        Banca.ListaUnitati[0].Antet1 = "continutul " + std::to_string(n);
+        for (const auto& u : Banca.ListaUnitati) {
+            for (const auto& t : u->ListaTabele) {
+                t->ListaLinii[0].Celule[0]->SetValue(DinUnitati(n * 1000 + 7));
+            }
+        }
+    }
+
+    // The archive holds the old content, the files of an interrupted save are gone, and the bank
+    // is marked modified with content 2.
+    void StareInitiala() {
+        fs::remove_all(Dosar);
+        fs::create_directories(Dosar);
+        Scrie(Fisier, Vechi);
+        Banca.SetModificat(true);
+    }
+
+    // The archive loads and its whole content is the old or the new one.
+    void VerificaArhiva() {
+        const std::string octeti = Citeste(Fisier);
+        EXPECT_TRUE(octeti == Vechi || octeti == Nou) << "the archive is neither old nor new";
+        TBancaDeDate b;
+        ASSERT_NO_THROW(b.LoadFromFile(Fisier));
+        ASSERT_EQ(b.ListaUnitati.Count(), 2u);
+        const bool nou = octeti == Nou;
+        EXPECT_EQ(b.ListaUnitati[0].Antet1, nou ? "continutul 2" : "continutul 1");
+        EXPECT_EQ(b.Cell("{1/AN@L/12@U2}", "", false)->GetValue(), DinUnitati(nou ? 2007 : 1007));
+    }
+
+    fs::path Dosar;
+    std::string Fisier;
+    std::string ZiCopie;
+    std::string Vechi;
+    std::string Nou;
+    std::shared_ptr<ProgresNumarat> Progres = std::make_shared<ProgresNumarat>();
+
+private:
+    std::vector<std::shared_ptr<TConfigurator>> configuratoare_;
+};
+
+} // namespace
+
+TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsReported) {
+    ASSERT_NE(Vechi, Nou);
+    ASSERT_GT(Nou.size(), 2u * 2048u); // the copies take several blocks
+    int operatii = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        StareInitiala();
+        int numar = 0;
+        OperatieFisier esuata{};
+        std::string numeEsuat;
+        SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+            if (++numar != k) {
+                return true;
+            }
+            esuata = o;
+            numeEsuat = nume;
+            return false;
+        });
+        bool raportat = false;
+        try {
+            Banca.SaveToFile(Fisier);
+        } catch (const Eroare&) {
+            raportat = true;
+        }
+        SetInjectorDefecte(nullptr);
+
+        EXPECT_FALSE(Banca.ReEntryLock);
+        EXPECT_EQ(Progres->Deschise, Progres->Inchise);
+        EXPECT_FALSE(fs::exists(Fisier + ".tmp"));
+        EXPECT_FALSE(fs::exists(ZiCopie + ".tmp"));
+        VerificaArhiva();
+        if (numar < k) { // nothing failed: the whole save
+            EXPECT_FALSE(raportat);
+            operatii = numar;
+            break;
+        }
+        if (OperatieDeScriere(esuata)) {
+            EXPECT_TRUE(raportat) << "a failed write, flush, close or rename was not reported";
+        }
+        if (numeEsuat == Fisier + "2" && OperatieDeScriere(esuata)) {
+            EXPECT_TRUE(Citeste(Fisier) == Vechi) << "the temporary file failed: archive untouched";
+        }
+        if (raportat) {
+            EXPECT_TRUE(Banca.Modificat());
+        } else {
+            // A save that reports success left the new data everywhere.
+            EXPECT_FALSE(Banca.Modificat());
+            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_TRUE(Citeste(ZiCopie) == Nou);
+            EXPECT_TRUE(Citeste(Fisier + "2") == Nou);
+        }
+    }
+    EXPECT_GT(operatii, 20);
+}
+
+TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        StareInitiala();
+        const pid_t copil = fork();
+        ASSERT_GE(copil, 0);
+        if (copil == 0) {
+            int numar = 0;
+            SetInjectorDefecte([&](OperatieFisier, const std::string&) {
+                if (++numar == k) {
+                    _exit(3); // stopped before the operation, as by a crash
+                }
+                return true;
+            });
+            try {
+                Banca.SaveToFile(Fisier);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int stare = 0;
+        ASSERT_EQ(waitpid(copil, &stare, 0), copil);
+        ASSERT_TRUE(WIFEXITED(stare));
+        const int cod = WEXITSTATUS(stare);
+        ASSERT_TRUE(cod == 0 || cod == 3) << cod;
+        VerificaArhiva();
+        if (cod == 0) {
+            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_GT(k, 20);
+            break;
+        }
+    }
+    // A save after an interrupted one works over the leftovers of the interrupted one.
+    Banca.SaveToFile(Fisier);
+    EXPECT_TRUE(Citeste(Fisier) == Nou);
+}
+
+TEST_F(ArhivaSalvareSigura, AnArchiveThatCannotBeVerifiedTwiceFailsTheSave) {
+    StareInitiala();
+    int deschideri = 0;
+    SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+        if (o == OperatieFisier::Deschidere && nume == Fisier) {
+            ++deschideri;
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EROARE(Banca.SaveToFile(Fisier),
+                  "Am generat copia de baza dar NU pot genera copia finala!");
+    EXPECT_EQ(deschideri, 2);
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_FALSE(Banca.ReEntryLock);
+    EXPECT_EQ(Progres->Deschise, Progres->Inchise);
+}
+
+TEST_F(ArhivaSalvareSigura, CopyMessagesAndAFailedCopyKeepsTheDestination) {
+    const std::string sursa = (Dosar / "sursa").string();
+    const std::string tinta = (Dosar / "tinta").string();
+    Scrie(sursa, std::string(5000, 's'));
+    Scrie(tinta, "vechi");
+
+    EXPECT_EROARE(CopiazaFisier(sursa + "x", tinta), "Nu pot deschide " + sursa + "x");
+    int citiri = 0;
+    SetInjectorDefecte([&](OperatieFisier o, const std::string&) {
+        return o != OperatieFisier::Citire || ++citiri != 3;
+    });
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta),
+                  "Am incercat sa citesc 904 bytes; Am reusit sa citesc numai 0 bytes");
+    SetInjectorDefecte(
+        [&](OperatieFisier o, const std::string&) { return o != OperatieFisier::Redenumire; });
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta), "Nu pot inlocui fisierul " + tinta);
+    SetInjectorDefecte(
+        [&](OperatieFisier o, const std::string&) { return o != OperatieFisier::Golire; });
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta), "Nu pot scrie fisierul " + tinta + ".tmp");
+    SetInjectorDefecte(nullptr);
+    EXPECT_EQ(Citeste(tinta), "vechi");
+    EXPECT_FALSE(fs::exists(tinta + ".tmp"));
+
+    CopiazaFisier(sursa, tinta);
+    EXPECT_EQ(Citeste(tinta), std::string(5000, 's'));
+    EXPECT_TRUE(AcelasiDigest(sursa, tinta));
+}
+
+TEST_F(ArhivaSalvareSigura, DigestsAreMd5AndAnUnreadableFileMatchesNothing) {
+    const std::string abc = (Dosar / "abc").string();
+    Scrie(abc, "abc");
+    auto hex = [](const DigestMD5& d) {
+        std::string r;
+        for (const unsigned char b : d) {
+            r += "0123456789abcdef"[b >> 4];
+            r += "0123456789abcdef"[b & 15];
+        }
+        return r;
+    };
+    bool complet = false;
+    EXPECT_EQ(hex(DigestFisier(abc, &complet)), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_TRUE(complet);
+    EXPECT_EQ(hex(DigestFisier(abc + "x", &complet)), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_FALSE(complet);
+    EXPECT_FALSE(AcelasiDigest(abc + "x", abc + "y"));
+    EXPECT_TRUE(AcelasiDigest(abc, abc));
+}

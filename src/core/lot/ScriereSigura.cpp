@@ -1,0 +1,150 @@
+#include "lot/ScriereSigura.h"
+
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+
+#include <cstdio>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace dds {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Creates a file that did not exist, beside `tinta`, named after it.
+std::FILE* CreeazaTemporar(const fs::path& tinta, const char* sufix, fs::path& cale) {
+    for (int i = 0; i < 1000; ++i) {
+        cale = tinta;
+        cale += sufix + (i == 0 ? std::string() : std::to_string(i));
+        if (std::FILE* f = std::fopen(cale.string().c_str(), "wbx")) {
+            return f;
+        }
+        std::error_code ec;
+        if (!fs::exists(cale, ec)) {
+            return nullptr; // not a name clash: the folder refuses the file
+        }
+    }
+    return nullptr;
+}
+
+bool ScrieTot(std::FILE* f, const std::string& continut) {
+    if (!continut.empty() &&
+        std::fwrite(continut.data(), 1, continut.size(), f) != continut.size()) {
+        return false;
+    }
+    if (std::fflush(f) != 0) {
+        return false;
+    }
+#ifndef _WIN32
+    if (fsync(fileno(f)) != 0) {
+        return false;
+    }
+#endif
+    return true;
+}
+
+void SincronizeazaDosar(const fs::path& dosar) {
+#ifndef _WIN32
+    const int fd = open(dosar.empty() ? "." : dosar.string().c_str(), O_RDONLY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+#else
+    (void)dosar;
+#endif
+}
+
+void Sterge(const fs::path& cale) {
+    std::error_code ec;
+    fs::remove(cale, ec);
+}
+
+} // namespace
+
+void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
+    std::vector<fs::path> temporare;
+    auto curataTemporare = [&temporare] {
+        for (const auto& t : temporare) {
+            Sterge(t);
+        }
+    };
+
+    for (const auto& f : fisiere) {
+        fs::path temp;
+        std::FILE* h = CreeazaTemporar(f.Cale, ".tmp", temp);
+        if (h == nullptr) {
+            curataTemporare();
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+        }
+        temporare.push_back(temp);
+        const bool scris = ScrieTot(h, f.Continut);
+        const bool inchis = std::fclose(h) == 0;
+        if (!scris || !inchis) {
+            curataTemporare();
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+        }
+    }
+
+    // Copies of the old files, so that a replacement failing midway can be undone.
+    std::vector<fs::path> copii(fisiere.size());
+    auto curataCopii = [&copii] {
+        for (const auto& c : copii) {
+            if (!c.empty()) {
+                Sterge(c);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < fisiere.size(); ++i) {
+        std::error_code ec;
+        if (!fs::is_regular_file(fisiere[i].Cale, ec)) {
+            continue; // nothing to give back
+        }
+        fs::path copie;
+        std::FILE* h = CreeazaTemporar(fisiere[i].Cale, ".bak", copie);
+        if (h != nullptr) {
+            std::fclose(h);
+            Sterge(copie);
+            fs::create_hard_link(fisiere[i].Cale, copie, ec);
+            if (ec) {
+                ec.clear();
+                fs::copy_file(fisiere[i].Cale, copie, ec);
+            }
+        }
+        if (h == nullptr || ec) {
+            Sterge(copie);
+            curataCopii();
+            curataTemporare();
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+        }
+        copii[i] = copie;
+    }
+
+    for (std::size_t i = 0; i < fisiere.size(); ++i) {
+        std::error_code ec;
+        fs::rename(temporare[i], fisiere[i].Cale, ec);
+        if (ec) {
+            for (std::size_t j = 0; j < i; ++j) {
+                std::error_code ec2;
+                if (copii[j].empty()) {
+                    fs::remove(fisiere[j].Cale, ec2);
+                } else {
+                    fs::rename(copii[j], fisiere[j].Cale, ec2);
+                }
+            }
+            curataCopii();
+            curataTemporare();
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+        }
+    }
+    curataCopii();
+    for (const auto& f : fisiere) {
+        SincronizeazaDosar(f.Cale.parent_path());
+    }
+}
+
+} // namespace dds

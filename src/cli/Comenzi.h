@@ -33,5 +33,8 @@ int ComandaSet(Argumente args);
 int ComandaExclude(Argumente args);
 int ComandaBackup(Argumente args);
 int ComandaRules(Argumente args);
+int ComandaMapping(Argumente args);
+int ComandaLotTemplate(Argumente args);
+int ComandaLotCheck(Argumente args);
 
 } // namespace dds::cli

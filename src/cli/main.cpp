@@ -27,17 +27,29 @@ const char* kUtilizare =
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
     "  exclude ARHIVA UNIT --month M on|off\n"
     "  month [M]\n"
-    "  backup ARHIVA\n";
+    "  backup ARHIVA\n"
+    "  mapping [FISIER] [--sf COD]\n"
+    "  lot-template --out DOSAR\n"
+    "  lot-check FISIER.DBF\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace dds::cli;
     const std::map<std::string, std::function<int(Argumente)>> comenzi = {
-        {"parse", ComandaParse}, {"eval", ComandaEval},       {"month", ComandaMonth},
-        {"new", ComandaNew},     {"unit", ComandaUnit},       {"paragraph", ComandaParagraph},
-        {"set", ComandaSet},     {"exclude", ComandaExclude}, {"backup", ComandaBackup},
+        {"parse", ComandaParse},
+        {"eval", ComandaEval},
+        {"month", ComandaMonth},
+        {"new", ComandaNew},
+        {"unit", ComandaUnit},
+        {"paragraph", ComandaParagraph},
+        {"set", ComandaSet},
+        {"exclude", ComandaExclude},
+        {"backup", ComandaBackup},
         {"rules", ComandaRules},
+        {"mapping", ComandaMapping},
+        {"lot-template", ComandaLotTemplate},
+        {"lot-check", ComandaLotCheck},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

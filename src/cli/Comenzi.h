@@ -36,5 +36,6 @@ int ComandaRules(Argumente args);
 int ComandaMapping(Argumente args);
 int ComandaLotTemplate(Argumente args);
 int ComandaLotCheck(Argumente args);
+int ComandaAnnex(Argumente args);
 
 } // namespace dds::cli

@@ -22,6 +22,8 @@ const char* kUtilizare =
     "  set ARHIVA UNIT REFERINTA SUMA\n"
     "  eval [--archive ARHIVA] [--unit UNIT] FORMULA\n"
     "  parse FORMULA\n"
+    "  annex ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--formulas]\n"
+    "        [--format tsv|json]\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
         {"mapping", ComandaMapping},
         {"lot-template", ComandaLotTemplate},
         {"lot-check", ComandaLotCheck},
+        {"annex", ComandaAnnex},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

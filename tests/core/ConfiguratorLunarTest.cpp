@@ -509,7 +509,8 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     TPerCapitol& pc = Cfg.ListaCF.WithCf("03-02/51.02.01", &u);
     EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3---{02/51.02.01%0%10000}{02/51.02x}]");
     TPerSituatie& initiala = pc.PerSituatie(3);
-    EXPECT_EQ(initiala.Masca, "[U1--3---{02/51.02.01%0%10000}{02/51.02x}]");
+    // The state of the month leads the key; the other months' states follow it.
+    EXPECT_EQ(initiala.Masca.rfind("[U1--3---{02/51.02.01%0%10000}{02/51.02x}]|[U1--1---", 0), 0u);
     EXPECT_EQ(initiala.Gui, nullptr);
     EXPECT_EQ(&pc.PerSituatie(3), &initiala);
 
@@ -536,7 +537,20 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     u.TrimConfig.Clear();
     u.TrimCOnfigLuna[2].Clear();
     EXPECT_EQ(&pc.PerSituatie(3), &initiala);
-    EXPECT_EQ(pc.Lista.CuMasca("[U1--3--x{02/51.02.01%6000%4000}{02/51.02%0%0}]"), &noua);
+    EXPECT_EQ(pc.Lista.CuMasca(noua.Masca), &noua);
+
+    // The quarter's annexes read February's rule and the earlier months' flags too.
+    u.FaraLunileAnterioare[0] = true;
+    TPerSituatie& cuIanuarie = pc.PerSituatie(3);
+    EXPECT_NE(&cuIanuarie, &initiala);
+    u.FaraLunileAnterioare[0] = false;
+    r.Cap = "*";
+    r.Pr1 = 0;
+    r.Pr2 = 0;
+    r.Pr3 = 0;
+    u.TrimCOnfigLuna[1].Add(r);
+    EXPECT_NE(&pc.PerSituatie(3), &initiala);
+    EXPECT_EQ(pc.Lista.Count(), 4u);
     EXPECT_EROARE(pc.MascaSituatieCurenta(0), "UPS - luna 0 nu exista");
 }
 

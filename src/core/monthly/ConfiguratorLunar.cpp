@@ -103,12 +103,20 @@ std::string TPerCapitol::MascaSituatieCurenta(int luna) const {
 }
 
 TPerSituatie& TPerCapitol::PerSituatie(int luna) {
-    const std::string masca = MascaSituatieCurenta(luna);
+    // The annexes of a month also read the exclude flags of the earlier months and the rules of
+    // the other months of its quarter: the cache key holds the other months' state as well, so a
+    // change there never brings back a definition built under the old state.
+    std::string masca = MascaSituatieCurenta(luna);
+    for (int alta = 1; alta <= 12; ++alta) {
+        if (alta != luna) {
+            masca += "|" + MascaSituatieCurenta(alta);
+        }
+    }
     if (TPerSituatie* s = Lista.CuMasca(masca)) {
         return *s;
     }
     auto nou = std::make_unique<TPerSituatie>();
-    nou->Masca = masca;
+    nou->Masca = std::move(masca);
     return Lista.Adauga(std::move(nou));
 }
 

@@ -1,0 +1,149 @@
+// dds-cli annex: the annex screen of a menu entry, as TSV or JSON, with values or formulas.
+
+#include "Arhiva.h"
+#include "Comenzi.h"
+
+#include "ecran/DXBLink.h"
+#include "ecran/EcranTabel.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "monthly/Anexe.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/TabelGUI.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <map>
+
+namespace dds::cli {
+
+namespace {
+
+const char* TextTip(TTipDeDateGui tip) {
+    switch (tip) {
+    case TTipDeDateGui::tgText:
+        return "text";
+    case TTipDeDateGui::tgCifre:
+        return "amount";
+    case TTipDeDateGui::tgIntegerBoolean:
+        return "check";
+    }
+    return "?";
+}
+
+std::string TextAfisat(const TValoareAfisata& v) {
+    if (const auto* suma = std::get_if<Currency>(&v)) {
+        return TextBani(*suma);
+    }
+    return std::get<std::string>(v);
+}
+
+// A field of a TSV row: tabs and line ends inside a text would break the row.
+std::string CampTsv(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+int ComandaAnnex(Argumente args) {
+    const std::string luna = ScoateOptiune(args, "--month");
+    const std::string item = ScoateOptiune(args, "--item");
+    const std::string anexa = ScoateOptiune(args, "--annex");
+    std::string format = ScoateOptiune(args, "--format");
+    const bool formule = ScoateIndicator(args, "--formulas");
+    VerificaPozitionale(args, 2, 2);
+    if (format.empty()) {
+        format = "tsv";
+    }
+    static const std::map<std::string, TTipAnexa> tipuri = {
+        {"2", TTipAnexa::Anexa2},   {"2a", TTipAnexa::Anexa2a},     {"2b", TTipAnexa::Anexa2b},
+        {"2c", TTipAnexa::Anexa2c}, {"2abc", TTipAnexa::Anexa2abc},
+    };
+    if (luna.empty() || item.empty() || tipuri.count(anexa) == 0 ||
+        (format != "tsv" && format != "json")) {
+        throw EroareUtilizare("annex cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc si "
+                              "--format tsv|json");
+    }
+    const int m = LunaDin(luna);
+
+    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TUnitate& unitate = UnitateaDin(banca, args[1]);
+    banca.UnitateImplicita = &unitate;
+    const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
+    TPerCapitol& intrare = ConfiguratorLunar().ListaCF.WithCf(mm + "-" + item, &unitate);
+    const TTabelGUI& definitie = DefinitieAnexa(intrare, tipuri.at(anexa));
+
+    TEcranTabel ecran;
+    ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
+
+    const int linii = ecran.NumarLinii();
+    const int coloane = ecran.NumarColoane();
+    auto text = [&](int j, int k) {
+        if (formule &&
+            definitie.Coloane[static_cast<std::size_t>(k)]->TipDeDate != TTipDeDateGui::tgText) {
+            return ecran.FormulaCelula(j, k);
+        }
+        return TextAfisat(ecran.ValoareAfisata(j, k));
+    };
+
+    if (format == "tsv") {
+        for (int k = 0; k < coloane; ++k) {
+            std::cout << (k ? "\t" : "") << CampTsv(ecran.Coloana(k).NumeColoana);
+        }
+        std::cout << "\n";
+        for (int j = 0; j < linii; ++j) {
+            for (int k = 0; k < coloane; ++k) {
+                std::cout << (k ? "\t" : "") << CampTsv(text(j, k));
+            }
+            std::cout << "\n";
+        }
+        return 0;
+    }
+
+    nlohmann::ordered_json doc;
+    doc["annex"] = anexa;
+    doc["unit"] = unitate.Cod;
+    doc["month"] = m;
+    doc["item"] = item;
+    // As the screen shows them: the unit's header lines replace the definition's.
+    const TPaginaEcran& pagina = ecran.Pagina();
+    doc["titles"] = {{"header1", pagina.AntetLinia1}, {"header2", pagina.AntetLinia2},
+                     {"header3", pagina.AntetLinia3}, {"big", pagina.TitluMare},
+                     {"small", pagina.TitluMic},      {"right", pagina.TitluDreaptaSus},
+                     {"chapter", definitie.Capitol},  {"portrait", pagina.PrintPortrait}};
+    nlohmann::ordered_json cols = nlohmann::ordered_json::array();
+    for (int k = 0; k < coloane; ++k) {
+        const auto& c = *definitie.Coloane[static_cast<std::size_t>(k)];
+        cols.push_back({{"name", c.NumeColoana},
+                        {"kind", TextTip(c.TipDeDate)},
+                        {"width", c.Latime},
+                        {"group1", c.Umbrela1},
+                        {"group2", c.Umbrela2}});
+    }
+    doc["columns"] = cols;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int j = 0; j < linii; ++j) {
+        nlohmann::ordered_json celule = nlohmann::ordered_json::array();
+        for (int k = 0; k < coloane; ++k) {
+            nlohmann::ordered_json cel = {{"text", TextAfisat(ecran.ValoareAfisata(j, k))}};
+            if (definitie.Coloane[static_cast<std::size_t>(k)]->TipDeDate !=
+                TTipDeDateGui::tgText) {
+                cel["formula"] = ecran.FormulaCelula(j, k);
+                cel["editable"] = ecran.PoateEdita(j, k);
+            }
+            celule.push_back(cel);
+        }
+        rows.push_back({{"code", ecran.CodLinie(j)}, {"cells", celule}});
+    }
+    doc["lines"] = rows;
+    std::cout << doc.dump(1) << "\n";
+    return 0;
+}
+
+} // namespace dds::cli

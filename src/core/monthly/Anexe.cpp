@@ -1,0 +1,470 @@
+#include "monthly/Anexe.h"
+
+#include "ecran/DXBLink.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+#include "engine/Unitate.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/LiniiTabelLunar.h"
+#include "monthly/Reguli.h"
+#include "platform/Cai.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace dds {
+
+namespace {
+
+constexpr const char* kAnul = "2017";
+
+TAfiseazaTabel& Afisare() {
+    static TAfiseazaTabel afisare;
+    return afisare;
+}
+
+std::string DouaCifre(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// Characters [pos, pos + n) of a text, as far as it reaches.
+std::string Bucata(const std::string& s, std::size_t pos, std::size_t n) {
+    return pos < s.size() ? s.substr(pos, n) : std::string();
+}
+
+// A whole number written only with digits; 0 for anything else.
+int CaNumar(const std::string& text) {
+    int n = 0;
+    const char* const sfarsit = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), sfarsit, n);
+    return ec == std::errc() && p == sfarsit && !text.empty() && text[0] != '-' ? n : 0;
+}
+
+char Majuscula(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+bool EsteRandDePersonal(int rand) {
+    return rand >= 80 && rand <= 89;
+}
+
+// The entry's month text (characters 1-2 of cfb), its table set (cfb from character 3 on) and
+// the chapter shown on the printed form (characters 5-6, ".", 7-8: 51.02).
+std::string LunaText(const TPerCapitol& pc) {
+    return Bucata(pc.cfb, 0, 2);
+}
+std::string SetTabele(const TPerCapitol& pc) {
+    return Bucata(pc.cfb, 2, std::string::npos);
+}
+std::string TextCapitol(const TPerCapitol& pc) {
+    return Bucata(pc.cfb, 4, 2) + "." + Bucata(pc.cfb, 6, 2);
+}
+int LunaIntrarii(const TPerCapitol& pc) {
+    return CaNumar(LunaText(pc));
+}
+
+void VerificaLuna(int luna) {
+    if (luna < 1 || luna > 12) {
+        throw Eroare(Formateaza("Luna %d nu este intre 1 si 12", luna));
+    }
+}
+
+int Trimestru(int luna) {
+    if (luna < 1 || luna > 12) {
+        throw Eroare(Formateaza("Luna %d nu este itre 1 si 12", luna));
+    }
+    return (luna - 1) / 3 + 1;
+}
+
+const TUnitate& Unitatea(const TPerCapitol& pc) {
+    if (pc.U == nullptr) {
+        throw Eroare("UPS - intrarea " + pc.cfa + " nu are unitate");
+    }
+    return *pc.U;
+}
+
+// The payments before month luna are typed in luna rather than summed from earlier months.
+bool FaraLunileAnterioare(const TPerCapitol& pc, int luna) {
+    VerificaLuna(luna);
+    return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
+}
+
+// The split rule of the entry's table set in month luna.
+const TElemConfig& RegulaLunii(const TPerCapitol& pc, int luna) {
+    VerificaLuna(luna);
+    const TUnitate& u = Unitatea(pc);
+    if (u.BancaDate == nullptr) {
+        throw Eroare("UPS - unitatea " + u.Cod + " nu are banca de date");
+    }
+    return RegulaEfectiva(SetTabele(pc), u.BancaDate->KvoTrimDefault, u.TrimConfig,
+                          u.TrimCOnfigLuna[static_cast<std::size_t>(luna - 1)]);
+}
+
+std::string Luna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
+    return "{" + x + "/LUNA@L/" + SetTabele(pc) + "/" + mm + "@.}";
+}
+std::string LunaTa(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
+    return "{" + x + "/LUNA_TA@L/" + SetTabele(pc) + "/" + mm + "@.}";
+}
+std::string An(const TPerCapitol& pc, const std::string& x) {
+    return "{" + x + "/AN@A/" + SetTabele(pc) + "@.}";
+}
+std::string Trim(const TPerCapitol& pc, const std::string& x, char litera, int trimestru) {
+    return "{" + x + "/A2" + std::string(1, Majuscula(litera)) + "@T/" + SetTabele(pc) + "/" +
+           std::to_string(trimestru) + "@.}";
+}
+
+// The one catalogue line with this identifier.
+const TLinieTabelLunar& LiniaUnica(const TListaLiniiTabelLunar& linii, const std::string& x) {
+    const TLinieTabelLunar* gasita = nullptr;
+    for (const auto& l : linii) {
+        if (l->id_construit == x) {
+            if (gasita != nullptr) {
+                throw Eroare("Acelasi cod linie de doua ori");
+            }
+            gasita = l.get();
+        }
+    }
+    if (gasita == nullptr) {
+        throw Eroare("Nu gasesc linia cu cod " + x);
+    }
+    return *gasita;
+}
+
+// ---- definitions ----
+
+void ColoaneText(TTabelGUI& t) {
+    t.AdaugaColoana("Titlu", 70, TTipDeDateGui::tgText);
+    t.AdaugaColoana("Articol", 90, TTipDeDateGui::tgText);
+    t.AdaugaColoana("Alineat", 110, TTipDeDateGui::tgText);
+    t.AdaugaColoana("DENUMIRE INDICATORI", 400, TTipDeDateGui::tgText);
+    t.AdaugaColoana("numar rand", 60, TTipDeDateGui::tgText);
+}
+
+// One line per catalogue line: its identifier and five texts, then the amounts.
+void AdaugaLinii(TTabelGUI& t, const TListaLiniiTabelLunar& linii,
+                 const std::function<std::vector<std::string>(const TLinieTabelLunar&)>& sume) {
+    for (const auto& l : linii) {
+        TLinieTabelGui& linie = t.AdaugaLinie();
+        linie.CodLinie = l->id_construit;
+        std::vector<std::string> valori = {l->Titlu, l->Articol, l->Alineat, l->Denumire, l->Rand};
+        for (std::string& s : sume(*l)) {
+            valori.push_back(std::move(s));
+        }
+        if (valori.size() != linie.Valori.size()) {
+            throw Eroare("UPS - linia " + l->id_construit + " nu are cate o valoare pe coloana");
+        }
+        linie.Valori = std::move(valori);
+    }
+}
+
+std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
+    auto t = std::make_unique<TTabelGUI>();
+    t->TitluMare = "SITUATIE PRIVIND MONITORIZAREA";
+    t->TitluMic = "CHELTUIELILOR DE PERSONAL PE LUNA " + UpperAscii(NumeLuna(luna)) + " ANUL " +
+                  std::string(kAnul);
+    t->TitluDreapta = "Anexa 2)";
+    t->Capitol = TextCapitol(pc);
+    t->FormatPortrait = true;
+    t->DeltaDimensiuneFont = -3;
+    t->NumeBinPoza = (DosarProgram() / "anexa2.bin").string();
+
+    ColoaneText(*t);
+    t->AdaugaColoana("program anual", 100, TTipDeDateGui::tgCifre);
+    t->AdaugaColoana("plati cumulate efectuate in lunile anterioare", 100, TTipDeDateGui::tgCifre);
+    t->AdaugaColoana("plati in luna pentru care se face raportarea", 100, TTipDeDateGui::tgCifre);
+    t->AdaugaColoana("Total plati", 100, TTipDeDateGui::tgCifre);
+
+    const TListaLiniiTabelLunar linii;
+    const std::string mm = LunaText(pc);
+    const std::string ocupate = linii.IdRand("81");
+    const std::string vacante = linii.IdRand("83");
+    AdaugaLinii(*t, linii, [&](const TLinieTabelLunar& l) {
+        const std::string& x = l.id_construit;
+        std::string program;
+        std::string anterior;
+        std::string curent;
+        switch (CaNumar(l.Rand)) {
+        case 80: // approved posts: occupied plus vacant
+            program = Luna(pc, ocupate, mm) + "+" + Luna(pc, vacante, mm);
+            anterior = "0+0";
+            curent = "0+0";
+            break;
+        case 81:
+        case 83:
+        case 84:
+        case 85:
+            program = "0+0";
+            anterior = "0+0";
+            curent = Luna(pc, x, mm);
+            break;
+        case 86:
+            program = Luna(pc, x, mm);
+            anterior = "0+0";
+            curent = Luna(pc, x, mm);
+            break;
+        default:
+            program = An(pc, x);
+            anterior = FormulaTotalAnteriorLuna(pc, luna, x);
+            curent = Luna(pc, x, mm);
+            break;
+        }
+        std::string total = anterior + "+" + curent;
+        return std::vector<std::string>{std::move(program), std::move(anterior), std::move(curent),
+                                        std::move(total)};
+    });
+    return t;
+}
+
+std::unique_ptr<TTabelGUI> AnexaTrimestriala(const TPerCapitol& pc, int luna, char litera) {
+    static const char* const kCategorii[] = {"AFERENTE FUNCTIONARILOR PUBLICI",
+                                             "AFERENTE PERSONALULUI CONTRACTUAL",
+                                             "AFERENTE ALTOR CATEGORII DE PERSONAL"};
+    const int i = litera - 'a';
+    auto t = std::make_unique<TTabelGUI>();
+    t->TitluMare = "SITUATIE PRIVIND MONITORIZAREA CHELTUIELILOR DE PERSONAL";
+    t->TitluMic = std::string(kCategorii[i]) + " PE LUNA " + UpperAscii(NumeLuna(luna)) + " ANUL " +
+                  std::string(kAnul);
+    t->TitluDreapta = std::string("Anexa 2") + litera + ")";
+    t->Capitol = TextCapitol(pc);
+
+    ColoaneText(*t);
+    t->AdaugaColoana("Plati cumulate efectuate", 100, TTipDeDateGui::tgCifre);
+
+    const TListaLiniiTabelLunar linii;
+    AdaugaLinii(*t, linii, [&](const TLinieTabelLunar& l) {
+        const std::string& x = l.id_construit;
+        switch (litera) {
+        case 'a':
+            return std::vector<std::string>{Formula2a(pc, linii, luna, x)};
+        case 'b':
+            return std::vector<std::string>{Formula2b(pc, linii, luna, x)};
+        default:
+            return std::vector<std::string>{Formula2c(pc, linii, luna, x)};
+        }
+    });
+    return t;
+}
+
+std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, int luna) {
+    auto t = std::make_unique<TTabelGUI>();
+    t->TitluMare = "SITUATIE PRIVIND MONITORIZAREA";
+    t->TitluMic = "CHELTUIELILOR DE PERSONAL PE LUNA " + UpperAscii(NumeLuna(luna)) + " ANUL " +
+                  std::string(kAnul);
+    t->TitluDreapta = "Anexa 2a+2b+2c)";
+    t->DeltaInaltimeHeader = 15;
+
+    t->AdaugaColoana("Titlu", 35, TTipDeDateGui::tgText);
+    t->AdaugaColoana("Articol", 45, TTipDeDateGui::tgText);
+    t->AdaugaColoana("Alineat", 55, TTipDeDateGui::tgText);
+    t->AdaugaColoana("DENUMIRE INDICATORI", 230, TTipDeDateGui::tgText);
+    t->AdaugaColoana("rand", 30, TTipDeDateGui::tgText);
+    t->AdaugaColoana("Functionari publici (anexa-2a)", 80, TTipDeDateGui::tgCifre, "Total cumulat");
+    t->AdaugaColoana("Personal contractual (anexa-2b)", 80, TTipDeDateGui::tgCifre,
+                     "Total cumulat");
+    t->AdaugaColoana("Alte categorii de personal (anexa-2c)", 80, TTipDeDateGui::tgCifre,
+                     "Total cumulat");
+
+    const TListaLiniiTabelLunar linii;
+    AdaugaLinii(*t, linii, [&](const TLinieTabelLunar& l) {
+        const std::string& x = l.id_construit;
+        return std::vector<std::string>{Formula2a(pc, linii, luna, x),
+                                        Formula2b(pc, linii, luna, x),
+                                        Formula2c(pc, linii, luna, x)};
+    });
+    return t;
+}
+
+std::unique_ptr<TTabelGUI> Construieste(const TPerCapitol& pc, int luna, TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return Anexa2(pc, luna);
+    case TTipAnexa::Anexa2a:
+        return AnexaTrimestriala(pc, luna, 'a');
+    case TTipAnexa::Anexa2b:
+        return AnexaTrimestriala(pc, luna, 'b');
+    case TTipAnexa::Anexa2c:
+        return AnexaTrimestriala(pc, luna, 'c');
+    case TTipAnexa::Anexa2abc:
+        return Anexa2abc(pc, luna);
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
+
+std::unique_ptr<TTabelGUI>& Camp(TPerSituatie& s, TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return s.Gui;
+    case TTipAnexa::Anexa2a:
+        return s.Gui2a;
+    case TTipAnexa::Anexa2b:
+        return s.Gui2b;
+    case TTipAnexa::Anexa2c:
+        return s.Gui2c;
+    case TTipAnexa::Anexa2abc:
+        return s.Gui2abc;
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
+
+void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu) {
+    TTabelGUI& definitie = DefinitieAnexa(pc, tip);
+    if (pc.NuAfisezTabel && !mereu) {
+        return;
+    }
+    // A copy: showing may replace the callback.
+    const TAfiseazaTabel afisare = Afisare();
+    if (afisare) {
+        afisare(definitie, pc.U, std::make_unique<TDXBLink>());
+    }
+}
+
+} // namespace
+
+void SetAfiseazaTabel(TAfiseazaTabel afiseaza) {
+    Afisare() = std::move(afiseaza);
+}
+
+TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
+    const int luna = LunaIntrarii(intrare);
+    std::unique_ptr<TTabelGUI>& camp = Camp(intrare.PerSituatie(luna), tip);
+    if (!camp) {
+        camp = Construieste(intrare, luna, tip);
+    }
+    return *camp;
+}
+
+void ClicPeCapitol(TPerCapitol& intrare) {
+    Arata(intrare, TTipAnexa::Anexa2, false);
+}
+
+void ClicPeEditorTrimA(TPerCapitol& intrare) {
+    Arata(intrare, TTipAnexa::Anexa2a, false);
+}
+
+void ClicPeEditorTrimB(TPerCapitol& intrare) {
+    Arata(intrare, TTipAnexa::Anexa2b, false);
+}
+
+void ClicPeEditorTrimC(TPerCapitol& intrare) {
+    Arata(intrare, TTipAnexa::Anexa2c, false);
+}
+
+void ClicPeEditorTrimComplex(TPerCapitol& intrare) {
+    Arata(intrare, TTipAnexa::Anexa2abc, true);
+}
+
+void InregistreazaAnexe() {
+    TComenziLunare& c = ConfiguratorLunar().Comenzi;
+    c.Anexa2 = ClicPeCapitol;
+    c.Anexa2a = ClicPeEditorTrimA;
+    c.Anexa2b = ClicPeEditorTrimB;
+    c.Anexa2c = ClicPeEditorTrimC;
+    c.Anexa2abc = ClicPeEditorTrimComplex;
+}
+
+// ---- formulas ----
+
+std::string FormulaTotalLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
+    VerificaLuna(luna);
+    if (luna == 1) {
+        return Luna(intrare, x, "01");
+    }
+    return FormulaTotalAnteriorLuna(intrare, luna, x) + "+" + Luna(intrare, x, DouaCifre(luna));
+}
+
+std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
+    if (luna == 0) {
+        return "0";
+    }
+    if (FaraLunileAnterioare(intrare, luna)) {
+        return LunaTa(intrare, x, DouaCifre(luna));
+    }
+    if (luna == 1) {
+        return "0";
+    }
+    return FormulaTotalLuna(intrare, luna - 1, x);
+}
+
+std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+                      const std::string& x) {
+    return Formula2_litera_calc(intrare, linii, luna, x, 'a');
+}
+
+std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+                      const std::string& x) {
+    return Formula2_litera_calc(intrare, linii, luna, x, 'b');
+}
+
+std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+                      const std::string& x) {
+    const TLinieTabelLunar* linie = linii.LiniaCuId(x);
+    const int rand = linie != nullptr ? CaNumar(linie->Rand) : 0;
+    if (EsteRandDePersonal(rand)) {
+        return Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'C');
+    }
+    return FormulaTotalLuna(intrare, luna, x) + "-(" + Formula2a(intrare, linii, luna, x) + ")-(" +
+           Formula2b(intrare, linii, luna, x) + ")";
+}
+
+std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
+                                 int luna, const std::string& x, char litera) {
+    const TLinieTabelLunar& linie = LiniaUnica(linii, x);
+    const int rand = CaNumar(linie.Rand);
+
+    // A total line adds up its children's shares, not its own stored cell.
+    const auto copii = linii.Copii(linie);
+    if (!copii.empty()) {
+        std::string suma;
+        for (const TLinieTabelLunar* copil : copii) {
+            if (!suma.empty()) {
+                suma += "+";
+            }
+            suma += Formula2_litera_calc(intrare, linii, luna, copil->id_construit, litera);
+        }
+        return suma;
+    }
+    if (EsteRandDePersonal(rand)) {
+        return Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, litera);
+    }
+
+    VerificaLuna(luna);
+    const int primaLuna = (luna - 1) / 3 * 3 + 1;
+    for (int m = primaLuna; m < primaLuna + 3; ++m) {
+        if (RegulaLunii(intrare, m).Explicit()) {
+            return Trim(intrare, x, litera, Trimestru(luna));
+        }
+    }
+
+    const int ultimaLuna = primaLuna + 2;
+    const TElemConfig& regula = RegulaLunii(intrare, ultimaLuna);
+    const char l = Majuscula(litera);
+    if (l != 'A' && l != 'B') {
+        throw Eroare(std::string("UPS - categoria de personal ") + litera + " nu se imparte");
+    }
+    // The base is the cumulative payments up to the quarter's last month, as annex 2 sums them,
+    // so that the three categories always add up to that total.
+    const std::string baza = "(" + FormulaTotalLuna(intrare, ultimaLuna, x) + ")";
+    return std::string(l == 'A' ? "f_func_public" : "f_contractual") + "(" + baza + "," +
+           std::to_string(regula.Pr1) + "," + std::to_string(regula.Pr2) + ")";
+}
+
+std::string Formula2_lit_calc_R8xxx(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
+                                    int rand, int luna, const std::string& x, char litera) {
+    if (rand == 80) {
+        return "(" + Formula2_lit_calc_R8xxx(intrare, linii, 81, luna, linii.IdRand("81"), litera) +
+               "+0)+(" +
+               Formula2_lit_calc_R8xxx(intrare, linii, 83, luna, linii.IdRand("83"), litera) +
+               "+0)";
+    }
+    if (Majuscula(litera) != 'C') {
+        return Trim(intrare, x, litera, Trimestru(luna));
+    }
+    return "(" + Luna(intrare, x, LunaText(intrare)) + "+0)-(" +
+           Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'A') + "+0)-(" +
+           Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'B') + "+0)";
+}
+
+} // namespace dds

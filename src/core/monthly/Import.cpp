@@ -1,0 +1,452 @@
+#include "monthly/Import.h"
+
+#include "classifications/TextWindows1250.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Celula.h"
+#include "engine/Eroare.h"
+#include "engine/ListaElemConfig.h"
+#include "engine/Text.h"
+#include "engine/Unitate.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/LiniiTabelLunar.h"
+#include "platform/Dialog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <system_error>
+
+namespace dds {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLinieIncorecta = "Linia de export \"%s\" este incorect formatata";
+constexpr const char* kNuAmImportat = " (linia %d din fisier). Nu am importat nimic.";
+
+// Lines with more letters and digits than this are data lines; the others are headers.
+constexpr std::size_t kMaximAntet = 8;
+// Items longer than this are paragraphs; shorter ones are chapters, whose tables are sums.
+constexpr std::size_t kLungimeCapitol = 8;
+
+bool IncepeCu(std::string_view text, std::string_view inceput) {
+    return text.substr(0, inceput.size()) == inceput;
+}
+
+std::string DouaCifre(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// The user's application-data folder: $XDG_DATA_HOME, else ~/.local/share, else the temporary
+// folder.
+fs::path DosarDateAplicatie() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        const fs::path p(xdg);
+        if (p.is_absolute()) {
+            return p;
+        }
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "share";
+    }
+    return fs::temp_directory_path();
+}
+
+// "/" separates folders; every doubled separator becomes one, except a leading pair.
+std::string NormalizeazaSeparatori(std::string cale) {
+    for (char& c : cale) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    const bool dubluInitial = IncepeCu(cale, "//");
+    cale = InlocuiesteRepetat(std::move(cale), "//", "/");
+    return dubluInitial ? "/" + cale : cale;
+}
+
+std::string DecodeazaUtf16(std::string_view octeti, bool bigEndian) {
+    std::u16string text;
+    text.reserve(octeti.size() / 2);
+    for (std::size_t i = 0; i + 1 < octeti.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(octeti[i]);
+        const auto b = static_cast<unsigned char>(octeti[i + 1]);
+        text.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+    }
+    return Utf16LaUtf8(text);
+}
+
+// Lines end at CR LF, LF or CR; a line end at the very end of the text adds no empty line.
+std::vector<std::string> ImparteInLinii(std::string_view text) {
+    std::vector<std::string> linii;
+    std::size_t inceput = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            continue;
+        }
+        linii.emplace_back(text.substr(inceput, i - inceput));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        inceput = i + 1;
+    }
+    if (inceput < text.size()) {
+        linii.emplace_back(text.substr(inceput));
+    }
+    return linii;
+}
+
+// Restores the data bank's current unit when the import ends, also by an error.
+class UnitateCurenta {
+public:
+    UnitateCurenta(TBancaDeDate& banca, TUnitate& unitate)
+        : Banca(banca), Veche(banca.UnitateImplicita) {
+        Banca.UnitateImplicita = &unitate;
+    }
+    ~UnitateCurenta() { Banca.UnitateImplicita = Veche; }
+    UnitateCurenta(const UnitateCurenta&) = delete;
+    UnitateCurenta& operator=(const UnitateCurenta&) = delete;
+
+private:
+    TBancaDeDate& Banca;
+    TUnitate* Veche;
+};
+
+// Writes an amount into the stored cell named by the reference, in the current unit; a reference
+// that selects no table or line, or a computed cell, is skipped.
+void Scrie(TBancaDeDate& banca, const std::string& referinta, Currency valoare) {
+    const PCelula celula = banca.Cell(referinta, referinta, true);
+    if (celula && !celula->IsReadOnly()) {
+        celula->SetValue(valoare);
+    }
+}
+
+// Adds an item to the unit's reported items unless one of them already names the same paragraph:
+// "02/51.02.01" and "02/51-02-01" share their tables, and listing both would count that paragraph
+// twice in its chapter's sums.
+void AdaugaItem(TUnitate& unitate, const std::string& item) {
+    const std::string id = DoarLitereSiCifre(item);
+    for (const std::string& existent : unitate.ListaConfig.ByGUID(kConfigCF).Config) {
+        if (DoarLitereSiCifre(existent) == id) {
+            return;
+        }
+    }
+    AdaugaParagraf(unitate, item);
+}
+
+struct TLinieNumerotata {
+    int Numar;
+    std::string Text;
+    TLinieExport Linie;
+};
+
+// Cuts every line; any fault stops with a message naming the line, before anything is changed.
+std::vector<TLinieNumerotata> AnalizeazaExportul(const std::vector<std::string>& linii) {
+    std::vector<TLinieNumerotata> rezultat;
+    bool antetGasit = false;
+    for (std::size_t i = 0; i < linii.size(); ++i) {
+        const int numar = static_cast<int>(i) + 1;
+        const std::string& text = linii[i];
+        TLinieExport linie;
+        try {
+            linie = AnalizeazaLiniaDeExport(text);
+        } catch (const Eroare& e) {
+            // A data line without ": " keeps its own message, word for word.
+            if (e.what() == Formateaza(kLinieIncorecta, text)) {
+                throw;
+            }
+            throw Eroare(e.what() + Formateaza(kNuAmImportat, numar));
+        }
+        if (linie.Tip == TLinieExport::TTip::Goala) {
+            continue;
+        }
+        if (linie.Tip == TLinieExport::TTip::Antet) {
+            antetGasit = true;
+        } else if (!antetGasit) {
+            throw Eroare(Formateaza("Linia de export \"%s\" se afla inaintea primului cod de "
+                                    "paragraf si nu apartine niciunui paragraf",
+                                    text) +
+                         Formateaza(kNuAmImportat, numar));
+        }
+        rezultat.push_back({numar, text, std::move(linie)});
+    }
+    return rezultat;
+}
+
+} // namespace
+
+fs::path RepozitioneazaDirector(const std::string& cale) {
+    if (cale.empty()) {
+        throw Eroare("Nu pot re-pozitiona directorul intrucat nu am primit un nume de director!");
+    }
+    std::string s = cale;
+    if (LowerAscii(s.substr(0, 3)) == "c:\\") {
+        s.erase(0, 1);
+    }
+    if (s[0] != ':') {
+        s.insert(0, ":");
+    }
+    const std::string mic = LowerAscii(s);
+    const auto separatori = std::count(s.begin(), s.end(), '\\');
+    const auto necunoscut = [&s] {
+        return Eroare("Nu cunosc radacina directorului \"" + s + "\" - nu pot re-pozitiona!");
+    };
+    // A ".." element would lead out of the folder the path is mapped into.
+    for (const std::string& element : SplitSegmente(NormalizeazaSeparatori(s.substr(1)), '/')) {
+        if (Trim(element) == "..") {
+            throw necunoscut();
+        }
+    }
+
+    fs::path baza;
+    if (IncepeCu(mic, ":\\temp\\") || (IncepeCu(mic, ":\\") && separatori == 1)) {
+        baza = fs::temp_directory_path() / "Kelvora SOFT";
+    } else if (IncepeCu(mic, ":\\program files\\kelvora soft\\")) {
+        baza = DosarDateAplicatie() / "Kelvora SOFT" / "ProgFiles";
+    } else {
+        throw necunoscut();
+    }
+    const std::string rezultat = NormalizeazaSeparatori(baza.string() + "/" + s.substr(1));
+
+    const std::size_t ultim = rezultat.rfind('/');
+    const bool fisier =
+        ultim != std::string::npos && rezultat.find('.', ultim + 1) != std::string::npos;
+    const fs::path dosar = fisier ? fs::path(rezultat.substr(0, ultim)) : fs::path(rezultat);
+    std::error_code ec;
+    fs::create_directories(dosar, ec);
+    if (ec) {
+        throw Eroare("Nu pot crea directorul \"" + dosar.string() + "\": " + ec.message());
+    }
+    return fs::path(rezultat);
+}
+
+fs::path FisierExportPraxel() {
+    return RepozitioneazaDirector(kFisierExportPraxel);
+}
+
+Currency ValoareDinTextExport(std::string_view text) {
+    std::string intreg;
+    std::string zecimale;
+    int parte = 0;
+    for (const char c : text) {
+        if (c == ',') {
+            ++parte;
+        } else if (c == '-') {
+            intreg += c;
+        } else if (c >= '0' && c <= '9') {
+            if (parte == 0) {
+                intreg += c;
+            } else if (parte == 1) {
+                zecimale += c;
+            }
+        }
+    }
+    zecimale = (zecimale + "00").substr(0, 2);
+    const std::string cifre = intreg + zecimale;
+
+    std::int64_t sutimi = 0;
+    const char* fin = cifre.data() + cifre.size();
+    const auto [p, ec] = std::from_chars(cifre.data(), fin, sutimi);
+    constexpr std::int64_t kFactor = kUnitateCurrency / 100;
+    if (ec != std::errc() || p != fin ||
+        sutimi > std::numeric_limits<std::int64_t>::max() / kFactor ||
+        sutimi < std::numeric_limits<std::int64_t>::min() / kFactor) {
+        throw Eroare("'" + cifre + "' nu este o valoare intreaga valida");
+    }
+    return sutimi * kFactor;
+}
+
+bool TLinieExport::AreSume() const {
+    if (Anual != 0) {
+        return true;
+    }
+    for (const Currency v : Lunar) {
+        if (v != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TLinieExport AnalizeazaLiniaDeExport(const std::string& linie) {
+    TLinieExport r;
+    const std::string litereSiCifre = DoarLitereSiCifre(linie);
+    if (litereSiCifre.empty() && Trim(linie).empty()) {
+        return r;
+    }
+    if (litereSiCifre.size() <= kMaximAntet) {
+        if (litereSiCifre.size() < 4) {
+            throw Eroare(Formateaza("Linia de export \"%s\" nu este codul unui paragraf: are mai "
+                                    "putin de 4 litere si cifre",
+                                    linie));
+        }
+        r.Tip = TLinieExport::TTip::Antet;
+        r.Item = litereSiCifre.substr(2, 2) + "/" + Trim(linie);
+        return r;
+    }
+
+    r.Tip = TLinieExport::TTip::Date;
+    const std::size_t dupaCod = linie.find(": ");
+    if (dupaCod == std::string::npos) {
+        throw Eroare(Formateaza(kLinieIncorecta, linie));
+    }
+    r.CodEconomic = linie.substr(0, dupaCod);
+    const std::string_view rest = std::string_view(linie).substr(dupaCod + 2);
+    const std::size_t dupaAnual = rest.find(" :: ");
+    if (dupaAnual == std::string_view::npos) {
+        throw Eroare(Formateaza(kLinieIncorecta, linie) +
+                     ": lipseste separatorul \" :: \" dintre programul anual si platile lunare");
+    }
+    std::vector<std::string_view> luni;
+    std::string_view lunar = rest.substr(dupaAnual + 4);
+    for (std::size_t p; (p = lunar.find(", ")) != std::string_view::npos;) {
+        luni.push_back(lunar.substr(0, p));
+        lunar.remove_prefix(p + 2);
+    }
+    luni.push_back(lunar);
+    if (luni.size() != r.Lunar.size()) {
+        throw Eroare(Formateaza(kLinieIncorecta, linie) +
+                     Formateaza(": are %d sume lunare in loc de 12", luni.size()));
+    }
+    try {
+        r.Anual = ValoareDinTextExport(rest.substr(0, dupaAnual));
+        for (std::size_t m = 0; m < luni.size(); ++m) {
+            r.Lunar[m] = ValoareDinTextExport(luni[m]);
+        }
+    } catch (const Eroare& e) {
+        throw Eroare(
+            Formateaza("Linia de export \"%s\" contine o suma gresita: %s", linie, e.what()));
+    }
+    return r;
+}
+
+std::vector<std::string> CitesteLiniileExportului(const fs::path& fisier) {
+    std::ifstream in(fisier, std::ios::binary);
+    if (!in) {
+        throw Eroare("Nu pot citi fisierul \"" + fisier.string() + "\"");
+    }
+    const std::string octeti((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw Eroare("Nu pot citi fisierul \"" + fisier.string() + "\"");
+    }
+    const std::string_view v(octeti);
+    std::string text;
+    if (IncepeCu(v, "\xEF\xBB\xBF")) {
+        text = Utf16LaUtf8(Utf8LaUtf16(v.substr(3)));
+    } else if (IncepeCu(v, "\xFF\xFE")) {
+        text = DecodeazaUtf16(v.substr(2), false);
+    } else if (IncepeCu(v, "\xFE\xFF")) {
+        text = DecodeazaUtf16(v.substr(2), true);
+    } else {
+        text = Utf16LaUtf8(Utf16DinWindows1250(v));
+    }
+    return ImparteInLinii(text);
+}
+
+std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate& unitate,
+                                                  const std::vector<std::string>& linii) {
+    const std::vector<TLinieNumerotata> analizate = AnalizeazaExportul(linii);
+
+    // The lines of the report: a figure of any other economic code has no cell to go to.
+    std::set<std::string> coduri;
+    for (const auto& l : TListaLiniiTabelLunar()) {
+        coduri.insert(l->id_construit);
+    }
+    std::vector<TLinieNeimportata> neimportate;
+    for (const TLinieNumerotata& l : analizate) {
+        if (l.Linie.Tip == TLinieExport::TTip::Date && l.Linie.AreSume() &&
+            coduri.count(DoarLitereSiCifre(l.Linie.CodEconomic)) == 0) {
+            neimportate.push_back({l.Numar, l.Text});
+        }
+    }
+
+    // First pass: every block with a figure that is not zero brings its item into the list. A
+    // header that repeats the current item continues its block.
+    std::string item;
+    bool areSume = false;
+    for (const TLinieNumerotata& l : analizate) {
+        if (l.Linie.Tip == TLinieExport::TTip::Antet) {
+            if (l.Linie.Item != item) {
+                if (areSume && !item.empty()) {
+                    AdaugaItem(unitate, item);
+                }
+                item = l.Linie.Item;
+                areSume = false;
+            }
+        } else if (l.Linie.AreSume()) {
+            areSume = true;
+        }
+    }
+    if (areSume && !item.empty()) {
+        AdaugaItem(unitate, item);
+    }
+
+    // The tables of the added paragraphs.
+    ConfiguratorLunar();
+    banca.PrepTab();
+
+    // Second pass: the figures, into the stored cells of the paragraphs. A chapter's cells are
+    // the sums of its paragraphs (or, with one paragraph, that paragraph's own cells), so chapter
+    // figures are never written.
+    const UnitateCurenta curenta(banca, unitate);
+    std::string tabel;
+    for (const TLinieNumerotata& l : analizate) {
+        if (l.Linie.Tip == TLinieExport::TTip::Antet) {
+            tabel = l.Linie.Item.size() > kLungimeCapitol ? DoarLitereSiCifre(l.Linie.Item) : "";
+            continue;
+        }
+        const std::string linie = DoarLitereSiCifre(l.Linie.CodEconomic);
+        if (tabel.empty() || coduri.count(linie) == 0) {
+            continue;
+        }
+        Scrie(banca, "{" + linie + "/AN@A/" + tabel + "@.}", l.Linie.Anual);
+        for (int m = 1; m <= 12; ++m) {
+            Scrie(banca, "{" + linie + "/LUNA@L/" + tabel + "/" + DouaCifre(m) + "@.}",
+                  l.Linie.Lunar[static_cast<std::size_t>(m - 1)]);
+        }
+    }
+    return neimportate;
+}
+
+void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fisier) {
+    std::error_code ec;
+    if (!fs::exists(fisier, ec)) {
+        Dialog().Arata("Va rugam exportati datele din Praxel!", TTipMesaj::Avertisment);
+        return;
+    }
+    if (Dialog().Intreaba("Sigur doriti sa importati datele din Praxel?", TButoane::DaNu,
+                          TTipMesaj::Intrebare) != TRaspuns::Da) {
+        return;
+    }
+    const std::vector<TLinieNeimportata> neimportate =
+        ImportaLiniiPraxel(banca, unitate, CitesteLiniileExportului(fisier));
+    if (!neimportate.empty()) {
+        std::string mesaj = "Sumele din liniile urmatoare nu au fost importate, deoarece codul "
+                            "lor economic nu exista in situatia cheltuielilor de personal:";
+        for (const TLinieNeimportata& l : neimportate) {
+            mesaj += Formateaza("\nlinia %d: \"%s\"", l.Numar, l.Text);
+        }
+        Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+    }
+}
+
+void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate) {
+    ImportaDinPraxel(banca, unitate, FisierExportPraxel());
+}
+
+void InregistreazaImport() {
+    ConfiguratorLunar().Comenzi.Import = [](TConfiguratorLunar&) {
+        TBancaDeDate& banca = BancaDeDate();
+        if (banca.UnitateImplicita != nullptr) {
+            ImportaDinPraxel(banca, *banca.UnitateImplicita);
+        }
+    };
+}
+
+} // namespace dds

@@ -37,5 +37,6 @@ int ComandaMapping(Argumente args);
 int ComandaLotTemplate(Argumente args);
 int ComandaLotCheck(Argumente args);
 int ComandaAnnex(Argumente args);
+int ComandaImport(Argumente args);
 
 } // namespace dds::cli

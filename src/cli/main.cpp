@@ -28,6 +28,7 @@ const char* kUtilizare =
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
     "  exclude ARHIVA UNIT --month M on|off\n"
+    "  import ARHIVA UNIT [FISIER]\n"
     "  month [M]\n"
     "  backup ARHIVA\n"
     "  mapping [FISIER] [--sf COD]\n"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         {"lot-template", ComandaLotTemplate},
         {"lot-check", ComandaLotCheck},
         {"annex", ComandaAnnex},
+        {"import", ComandaImport},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

@@ -570,3 +570,18 @@ TEST(ConfiguratorLunarTabelGUI, ALineHasOneValuePerColumnAddedBeforeIt) {
     EXPECT_EQ(gui.Coloane[1]->TipDeDate, TTipDeDateGui::tgCifre);
     EXPECT_EQ(gui.Linii.size(), 2u);
 }
+
+TEST_F(ConfiguratorLunarTabele, AParagraphAddedLaterJoinsItsChapterSums) {
+    TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01"});
+    Cfg.GenereazaTabele(Banca, u);
+    Banca.UnitateImplicita = &u;
+    Banca.Cell("{100101/LUNA@L/02510201/03@.}", "", false)->SetValue(10000);
+    AdaugaParagraf(u, "02/51.02.02");
+    Cfg.GenereazaTabele(Banca, u);
+    Banca.Cell("{100101/LUNA@L/02510202/03@.}", "", false)->SetValue(20000);
+    PCelula capitol = Banca.Cell("{100101/LUNA@L/025102/03@.}", "", false);
+    EXPECT_EQ(capitol->GetValue(), 30000);
+    EXPECT_TRUE(capitol->IsReadOnly()); // no longer the single paragraph's own cell
+    EXPECT_EQ(Banca.Cell("{10/LUNA@L/025102/03@.}", "", false)->GetValue(), 30000);
+    EXPECT_EQ(Banca.Cell("{100101/LUNA@L/02510201/03@.}", "", false)->GetValue(), 10000);
+}

@@ -1,6 +1,7 @@
 #include "engine/Unitate.h"
 
 #include "engine/BancaDeDate.h"
+#include "engine/Celule.h"
 #include "engine/Eroare.h"
 #include "engine/Sablon.h"
 #include "engine/Text.h"
@@ -59,8 +60,20 @@ struct FormulaRescrisa {
 
 void TUnitate::GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
                           const std::string& numeOk) {
-    if (const TTabelDate* existent = ListaTabele.TabCuId(codTabel);
+    if (TTabelDate* existent = ListaTabele.TabCuId(codTabel);
         existent != nullptr && existent->CodTabel == codTabel) {
+        // A table generated from another template (a chapter whose list of paragraphs changed)
+        // takes the new template's formulas; its rows and columns are the same.
+        if (existent->Sablon != &sablon) {
+            // Every slot starts again from its stored cell: no formula of the old template stays.
+            for (const auto& linie : existent->ListaLinii) {
+                for (std::size_t k = 0; k < linie->Celule.size(); ++k) {
+                    linie->Celule[k] =
+                        std::make_shared<TCelulaDateBazaImp>(linie.get(), static_cast<int>(k));
+                }
+            }
+            InstaleazaFormule(*existent, sablon);
+        }
         return;
     }
     BancaDate->SetModificat(true);
@@ -73,10 +86,13 @@ void TUnitate::GenTabDate(const std::string& codTabel, const TSablonTabelDate& s
     for (const auto& l : sablon.ListaLinii) {
         nou->ListaLinii.Add(std::make_unique<TLinieDate>(nou.get(), l.Cod, l.Denumire, coloane));
     }
-    TTabelDate& tabel = ListaTabele.Add(std::move(nou));
+    InstaleazaFormule(ListaTabele.Add(std::move(nou)), sablon);
+}
+
+void TUnitate::InstaleazaFormule(TTabelDate& tabel, const TSablonTabelDate& sablon) {
+    tabel.Sablon = &sablon;
     const std::string& cod = tabel.CodTabel;
     const int nrColoane = tabel.NumarColoane();
-
     // Line formulas: one compiled cell per column of the line.
     for (std::size_t i = 0; i < sablon.ListaLinii.size(); ++i) {
         const auto& l = sablon.ListaLinii[i];

@@ -18,7 +18,7 @@ expect() {
     got_out=$("$@" 2>"$WORK/stderr")
     got_code=$?
     got_err=$(cat "$WORK/stderr")
-    if [[ "$got_code" != "$code" || "$got_out" != "$out" || ("$err" != "*" && "$got_err" != "$err") ]]; then
+    if [[ "$got_code" != "$code" || "$got_out" != "$out" || ("$err" != "*" && "$got_err" != $err) ]]; then
         echo "FAIL $name"
         echo "  exit:   got $got_code, expected $code"
         echo "  stdout: got [$got_out], expected [$out]"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# dds-cli import of the budget-execution export, with the demo file.
+source "$(dirname "$0")/lib.sh"
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+A=$WORK/a.ch17
+"$CLI" new "$A" && "$CLI" unit add "$A" --name "Primaria Demo" >/dev/null
+
+expect import-demo 0 '' '' -- "$CLI" import "$A" 0000 "$ROOT/data/demo/ExpMonitCh2.txt"
+expect paragraphs 0 $'02/51.02.01\n02/51.02.03' '' -- "$CLI" paragraph list "$A" 0000
+# The chapter total of title 10 equals its two paragraphs, and 2a + 2b + 2c the cumulative payments.
+p1=$("$CLI" eval --archive "$A" --unit 0000 '{10/LUNA@L/02510201/12@.}')
+p3=$("$CLI" eval --archive "$A" --unit 0000 '{10/LUNA@L/02510203/12@.}')
+expect chapter-sum 0 "$(python3 -c "print(f'{$p1 + $p3:.4f}')")" '' -- "$CLI" eval --archive "$A" --unit 0000 '{10/LUNA@L/025102/12@.}'
+total=$("$CLI" annex "$A" 0000 --month 12 --item 02/51.02 --annex 2 | awk -F'\t' '$1 == "10" { print $9 }')
+parts=$("$CLI" annex "$A" 0000 --month 12 --item 02/51.02 --annex 2abc | awk -F'\t' '$1 == "10" { print $6 "|" $7 "|" $8 }')
+expect split-adds-up 0 ok '' -- python3 -c "
+t = float('$total'.replace('.', '').replace(',', '.'))
+p = sum(float(x.replace('.', '').replace(',', '.')) for x in '$parts'.split('|'))
+print('ok' if abs(t - p) < 0.005 and t > 0 else f'{t} != {p}')"
+printf '51.02.01\n10.01.01: 1.200,00 :: 100,00, 100,00\n' > "$WORK/bad.txt"
+expect import-malformed 1 '' '*incorect formatata*' -- "$CLI" import "$A" 0000 "$WORK/bad.txt"
+finish

@@ -2,66 +2,19 @@
 #include "lot/ExpresieCheie.h"
 #include "lot/TabelDbf.h"
 
+#include "LotTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <unistd.h>
 
 using namespace dds;
+using namespace dds::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFixtures = fs::path(DDS_FIXTURES) / "lot";
-
-std::string CitesteTot(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void ScrieTot(const fs::path& p, const std::string& octeti) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(octeti.data(), static_cast<std::streamsize>(octeti.size()));
-}
-
-std::string MesajEroare(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Eroare& e) {
-        return e.what();
-    }
-    return "(fara eroare)";
-}
-
-class DosarTemporar {
-public:
-    DosarTemporar() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cale_ = fs::temp_directory_path() / ("dds_" + std::string(info->test_suite_name()) + "_" +
-                                             info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(cale_);
-        fs::create_directories(cale_);
-    }
-    ~DosarTemporar() {
-        std::error_code ec;
-        fs::remove_all(cale_, ec);
-    }
-    const fs::path& Cale() const { return cale_; }
-    fs::path Copiaza(const std::string& nume) const {
-        fs::copy_file(kFixtures / (nume + ".DBF"), cale_ / (nume + ".DBF"));
-        fs::copy_file(kFixtures / (nume + ".CDX"), cale_ / (nume + ".CDX"));
-        return cale_ / (nume + ".DBF");
-    }
-
-private:
-    fs::path cale_;
-};
 
 // A copy of LOT0001 whose index bytes were changed by `strica`.
 fs::path CopieStricata(const DosarTemporar& d, const std::function<void(std::string&)>& strica) {

@@ -5,50 +5,26 @@
 #include "lot/SabloaneLot.h"
 #include "lot/TabelDbf.h"
 
+#include "LotTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 using namespace dds;
+using namespace dds::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = fs::path(DDS_FIXTURES) / "lot";
 const fs::path kCititor =
     (fs::path(DDS_FIXTURES) / ".." / "cli" / "lot_readers.py").lexically_normal();
-
-class DosarTemporar {
-public:
-    DosarTemporar() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cale_ = fs::temp_directory_path() / ("dds_" + std::string(info->test_suite_name()) + "_" +
-                                             info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(cale_);
-        fs::create_directories(cale_);
-    }
-    ~DosarTemporar() {
-        std::error_code ec;
-        fs::remove_all(cale_, ec);
-    }
-    const fs::path& Cale() const { return cale_; }
-    fs::path Copiaza(const std::string& nume) const {
-        fs::copy_file(kFixtures / (nume + ".DBF"), cale_ / (nume + ".DBF"));
-        fs::copy_file(kFixtures / (nume + ".CDX"), cale_ / (nume + ".CDX"));
-        return cale_ / (nume + ".DBF");
-    }
-
-private:
-    fs::path cale_;
-};
 
 std::string Ghilimele(const std::string& s) {
     std::string r = "'";

@@ -2,67 +2,17 @@
 #include "lot/TabelDbf.h"
 #include "platform/Ceas.h"
 
+#include "LotTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <unistd.h>
 
 using namespace dds;
+using namespace dds::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFixtures = fs::path(DDS_FIXTURES) / "lot";
-
-std::string CitesteTot(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void ScrieTot(const fs::path& p, const std::string& octeti) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(octeti.data(), static_cast<std::streamsize>(octeti.size()));
-}
-
-std::string MesajEroare(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Eroare& e) {
-        return e.what();
-    }
-    return "(fara eroare)";
-}
-
-// A private folder removed with everything in it at the end of the test.
-class DosarTemporar {
-public:
-    DosarTemporar() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cale_ = fs::temp_directory_path() / ("dds_" + std::string(info->test_suite_name()) + "_" +
-                                             info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(cale_);
-        fs::create_directories(cale_);
-    }
-    ~DosarTemporar() {
-        std::error_code ec;
-        fs::remove_all(cale_, ec);
-    }
-    const fs::path& Cale() const { return cale_; }
-    // Copies a fixture's table and index here and returns the table's path.
-    fs::path Copiaza(const std::string& nume) const {
-        fs::copy_file(kFixtures / (nume + ".DBF"), cale_ / (nume + ".DBF"));
-        fs::copy_file(kFixtures / (nume + ".CDX"), cale_ / (nume + ".CDX"));
-        return cale_ / (nume + ".DBF");
-    }
-
-private:
-    fs::path cale_;
-};
 
 class CeasFix : public ICeas {
 public:

@@ -1,45 +1,17 @@
 #include "lot/SabloaneLot.h"
 #include "platform/Ceas.h"
 
+#include "LotTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 using namespace dds;
+using namespace dds::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFixtures = fs::path(DDS_FIXTURES) / "lot";
-
-std::string CitesteTot(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-class DosarTemporar {
-public:
-    DosarTemporar() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cale_ = fs::temp_directory_path() / ("dds_" + std::string(info->test_suite_name()) + "_" +
-                                             info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(cale_);
-        fs::create_directories(cale_);
-    }
-    ~DosarTemporar() {
-        std::error_code ec;
-        fs::remove_all(cale_, ec);
-    }
-    const fs::path& Cale() const { return cale_; }
-
-private:
-    fs::path cale_;
-};
 
 class CeasFix : public ICeas {
 public:

@@ -1,7 +1,7 @@
 #include "classifications/FisierConfigurareBuget.h"
 
 #include "classifications/GramaticaMapare.h"
-#include "classifications/TextWindows1250.h"
+#include "engine/CodPagina1250.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 
@@ -219,7 +219,7 @@ std::u16string DecodeazaFisierMapare(std::string_view octeti) {
     } else if (octeti.starts_with("\xFE\xFF")) {
         text = DinOcteti16(octeti.substr(2), true);
     } else {
-        text = Utf16DinWindows1250(octeti);
+        text = Utf8LaUtf16(Cp1250LaUtf8(octeti));
     }
     return CuSfarsitDeLinieCrLf(text);
 }

@@ -1,6 +1,6 @@
 #include "classifications/MapareBuget.h"
 
-#include "classifications/TextWindows1250.h"
+#include "engine/CodPagina1250.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 #include "platform/Cai.h"
@@ -194,7 +194,7 @@ std::string PornesteMapareBuget(const std::filesystem::path& dosar,
 }
 
 std::string TagPentruBiblioteca(std::string_view tag) {
-    return Windows1250DinUtf8(MajusculeMapare(tag));
+    return Utf8LaCp1250Aproximativ(MajusculeMapare(tag));
 }
 
 std::string ComandaMapare(const std::filesystem::path& fisier,

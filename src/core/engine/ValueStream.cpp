@@ -1,11 +1,10 @@
 #include "engine/ValueStream.h"
 
+#include "engine/CodPagina1250.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 
-#include <array>
 #include <cstring>
-#include <iconv.h>
 #include <limits>
 #include <type_traits>
 
@@ -34,52 +33,13 @@ constexpr const char* kEroareCodificare =
 
 // ---- Windows-1250 --------------------------------------------------------------------------
 
-// UTF-8 form of each byte 0x80..0xFF of Windows-1250, built once through iconv. The five bytes
-// the code page leaves undefined decode as U+FFFD.
-using TabelCp1250 = std::array<std::string, 128>;
-
-TabelCp1250 ConstruiesteTabelCp1250() {
-    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1250");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        cd = iconv_open("UTF-8", "CP1250");
-    }
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+// The 0x06/0x0C string forms hold Windows-1250 bytes; the five undefined bytes decode as U+FFFD.
+std::string DinWindows1250(std::string_view octeti) {
+    try {
+        return Cp1250LaUtf8(octeti);
+    } catch (const EroareCodificareLipsa&) {
         throw Eroare(kEroareCodificare);
     }
-    TabelCp1250 tabel;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        char intrare = static_cast<char>(b);
-        char iesire[8];
-        char* in = &intrare;
-        std::size_t inRamas = 1;
-        char* out = iesire;
-        std::size_t outRamas = sizeof iesire;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        const std::size_t rez = iconv(cd, &in, &inRamas, &out, &outRamas);
-        if (rez == static_cast<std::size_t>(-1) || inRamas != 0 || out == iesire) {
-            tabel[static_cast<std::size_t>(b - 0x80)] = CodepointLaUtf8(0xFFFD);
-        } else {
-            tabel[static_cast<std::size_t>(b - 0x80)] =
-                std::string(iesire, static_cast<std::size_t>(out - iesire));
-        }
-    }
-    iconv_close(cd);
-    return tabel;
-}
-
-std::string DinWindows1250(std::string_view octeti) {
-    std::string r;
-    r.reserve(octeti.size());
-    for (const char c : octeti) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            r.push_back(c);
-        } else {
-            static const TabelCp1250 tabel = ConstruiesteTabelCp1250();
-            r += tabel[b - 0x80u];
-        }
-    }
-    return r;
 }
 
 // ---- writing ---------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "monthly/Import.h"
 
-#include "classifications/TextWindows1250.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
+#include "engine/CodPagina1250.h"
 #include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Text.h"
@@ -344,7 +344,7 @@ std::vector<std::string> CitesteLiniileExportului(const fs::path& fisier) {
     } else if (IncepeCu(v, "\xFE\xFF")) {
         text = DecodeazaUtf16(v.substr(2), true);
     } else {
-        text = Utf16LaUtf8(Utf16DinWindows1250(v));
+        text = Cp1250LaUtf8(v);
     }
     return ImparteInLinii(text);
 }

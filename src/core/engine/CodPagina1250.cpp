@@ -1,17 +1,14 @@
-#include "lot/CodPagina1250.h"
+#include "engine/CodPagina1250.h"
 
-#include "engine/Eroare.h"
 #include "engine/Text.h"
 
 #include <array>
-#include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 namespace dds {
 
 namespace {
-
-constexpr const char* kCodificareLipsa = "Codificarea Windows-1250 nu este disponibila";
 
 iconv_t DeschideConversie(const char* spre, const char* din, const char* spreAlt,
                           const char* dinAlt) {
@@ -20,7 +17,7 @@ iconv_t DeschideConversie(const char* spre, const char* din, const char* spreAlt
         cd = iconv_open(spreAlt, dinAlt);
     }
     if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw Eroare(kCodificareLipsa);
+        throw EroareCodificareLipsa();
     }
     return cd;
 }
@@ -63,6 +60,35 @@ TabelUtf8 ConstruiesteTabel() {
     return tabel;
 }
 
+const TabelUtf8& Tabel() {
+    static const TabelUtf8 tabel = ConstruiesteTabel();
+    return tabel;
+}
+
+// The code point of every byte 0x80..0xFF, for the way back; U+FFFD marks the undefined bytes.
+using TabelCodepoint = std::array<char32_t, 128>;
+
+const TabelCodepoint& TabelInvers() {
+    static const TabelCodepoint tabel = [] {
+        TabelCodepoint t{};
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            std::size_t i = 0;
+            t[k] = CitesteCodepoint(Tabel()[k], i);
+        }
+        return t;
+    }();
+    return tabel;
+}
+
+// The Romanian letters with comma below (S, s, T, t), which the code page lacks, and the same
+// letters with cedilla that stand for them.
+constexpr std::array<std::pair<char32_t, char32_t>, 4> kVirgulaLaSedila{{
+    {U'\u0218', U'\u015E'},
+    {U'\u0219', U'\u015F'},
+    {U'\u021A', U'\u0162'},
+    {U'\u021B', U'\u0163'},
+}};
+
 bool DoarAscii(std::string_view s) {
     for (const char c : s) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -78,7 +104,7 @@ std::string Cp1250LaUtf8(std::string_view octeti) {
     if (DoarAscii(octeti)) {
         return std::string(octeti);
     }
-    static const TabelUtf8 tabel = ConstruiesteTabel();
+    const TabelUtf8& tabel = Tabel();
     std::string r;
     r.reserve(octeti.size() + 8);
     for (const char c : octeti) {
@@ -124,6 +150,35 @@ std::string Utf8LaCp1250(std::string_view text) {
     }
     iesire.resize(iesire.size() - outRamas);
     return iesire;
+}
+
+std::string Utf8LaCp1250Aproximativ(std::string_view text) {
+    std::string r;
+    r.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = CitesteCodepoint(text, i);
+        for (const auto& [virgula, sedila] : kVirgulaLaSedila) {
+            if (c == virgula) {
+                c = sedila;
+            }
+        }
+        if (c < 0x80) {
+            r.push_back(static_cast<char>(c));
+            continue;
+        }
+        char octet = '?';
+        if (c != U'\uFFFD') {
+            const TabelCodepoint& invers = TabelInvers();
+            for (std::size_t k = 0; k < invers.size(); ++k) {
+                if (invers[k] == c) {
+                    octet = static_cast<char>(0x80 + k);
+                    break;
+                }
+            }
+        }
+        r.push_back(octet);
+    }
+    return r;
 }
 
 std::string MajusculeCp1250(std::string_view octeti) {

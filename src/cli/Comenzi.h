@@ -38,5 +38,6 @@ int ComandaLotTemplate(Argumente args);
 int ComandaLotCheck(Argumente args);
 int ComandaAnnex(Argumente args);
 int ComandaImport(Argumente args);
+int ComandaExportLot(Argumente args);
 
 } // namespace dds::cli

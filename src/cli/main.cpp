@@ -32,6 +32,7 @@ const char* kUtilizare =
     "  month [M]\n"
     "  backup ARHIVA\n"
     "  mapping [FISIER] [--sf COD]\n"
+    "  export-lot ARHIVA UNIT --month M --lot NNNN --dest COD\n"
     "  lot-template --out DOSAR\n"
     "  lot-check FISIER.DBF\n";
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         {"lot-check", ComandaLotCheck},
         {"annex", ComandaAnnex},
         {"import", ComandaImport},
+        {"export-lot", ComandaExportLot},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

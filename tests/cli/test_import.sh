@@ -17,6 +17,13 @@ expect split-adds-up 0 ok '' -- python3 -c "
 t = float('$total'.replace('.', '').replace(',', '.'))
 p = sum(float(x.replace('.', '').replace(',', '.')) for x in '$parts'.split('|'))
 print('ok' if abs(t - p) < 0.005 and t > 0 else f'{t} != {p}')"
+# The batch export of March from the program folder's templates, checked by our index reader.
+"$CLI" lot-template --out "$DDS_PROGRAM_DIR"
+expect export-lot 0 "Export in programul de finante: total=328;gasite=164;inserate=45
+$DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.DBF
+$DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.CDX" '' -- "$CLI" export-lot "$A" 0000 --month 3 --lot 0001 --dest 4210
+expect export-lot-check 0 $'CHEIE\t209\nCODIND\t209\nOK' '' -- "$CLI" lot-check "$DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.DBF"
+expect export-lot-bad-batch 1 '' 'Numele lotului este format din exact 4 cifre. Textul introdus de dvs ("../1") nu este valid intrucat include caractere altele decat cifre.' -- "$CLI" export-lot "$A" 0000 --month 3 --lot ../1 --dest 4210
 printf '51.02.01\n10.01.01: 1.200,00 :: 100,00, 100,00\n' > "$WORK/bad.txt"
 expect import-malformed 1 '' '*incorect formatata*' -- "$CLI" import "$A" 0000 "$WORK/bad.txt"
 finish

@@ -1,0 +1,16 @@
+#pragma once
+// "Salvează într-un folder" of the transfer window: the files of a transfer list copied into a
+// folder the user chose, under their destination names.
+
+#include <filesystem>
+
+namespace dds {
+
+class TListaFisiereDeTransferat;
+
+// Copies every pair of the list's arrangement for large media into the folder: the folder chain
+// of each target is created and an existing file of that name replaced. A destination name that
+// would leave the folder (an absolute name, "..") is refused before anything is copied.
+void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar);
+
+} // namespace dds

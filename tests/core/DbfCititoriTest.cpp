@@ -23,49 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCititor =
-    (fs::path(DDS_FIXTURES) / ".." / "cli" / "lot_readers.py").lexically_normal();
-
-std::string Ghilimele(const std::string& s) {
-    std::string r = "'";
-    for (const char c : s) {
-        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return r + "'";
-}
-
-// Runs the reader helper with Debian's python; fails the test when it does not exit with 0.
-std::string Cititor(const std::vector<std::string>& argumente) {
-    std::string comanda = "/usr/bin/python3 " + Ghilimele(kCititor.string());
-    for (const auto& a : argumente) {
-        comanda += " " + Ghilimele(a);
-    }
-    std::FILE* p = popen(comanda.c_str(), "r");
-    EXPECT_NE(p, nullptr) << comanda;
-    if (p == nullptr) {
-        return {};
-    }
-    std::string iesire;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) {
-        iesire.append(buf, n);
-    }
-    const int stare = pclose(p);
-    EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << comanda;
-    return iesire;
-}
-
-std::vector<std::string> Linii(const std::string& text) {
-    std::vector<std::string> r;
-    std::istringstream s(text);
-    std::string linie;
-    while (std::getline(s, linie)) {
-        r.push_back(linie);
-    }
-    return r;
-}
-
 struct InregistrareCitita {
     bool Stearsa = false;
     std::vector<std::pair<std::string, std::string>> Campuri;

@@ -4,7 +4,7 @@
 # Usage: scripts/demo.sh [DDS-CLI]   (default: the release build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-cli=${1:-$here/build/release/src/cli/dds-cli}
+cli=${1:-$here/build/release/bin/dds-cli}
 out=$here/build/demo
 mkdir -p "$out"
 export DDS_PROGRAM_DIR=$out

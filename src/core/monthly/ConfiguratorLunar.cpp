@@ -15,9 +15,6 @@ namespace dds {
 
 namespace {
 
-constexpr const char* kComandaNedisponibila =
-    "Comanda nu este disponibila inca in aceasta versiune";
-
 // Items longer than this are paragraphs; their first characters are their chapter.
 constexpr std::size_t kLungimeCapitol = 8;
 

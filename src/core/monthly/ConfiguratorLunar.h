@@ -18,6 +18,10 @@ namespace dds {
 class TBancaDeDate;
 class TUnitate;
 
+// The message of a command that a later version of the program brings.
+inline constexpr const char* kComandaNedisponibila =
+    "Comanda nu este disponibila inca in aceasta versiune";
+
 // The key of the unit's configuration list that holds its reported items (02/51.02.01).
 inline constexpr const char* kConfigCF = "CONFIG_CF";
 

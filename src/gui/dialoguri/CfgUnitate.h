@@ -1,0 +1,43 @@
+#pragma once
+// The window "Configurare unitate": the fiscal code, the header of the printed documents and the
+// signatories of a unit. "Ok" writes all seven values back; "Renunt" writes nothing.
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace dds {
+
+class TUnitate;
+
+class TCfgUnitate : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the unit's values; the unit must outlive the window.
+    explicit TCfgUnitate(TUnitate& unitate, QWidget* parinte = nullptr);
+
+    QLineEdit* CodFiscal() const { return FCodFiscal; }
+    QLineEdit* Antet1() const { return FAntet1; }
+    QLineEdit* Antet2() const { return FAntet2; }
+    QLineEdit* NumeIntocmit() const { return FNumeIntocmit; }
+    QLineEdit* Telefon() const { return FTelefon; }
+    QLineEdit* Ordonator1() const { return FOrdonator1; }
+    QLineEdit* Ordonator2() const { return FOrdonator2; }
+
+public slots:
+    // "Ok": writes the seven fields into the unit (the data bank is marked modified when one
+    // changed) and closes.
+    void Ok();
+
+private:
+    TUnitate& FUnitate;
+    QLineEdit* FCodFiscal;
+    QLineEdit* FAntet1;
+    QLineEdit* FAntet2;
+    QLineEdit* FNumeIntocmit;
+    QLineEdit* FTelefon;
+    QLineEdit* FOrdonator1;
+    QLineEdit* FOrdonator2;
+};
+
+} // namespace dds

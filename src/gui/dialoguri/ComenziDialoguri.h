@@ -1,0 +1,23 @@
+#pragma once
+// The commands that open the windows of this folder: the unit-menu entries "Configurare/Informatii
+// unitate (antet si semnaturi)" and "Configurare/Mod calcul trimestru", and the static entries
+// "Adauga unitate", "Despre acest program" and "Transmite un mesaj catre Kelvora SOFT".
+
+class QWidget;
+
+namespace dds {
+
+// Sets the monthly configurator's commands InformatiiUnitate and ModCalculTrimestru to open
+// "Configurare unitate" and "Editor reguli trimestru" (for the current reporting month) on the
+// data bank's current unit, parented to `parinte`. Without a current unit they do nothing.
+void InregistreazaComenziDialoguri(QWidget* parinte);
+
+// "Adauga unitate" on the process's data bank; true when a unit was added (the caller then
+// rebuilds its menus).
+bool ArataAdaugaUnitate(QWidget* parinte);
+// "Despre acest program".
+void ArataDespre(QWidget* parinte);
+// "Transmite un mesaj catre Kelvora SOFT".
+void ArataMesaj(QWidget* parinte);
+
+} // namespace dds

@@ -1,0 +1,55 @@
+#pragma once
+// Pieces the windows of this folder share: text conversion, the error report of a command, the
+// "Ok" / "Renunt" row and the percentage fields of the split-rule windows.
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QBoxLayout;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace dds {
+
+// The core's texts are UTF-8.
+QString Q(std::string_view text);
+std::string S(const QString& text);
+
+// Runs a command of a window; a failure is shown to the user with its message and false is
+// returned, so that the window stays open with what was typed.
+bool Incearca(const std::function<void()>& comanda);
+
+// The "Ok" / "Renunt" row at the bottom of a dialog: "Renunt" rejects it, "Ok" is the default
+// button and is connected by the caller.
+struct TButoaneOkRenunt {
+    QPushButton* Ok = nullptr;
+    QPushButton* Renunt = nullptr;
+};
+TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout);
+
+// "% Functionari publici:" and "% Personal contractual:" with two decimals, and under
+// "% Alte categorii:" the fixed text "Calculat prin diferenta".
+class TPanouProcente : public QWidget {
+public:
+    explicit TPanouProcente(QWidget* parinte = nullptr);
+
+    void Arata(std::int32_t procent1, std::int32_t procent2);
+    // The two fields in hundredths; a text that is not a percentage fails with its message.
+    std::int32_t Procent1() const;
+    std::int32_t Procent2() const;
+
+    QLineEdit* Camp1() const { return FCamp1; }
+    QLineEdit* Camp2() const { return FCamp2; }
+
+private:
+    QLineEdit* FCamp1;
+    QLineEdit* FCamp2;
+};
+
+} // namespace dds

@@ -1,0 +1,72 @@
+#include "gui/dialoguri/EdReguliTrimDlg.h"
+
+#include "engine/Eroare.h"
+#include "gui/dialoguri/Comun.h"
+#include "gui/dialoguri/ConfigListaCadru.h"
+#include "platform/Dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dds {
+
+TEdReguliTrimDlg::TEdReguliTrimDlg(TUnitate& unitate, int luna, QWidget* parinte)
+    : QDialog(parinte), FModel(unitate, luna), FPagini(new QTabWidget(this)),
+      FFaraLunileAnterioare(new QCheckBox(Q(TEdReguliTrim::TextFaraLunileAnterioare), this)) {
+    setWindowTitle(Q(TexteReguli::TitluFereastra));
+    AdaugaPagina(FModel.PaginaProgram, FCadruProgram);
+    AdaugaPagina(FModel.PaginaUnitate, FCadruUnitate);
+    AdaugaPagina(FModel.PaginaLuna, FCadruLuna, FFaraLunileAnterioare);
+    FFaraLunileAnterioare->setChecked(FModel.FaraLunileAnterioare);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FPagini);
+    const TButoaneOkRenunt butoane = AdaugaButoaneOkRenunt(*this, *layout);
+    connect(butoane.Ok, &QPushButton::clicked, this, &TEdReguliTrimDlg::Ok);
+    resize(640, 600);
+}
+
+void TEdReguliTrimDlg::AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& cadru,
+                                    QWidget* extra) {
+    auto* widget = new QWidget(FPagini);
+    auto* layout = new QVBoxLayout(widget);
+    auto* nota = new QLabel(Q(pagina.Nota), widget);
+    nota->setWordWrap(true);
+    layout->addWidget(nota);
+    if (extra != nullptr) {
+        layout->addWidget(extra);
+    }
+    // The frame edits the page's own model, which the window's Ok writes back.
+    cadru = new TConfigListaCadru(pagina.Cadru, widget);
+    layout->addWidget(cadru, 1);
+    // A title's line break shows as a second line of the tab.
+    FPagini->addTab(widget, Q(pagina.Titlu).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TEdReguliTrimDlg::Ok() {
+    for (TConfigListaCadru* cadru : {FCadruUnitate, FCadruLuna}) {
+        try {
+            cadru->PreiaProcente();
+        } catch (const Eroare& e) {
+            FPagini->setCurrentWidget(cadru->parentWidget());
+            Dialog().Arata(e.what(), TTipMesaj::Eroare);
+            return;
+        }
+        if (cadru->Model().Verifica()) {
+            // The tab whose percentages are refused comes forward; the model says why.
+            FPagini->setCurrentWidget(cadru->parentWidget());
+            break;
+        }
+    }
+    FModel.FaraLunileAnterioare = FFaraLunileAnterioare->isChecked();
+    bool scris = false;
+    Incearca([&] { scris = FModel.Ok(); });
+    if (scris) {
+        accept();
+    }
+}
+
+} // namespace dds

@@ -1,0 +1,51 @@
+#pragma once
+// The window "Editor reguli trimestru" of a unit and a month: the program's rules (shown only),
+// the unit's rules and the month's changes, each on its own tab, and the month's flag that leaves
+// out the payments of the earlier months. "Ok" writes the flag and both editable lists; "Renunt"
+// changes nothing.
+
+#include "monthly/EditorReguli.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+
+namespace dds {
+
+class TConfigListaCadru;
+class TUnitate;
+
+class TEdReguliTrimDlg : public QDialog {
+    Q_OBJECT
+public:
+    // For the unit and the month (1 to 12); a month out of range fails. The unit must outlive
+    // the window.
+    TEdReguliTrimDlg(TUnitate& unitate, int luna, QWidget* parinte = nullptr);
+
+    TEdReguliTrim& Model() { return FModel; }
+    QTabWidget* Pagini() const { return FPagini; }
+    TConfigListaCadru* CadruProgram() const { return FCadruProgram; }
+    TConfigListaCadru* CadruUnitate() const { return FCadruUnitate; }
+    TConfigListaCadru* CadruLuna() const { return FCadruLuna; }
+    QCheckBox* FaraLunileAnterioare() const { return FFaraLunileAnterioare; }
+
+public slots:
+    // "Ok": closes with Accepted once the unit holds the window's rules and flag; a refused
+    // percentage is shown, its tab brought forward and the window stays open.
+    void Ok();
+
+private:
+    // A tab with the page's note, the extra control if any, and the frame of the page's model.
+    void AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& cadru, QWidget* extra = nullptr);
+
+    TEdReguliTrim FModel;
+    QTabWidget* FPagini;
+    QCheckBox* FFaraLunileAnterioare;
+    TConfigListaCadru* FCadruProgram = nullptr;
+    TConfigListaCadru* FCadruUnitate = nullptr;
+    TConfigListaCadru* FCadruLuna = nullptr;
+};
+
+} // namespace dds

@@ -350,13 +350,19 @@ TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUn
 
 TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
                                const TListaCFSiUnitate& intrari, int luna,
-                               const TReferinteLot& referinte) {
+                               const TReferinteLot& referinte, const TProgresLot& progres) {
     TListaLiniiDeExportat pregatite = PregatesteLiniiLot(banca, intrari, luna);
     TRezultatTransferLot r;
     r.Total = pregatite.Count();
 
     const std::uint32_t existente = tabel.NumarInregistrari();
+    if (progres) {
+        progres(0, existente);
+    }
     for (std::uint32_t nr = 1; nr <= existente; ++nr) {
+        if (progres) {
+            progres(nr, existente);
+        }
         if (tabel.EsteStearsa(nr)) {
             continue;
         }
@@ -409,7 +415,8 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 // ---- the export ----
 
 std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const std::string& lot,
-                       const std::string& destinatie, TListaFisiereDeTransferat* transfer) {
+                       const std::string& destinatie, TListaFisiereDeTransferat* transfer,
+                       const TProgresLot& progres) {
     VerificaLuna(luna);
     const std::optional<TCampuriExportLot> campuri =
         VerificaCampuriExportLot(&unitate, lot, destinatie);
@@ -440,7 +447,8 @@ std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const s
 
     TTabelDbf tabel = TTabelDbf::Deschide(lotDbf);
     const TReferinteLot referinte = CitesteReferinteLot(tabel);
-    const TRezultatTransferLot rezultat = Transfera(banca, tabel, intrari, luna, referinte);
+    const TRezultatTransferLot rezultat =
+        Transfera(banca, tabel, intrari, luna, referinte, progres);
 
     // The destination code stamps every record: its first digit the sector, the rest the payer.
     const TValoareDbf sec = TValoareDbf::DinText(campuri->Destinatie.substr(0, 1));

@@ -8,6 +8,8 @@
 #include "engine/Currency.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -123,18 +125,24 @@ struct TRezultatTransferLot {
     std::size_t Inserate = 0; // records appended
 };
 
+// The progress of the walk over the batch table's records: the records seen so far out of the
+// records the table held when the walk began (first called with 0, to give the total).
+using TProgresLot = std::function<void(std::uint32_t vazute, std::uint32_t total)>;
+
 // Fills the opened batch table: updates the records whose key has a prepared record (their NRVAL
 // must match: "Diferenta la numarul de coloane de date!") and appends the remaining prepared
 // records that are not all zero. Nothing is written to disk.
 TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
                                const TListaCFSiUnitate& intrari, int luna,
-                               const TReferinteLot& referinte);
+                               const TReferinteLot& referinte, const TProgresLot& progres = {});
 
 // The whole export of the unit for the month into "ExportFinante/<lot>/LOT<lot>.DBF" (and .CDX)
 // in the program's folder. Returns the summary "Export in programul de finante:
 // total=%d;gasite=%d;inserate=%d"; on success the two batch files are appended to `transfer`
-// (when given) under their own names. Errors are thrown with their messages.
+// (when given) under their own names. Errors are thrown with their messages. `progres`, when
+// given, follows the walk over the batch table's records.
 std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const std::string& lot,
-                       const std::string& destinatie, TListaFisiereDeTransferat* transfer);
+                       const std::string& destinatie, TListaFisiereDeTransferat* transfer,
+                       const TProgresLot& progres = {});
 
 } // namespace dds

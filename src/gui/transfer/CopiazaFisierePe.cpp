@@ -1,0 +1,95 @@
+#include "gui/transfer/CopiazaFisierePe.h"
+
+#include "gui/transfer/Pozitionare.h"
+#include "lot/ListaTransfer.h"
+#include "platform/Dialog.h"
+#include "transfer/SalvareInDosar.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <filesystem>
+
+namespace dds {
+
+TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, QWidget* parinte)
+    : QDialog(parinte), Fisiere(fisiere), FLista(new QListWidget(this)),
+      FDischeta(new QPushButton(QString::fromUtf8("Copiază pe dischetă"), this)),
+      FStick(new QPushButton(QString::fromUtf8("Copiază pe stick USB"), this)),
+      FCD(new QPushButton(QString::fromUtf8("Copiază pe CD"), this)),
+      FFolder(new QPushButton(QString::fromUtf8("Salvează într-un folder"), this)),
+      FEMail(new QPushButton(QString::fromUtf8("Trimite prin eMail"), this)),
+      FAjutor(new QPushButton(QString::fromUtf8("Ajutor"), this)),
+      FExit(new QPushButton(QString::fromUtf8("Exit"), this)) {
+    setWindowTitle(QString::fromUtf8("Transferă fişiere"));
+    setModal(true);
+
+    AlegeDosar = [](QWidget* p) {
+        return QFileDialog::getExistingDirectory(
+            p, QString::fromUtf8("Alegeţi directorul în care voi salva"), QString(),
+            QFileDialog::ShowDirsOnly);
+    };
+
+    auto* butoane = new QVBoxLayout;
+    for (QPushButton* b : {FDischeta, FStick, FCD, FFolder, FEMail, FAjutor}) {
+        b->setAutoDefault(false);
+        butoane->addWidget(b);
+    }
+    butoane->addStretch(1);
+    FExit->setAutoDefault(false);
+    butoane->addWidget(FExit);
+    for (QPushButton* b : {FDischeta, FStick, FCD, FEMail, FAjutor}) {
+        b->setEnabled(false);
+    }
+
+    auto* stanga = new QVBoxLayout;
+    stanga->addWidget(new QLabel(QString::fromUtf8("Fişierele ce urmează să fie copiate:"), this));
+    stanga->addWidget(FLista, 1);
+
+    auto* tot = new QHBoxLayout(this);
+    tot->addLayout(stanga, 1);
+    tot->addLayout(butoane);
+
+    connect(FFolder, &QPushButton::clicked, this, &TCopiazaFisierePe::SalveazaInFolder);
+    connect(FExit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TCopiazaFisierePe::UmpleLista() {
+    FLista->clear();
+    const auto perechi = Fisiere.PrepBulkPair(true);
+    for (std::size_t i = 0; i < perechi->Count(); ++i) {
+        FLista->addItem(QString::fromStdString((*perechi)[i].NumeFisierDestinatie));
+    }
+}
+
+void TCopiazaFisierePe::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    UmpleLista();
+    CentreazaSubMouse(*this);
+}
+
+void TCopiazaFisierePe::SalveazaInFolder() {
+    const QString dosar = AlegeDosar ? AlegeDosar(this) : QString();
+    if (dosar.isEmpty()) {
+        return;
+    }
+    try {
+        SalveazaInDosar(Fisiere, std::filesystem::path(dosar.toStdU16String()));
+    } catch (const std::exception& e) {
+        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+        return;
+    }
+    accept();
+}
+
+void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner) {
+    TCopiazaFisierePe fereastra(fisiere, owner);
+    fereastra.exec();
+}
+
+} // namespace dds

@@ -1,0 +1,126 @@
+#include "gui/transfer/ExportInLotDBF.h"
+
+#include "gui/transfer/CopiazaFisierePe.h"
+#include "lot/ExportLot.h"
+#include "lot/ListaTransfer.h"
+#include "platform/Dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <optional>
+
+namespace dds {
+
+namespace {
+
+// The wait cursor for the lifetime of the object; the previous cursor comes back on every exit.
+class CursorAsteptare {
+public:
+    CursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorAsteptare() { QApplication::restoreOverrideCursor(); }
+    CursorAsteptare(const CursorAsteptare&) = delete;
+    CursorAsteptare& operator=(const CursorAsteptare&) = delete;
+};
+
+} // namespace
+
+TExportInLotDBF::TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int luna, QWidget* parinte)
+    : QDialog(parinte), FBanca(banca), FUnitate(unitate), FLuna(luna), FLot(new QLineEdit(this)),
+      cod_titular(new QLineEdit(this)), FFel(new QComboBox(this)), FProgres(new QProgressBar(this)),
+      FOk(new QPushButton(QStringLiteral("Ok"), this)),
+      FRenunt(new QPushButton(QStringLiteral("Renunt"), this)) {
+    setWindowTitle(QStringLiteral("Export in programul de la finante"));
+    setModal(true);
+    setMinimumWidth(440);
+
+    DeschideTransfer = [this](const TListaFisiereDeTransferat& fisiere) {
+        StartExport(fisiere, this);
+    };
+
+    auto* titlu = new QLabel(QStringLiteral("Export in fisier DBF"), this);
+    QFont font = titlu->font();
+    font.setBold(true);
+    titlu->setFont(font);
+
+    // The kind of batch is fixed: only a commune's batch is made.
+    FFel->addItems({QStringLiteral("Comuna"), QStringLiteral("Oras"), QStringLiteral("Municipiu"),
+                    QStringLiteral("Judet")});
+    FFel->setCurrentIndex(0);
+    FFel->setEnabled(false);
+
+    auto* pagina = new QWidget;
+    auto* campuri = new QFormLayout(pagina);
+    auto* explicatie = new QLabel(
+        QStringLiteral("Va rugam introduceti codul lotului (4 cifre) corespunzator primariei"),
+        pagina);
+    explicatie->setWordWrap(true);
+    campuri->addRow(explicatie);
+    campuri->addRow(QStringLiteral("Lot destinatie (4 cifre)"), FLot);
+    campuri->addRow(QStringLiteral("Cod destinatie (pana la 10 cifre)"), cod_titular);
+    campuri->addRow(QStringLiteral("Felul lotului:"), FFel);
+
+    auto* pagini = new QTabWidget(this);
+    pagini->addTab(pagina, QStringLiteral("Lot standard"));
+
+    FProgres->setRange(0, 1);
+    FProgres->setValue(0);
+    FProgres->setTextVisible(false);
+
+    auto* butoane = new QDialogButtonBox(this);
+    butoane->addButton(FOk, QDialogButtonBox::AcceptRole);
+    butoane->addButton(FRenunt, QDialogButtonBox::RejectRole);
+    FOk->setDefault(true);
+
+    auto* tot = new QVBoxLayout(this);
+    tot->addWidget(titlu);
+    tot->addWidget(pagini, 1);
+    tot->addWidget(FProgres);
+    tot->addWidget(butoane);
+
+    connect(FOk, &QPushButton::clicked, this, &TExportInLotDBF::Ok);
+    connect(FRenunt, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TExportInLotDBF::Ok() {
+    std::string rezumat;
+    // Dropped on every failure: only a finished export offers its files.
+    TListaFisiereDeTransferat fisiere;
+    try {
+        const std::optional<TCampuriExportLot> campuri = VerificaCampuriExportLot(
+            FUnitate, FLot->text().toStdString(), cod_titular->text().toStdString());
+        if (!campuri) {
+            return;
+        }
+        FProgres->setRange(0, 1);
+        FProgres->setValue(0);
+        const auto progres = [this](std::uint32_t vazute, std::uint32_t total) {
+            FProgres->setRange(0, static_cast<int>(total));
+            FProgres->setValue(static_cast<int>(vazute));
+            FProgres->repaint();
+        };
+        const CursorAsteptare cursor;
+        rezumat = ExportaLot(FBanca, *FUnitate, FLuna, campuri->Lot, campuri->Destinatie, &fisiere,
+                             progres);
+    } catch (const std::exception& e) {
+        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+        return;
+    }
+    setWindowTitle(QString::fromStdString(rezumat));
+    if (DeschideTransfer) {
+        DeschideTransfer(fisiere);
+    }
+    accept();
+}
+
+} // namespace dds

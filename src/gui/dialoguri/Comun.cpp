@@ -15,14 +15,6 @@
 
 namespace dds {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) {
-    return text.toStdString();
-}
-
 bool Incearca(const std::function<void()>& comanda) {
     try {
         comanda();

@@ -2,6 +2,8 @@
 // Pieces the windows of this folder share: text conversion, the error report of a command, the
 // "Ok" / "Renunt" row and the percentage fields of the split-rule windows.
 
+#include "gui/platform/TextQt.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -16,10 +18,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace dds {
-
-// The core's texts are UTF-8.
-QString Q(std::string_view text);
-std::string S(const QString& text);
 
 // Runs a command of a window; a failure is shown to the user with its message and false is
 // returned, so that the window stays open with what was typed.

@@ -2,6 +2,7 @@
 
 #include "engine/Eroare.h"
 #include "engine/Text.h"
+#include "gui/platform/TextQt.h"
 
 #include <QSettings>
 #include <QString>
@@ -14,10 +15,6 @@
 namespace dds {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 [[noreturn]] void TipGresit(const std::string& cheie, const std::string& nume) {
     throw Eroare(Formateaza("Valoarea \"%s\" din cheia \"%s\" nu are tipul asteptat", nume, cheie));

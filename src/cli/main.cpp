@@ -1,5 +1,6 @@
 // dds-cli: the report engine from the command line.
 
+#include "ComandaClasificatii.h"
 #include "Comenzi.h"
 
 #include "engine/Eroare.h"
@@ -32,6 +33,7 @@ const char* kUtilizare =
     "  month [M]\n"
     "  backup ARHIVA\n"
     "  mapping [FISIER] [--sf COD]\n"
+    "  classifications [--source S]\n"
     "  export-lot ARHIVA UNIT --month M --lot NNNN --dest COD\n"
     "  lot-template --out DOSAR\n"
     "  lot-check FISIER.DBF\n";
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
         {"backup", ComandaBackup},
         {"rules", ComandaRules},
         {"mapping", ComandaMapping},
+        {"classifications", ComandaClassifications},
         {"lot-template", ComandaLotTemplate},
         {"lot-check", ComandaLotCheck},
         {"annex", ComandaAnnex},

@@ -1,0 +1,287 @@
+#include "classifications/BibliotecaClasificatii.h"
+
+#include "classifications/ExporturiBiblioteca.h"
+#include "engine/CodPagina1250.h"
+#include "engine/Text.h"
+#include "platform/Cai.h"
+#include "platform/Dialog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace dds {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TStareBiblioteca {
+    std::shared_ptr<SettingsStore> Sistem;
+    std::shared_ptr<SettingsStore> Utilizator;
+    // The file before the interface: the interface is released before the file is unloaded.
+    std::unique_ptr<TBibliotecaClasificatii> Biblioteca;
+    RefInterfata<IAccesLaConfigurareClasificatii_V3> Acces;
+    std::uint64_t Generatie = 0;
+};
+
+TStareBiblioteca& Stare() {
+    static TStareBiblioteca stare;
+    return stare;
+}
+
+void InlocuiesteFurnizorul(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
+                           std::unique_ptr<TBibliotecaClasificatii> biblioteca) {
+    TStareBiblioteca& s = Stare();
+    s.Acces = {};
+    s.Biblioteca = std::move(biblioteca);
+    s.Acces = std::move(acces);
+    ++s.Generatie;
+}
+
+// The folder a registered key spells: its subkeys relative to kCheieBibliotecaClasificatii, one
+// folder level each, from the root of the file system (a drive such as C: on Windows).
+fs::path DosarDinSubChei(const std::vector<std::string>& subChei) {
+#ifdef _WIN32
+    std::string cale;
+    for (const std::string& parte : subChei) {
+        cale += parte + "\\";
+    }
+    return fs::path(Utf8LaUtf16(cale));
+#else
+    fs::path cale = "/";
+    for (const std::string& parte : subChei) {
+        cale /= parte;
+    }
+    return cale;
+#endif
+}
+
+void AdaugaInregistrate(SettingsStore& store, const std::string& cheie,
+                        std::vector<std::string>& subChei, std::vector<fs::path>& candidati) {
+    auto* lista = dynamic_cast<IListaSubChei*>(&store);
+    if (lista == nullptr) {
+        return;
+    }
+    for (const std::string& sub : lista->SubChei(cheie)) {
+        const std::string cheieSub = cheie + "\\" + sub;
+        subChei.push_back(sub);
+        if (store.ExistaValoare(cheieSub, kValoareBibliotecaClasificatii)) {
+            const fs::path fisier =
+                (DosarDinSubChei(subChei) / kFisierBibliotecaClasificatii).lexically_normal();
+            std::error_code ec;
+            if (fs::is_regular_file(fisier, ec) &&
+                std::find(candidati.begin(), candidati.end(), fisier) == candidati.end()) {
+                candidati.push_back(fisier);
+            }
+        }
+        AdaugaInregistrate(store, cheieSub, subChei, candidati);
+        subChei.pop_back();
+    }
+}
+
+std::string EroareSistem() {
+#ifdef _WIN32
+    return std::system_category().message(static_cast<int>(GetLastError()));
+#else
+    const char* e = dlerror();
+    return e == nullptr ? std::string("eroare necunoscuta a incarcatorului de biblioteci")
+                        : std::string(e);
+#endif
+}
+
+} // namespace
+
+void SetSetariBiblioteca(std::shared_ptr<SettingsStore> sistem,
+                         std::shared_ptr<SettingsStore> utilizator) {
+    Stare().Sistem = std::move(sistem);
+    Stare().Utilizator = std::move(utilizator);
+}
+
+std::vector<fs::path> CandidatiBiblioteca(const fs::path& dosarProgram, SettingsStore* sistem,
+                                          SettingsStore* utilizator) {
+    std::vector<fs::path> candidati{
+        (dosarProgram / kFisierBibliotecaClasificatii).lexically_normal()};
+    for (SettingsStore* store : {sistem, utilizator}) {
+        if (store != nullptr) {
+            std::vector<std::string> subChei;
+            AdaugaInregistrate(*store, kCheieBibliotecaClasificatii, subChei, candidati);
+        }
+    }
+    return candidati;
+}
+
+TVersiuneBiblioteca CitesteVersiune(const std::string& text) {
+    TVersiuneBiblioteca v{};
+    const std::vector<std::string> parti = SplitSegmente(text, '.');
+    bool ok = parti.size() == v.size() && !text.ends_with('.');
+    for (std::size_t i = 0; ok && i < v.size(); ++i) {
+        const std::string& p = parti[i];
+        const auto [sfarsit, ec] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
+        ok = !p.empty() && ec == std::errc() && sfarsit == p.data() + p.size();
+    }
+    if (!ok) {
+        throw Eroare(text + " nu este un numar de versiune valid");
+    }
+    return v;
+}
+
+std::optional<fs::path>
+AlegeBiblioteca(const std::vector<fs::path>& candidati,
+                const std::function<std::string(const fs::path&)>& versiune) {
+    std::optional<fs::path> ales;
+    TVersiuneBiblioteca versiuneAles{};
+    for (const fs::path& c : candidati) {
+        std::error_code ec;
+        if (!fs::is_regular_file(c, ec)) {
+            continue;
+        }
+        const TVersiuneBiblioteca v = CitesteVersiune(versiune(c));
+        if (!ales || v > versiuneAles) {
+            ales = c;
+            versiuneAles = v;
+        }
+    }
+    return ales;
+}
+
+// ----- TBibliotecaClasificatii -----
+
+TBibliotecaClasificatii::TBibliotecaClasificatii(const fs::path& fisier) : cale_(fisier) {
+#ifdef _WIN32
+    modul_ = LoadLibraryExW(fisier.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+#else
+    dlerror();
+    modul_ = dlopen(fisier.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+    if (modul_ == nullptr) {
+        throw Eroare(EroareSistem());
+    }
+}
+
+TBibliotecaClasificatii::~TBibliotecaClasificatii() {
+#ifdef _WIN32
+    FreeLibrary(static_cast<HMODULE>(modul_));
+#else
+    dlclose(modul_);
+#endif
+}
+
+void* TBibliotecaClasificatii::Simbol(const char* nume) const {
+#ifdef _WIN32
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(modul_), nume));
+#else
+    dlerror();
+    return dlsym(modul_, nume);
+#endif
+}
+
+std::optional<std::string> TBibliotecaClasificatii::Text(const char* functie) const {
+    void* s = Simbol(functie);
+    if (s == nullptr) {
+        return std::nullopt;
+    }
+    const char* t = reinterpret_cast<FunctieTextBiblioteca>(s)();
+    return t == nullptr ? std::string() : Cp1250LaUtf8(std::string_view(t, std::strlen(t)));
+}
+
+std::string TBibliotecaClasificatii::Versiune() const {
+    return Text(kNumeVersiuneClasificatii).value_or("0.0.0.0");
+}
+
+FunctieGetImp TBibliotecaClasificatii::GetImp() const {
+    void* s = Simbol(kNumeGetImp);
+    if (s == nullptr) {
+        throw Eroare(EroareSistem());
+    }
+    return reinterpret_cast<FunctieGetImp>(s);
+}
+
+std::string VersiuneFisierBiblioteca(const fs::path& fisier) {
+    try {
+        return TBibliotecaClasificatii(fisier).Versiune();
+    } catch (const Eroare&) {
+        return "0.0.0.0";
+    }
+}
+
+// ----- binding the provider -----
+
+RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp getImp) {
+    const auto prima = RefInterfata<INecunoscut>::Adopta(getImp());
+    if (!Intreaba<IAccesLaConfigurareClasificatii_V3>(prima.get())) {
+        throw Eroare(kMesajLegaturaBiblioteca);
+    }
+    const auto aDoua = RefInterfata<INecunoscut>::Adopta(getImp());
+    auto acces = Intreaba<IAccesLaConfigurareClasificatii_V3>(aDoua.get());
+    if (!Intreaba<IAccesLaConfigurareClasificatii>(aDoua.get()) || !acces) {
+        throw Eroare(kMesajLegaturaBiblioteca);
+    }
+    return acces;
+}
+
+IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii() {
+    TStareBiblioteca& s = Stare();
+    if (s.Acces) {
+        return *s.Acces.get();
+    }
+    const std::vector<fs::path> candidati =
+        CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get());
+    const std::optional<fs::path> ales = AlegeBiblioteca(candidati, VersiuneFisierBiblioteca);
+    if (!ales) {
+        std::string locuri;
+        for (const fs::path& c : candidati) {
+            locuri += (locuri.empty() ? "" : ", ") + c.string();
+        }
+        Dialog().Arata(std::string(kMesajFaraBiblioteca) +
+                           "\r\nAm cautat in urmatoarele locatii:\r\n" + locuri,
+                       TTipMesaj::Eroare);
+        throw EroareTacuta(kMesajFaraBiblioteca);
+    }
+    auto biblioteca = std::make_unique<TBibliotecaClasificatii>(*ales);
+    auto acces = LeagaFurnizor(biblioteca->GetImp());
+    InlocuiesteFurnizorul(std::move(acces), std::move(biblioteca));
+    return *s.Acces.get();
+}
+
+fs::path CaleBibliotecaClasificatii() {
+    const TStareBiblioteca& s = Stare();
+    return s.Biblioteca ? s.Biblioteca->Cale() : fs::path();
+}
+
+std::string DescriereBibliotecaClasificatii() {
+    const TStareBiblioteca& s = Stare();
+    return s.Biblioteca ? s.Biblioteca->Text(kNumeDescriereClasificatii).value_or("")
+                        : std::string();
+}
+
+std::string EroareBibliotecaClasificatii() {
+    const TStareBiblioteca& s = Stare();
+    return s.Biblioteca ? s.Biblioteca->Text(kNumeEroareClasificatii).value_or("") : std::string();
+}
+
+std::uint64_t GeneratieBibliotecaClasificatii() {
+    return Stare().Generatie;
+}
+
+void SetAccesLaClasificatii(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
+                            std::unique_ptr<TBibliotecaClasificatii> biblioteca) {
+    InlocuiesteFurnizorul(std::move(acces), std::move(biblioteca));
+}
+
+void UitaAccesLaClasificatii() {
+    InlocuiesteFurnizorul({}, nullptr);
+}
+
+void AdaugaTagClasificatii(const std::string& tag) {
+    ObtineAccesLaClasificatii().AdaugaTag(tag.c_str());
+}
+
+} // namespace dds

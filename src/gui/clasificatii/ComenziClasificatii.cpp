@@ -1,0 +1,49 @@
+#include "gui/clasificatii/ComenziClasificatii.h"
+
+#include "classifications/BibliotecaClasificatii.h"
+#include "classifications/CatalogClasificatii.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
+#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "platform/Dialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+
+namespace dds {
+
+void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& arata) {
+    try {
+        TUnitate* unitate = BancaDeDate().UnitateImplicita;
+        if (unitate == nullptr) {
+            throw Eroare("UPS - nu exista o unitate curenta");
+        }
+        const TClasificatiiBuget catalog;
+        TAdaugaClasificatieFunctionala dialog(catalog, DescriereBibliotecaClasificatii(), parinte);
+        const bool acceptat = arata ? arata(dialog) : dialog.exec() == QDialog::Accepted;
+        if (!acceptat || !dialog.Alegere()) {
+            return;
+        }
+        const auto& alegere = *dialog.Alegere();
+        Dialog().Arata(AdaugaClasificatiaFunctionala(*unitate, alegere.Sursa, alegere.Clasificatie),
+                       TTipMesaj::Informatie);
+    } catch (const EroareTacuta&) {
+        // The user has seen its message already.
+    } catch (const std::exception& e) {
+        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+    }
+}
+
+void InregistreazaComenziClasificatii(QWidget* parinte) {
+    InstaleazaSetariBibliotecaQt();
+    const QPointer<QWidget> p(parinte);
+    ConfiguratorLunar().Comenzi.AdaugaParagraf = [p](TConfiguratorLunar&) {
+        AdaugaParagrafDinCatalog(p.data());
+    };
+}
+
+} // namespace dds

@@ -1,0 +1,439 @@
+#include "gui/grila/GrilaWidget.h"
+
+#include "gui/grila/EditorCelula.h"
+#include "gui/grila/ExportXlsx.h"
+#include "gui/grila/ModelGrila.h"
+#include "platform/Dialog.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+namespace dds {
+
+// The table view of the grid. The view of the fixed columns lies over the left of the scrolling
+// view, which never scrolls a cell under it.
+class TVedereGrila : public QTableView {
+public:
+    TVedereGrila(TKvoVirtualGrid& grila, bool fixa, QWidget* parinte)
+        : QTableView(parinte), G(grila), Fixa(fixa) {}
+
+    int NrFixe() const {
+        return model() == nullptr ? 0 : std::min(G.NrColoaneFixeEfectiv(), model()->columnCount());
+    }
+    int LatimeFixa() const {
+        int latime = 0;
+        for (int c = 0; c < NrFixe(); ++c) {
+            latime += columnWidth(c);
+        }
+        return latime;
+    }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        if (Fixa || !index.isValid()) {
+            QTableView::scrollTo(index, hint);
+            return;
+        }
+        const int orizontal = horizontalScrollBar()->value();
+        QTableView::scrollTo(index, hint);
+        if (index.column() < NrFixe()) {
+            horizontalScrollBar()->setValue(orizontal); // shown by the fixed view
+            return;
+        }
+        const int ascuns = LatimeFixa() - visualRect(index).left();
+        if (ascuns > 0) {
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - ascuns);
+        }
+    }
+
+private:
+    TKvoVirtualGrid& G;
+    const bool Fixa;
+};
+
+namespace {
+
+QString AlegeFisierXlsx(QWidget* parinte) {
+    QFileDialog dialog(parinte, "Export in format Excel", QString(), "Fisiere Excel (*.xlsx)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("xlsx");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+void PregatesteVedere(TVedereGrila& v, TModelGrila& model, TKvoVirtualGrid& g,
+                      TDelegatGrila& delegat) {
+    v.setModel(&model);
+    v.setHorizontalHeader(new TAntetGrila(g, &v));
+    v.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    v.verticalHeader()->hide();
+    v.setItemDelegate(&delegat);
+    v.setShowGrid(false);
+    v.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v.setSelectionMode(QAbstractItemView::SingleSelection);
+    v.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v.setWordWrap(true);
+}
+
+} // namespace
+
+TGrilaWidget::TGrilaWidget(QWidget* parinte)
+    : QWidget(parinte), FGrilaProprie(std::make_unique<TKvoVirtualGrid>()), G(FGrilaProprie.get()) {
+    Initializeaza();
+}
+
+TGrilaWidget::TGrilaWidget(TKvoVirtualGrid& grila, QWidget* parinte) : QWidget(parinte), G(&grila) {
+    Initializeaza();
+}
+
+TGrilaWidget::~TGrilaWidget() {
+    G->OnReconstruire = nullptr;
+    for (QObject* o : {static_cast<QObject*>(FVedere), static_cast<QObject*>(FVedereFixa),
+                       static_cast<QObject*>(FVedere->viewport())}) {
+        o->removeEventFilter(this);
+    }
+    // The views and the model read the grid: they go before a grid of our own does.
+    delete FVedere;
+    delete FModel;
+}
+
+void TGrilaWidget::Initializeaza() {
+    FModel = new TModelGrila(*G, this);
+    auto* delegat = new TDelegatGrila(*FModel, *G, this);
+    FVedere = new TVedereGrila(*G, false, this);
+    PregatesteVedere(*FVedere, *FModel, *G, *delegat);
+    FVedereFixa = new TVedereGrila(*G, true, FVedere);
+    PregatesteVedere(*FVedereFixa, *FModel, *G, *delegat);
+    FVedereFixa->setSelectionModel(FVedere->selectionModel());
+    FVedereFixa->setFocusPolicy(Qt::NoFocus);
+    FVedereFixa->setFrameShape(QFrame::NoFrame);
+    FVedereFixa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FVedereFixa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FVedere->viewport()->stackUnder(FVedereFixa);
+
+    auto* asezare = new QVBoxLayout(this);
+    asezare->setContentsMargins(0, 0, 0, 0);
+    asezare->addWidget(FVedere);
+    setFocusProxy(FVedere);
+
+    connect(FVedereFixa->verticalScrollBar(), &QAbstractSlider::valueChanged,
+            FVedere->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(FVedere->verticalScrollBar(), &QAbstractSlider::valueChanged,
+            FVedereFixa->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(FVedere->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int latime) {
+                if (col < FVedere->NrFixe()) {
+                    FVedereFixa->setColumnWidth(col, latime);
+                    PozitioneazaVedereaFixa();
+                }
+            });
+    connect(FVedereFixa->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int latime) {
+                // Hiding the scrolling columns in the fixed view resizes them to 0: not a change.
+                if (col < FVedere->NrFixe() && FVedere->columnWidth(col) != latime) {
+                    FVedere->setColumnWidth(col, latime);
+                }
+            });
+    connect(FVedereFixa, &QAbstractItemView::pressed, this, [this] { FVedere->setFocus(); });
+    connect(FVedere->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& curent) {
+                if (curent.isValid()) {
+                    G->CelulaCurenta = {curent.column(), curent.row() + 1};
+                    emit celulaCurentaSchimbata(curent.row(), curent.column());
+                }
+            });
+    for (QWidget* w : {static_cast<QWidget*>(FVedere), static_cast<QWidget*>(FVedereFixa),
+                       FVedere->viewport()}) {
+        w->installEventFilter(this);
+    }
+    // An open editor follows its cell when the view scrolls.
+    for (QScrollBar* bara : {FVedere->horizontalScrollBar(), FVedere->verticalScrollBar()}) {
+        connect(bara, &QAbstractSlider::valueChanged, this, [this] {
+            if (FEditor != nullptr) {
+                auto* v = static_cast<QTableView*>(FEditor->parentWidget()->parentWidget());
+                FEditor->Pozitioneaza(
+                    v->visualRect(FModel->index(FEditor->Linie, FEditor->Coloana)));
+            }
+        });
+    }
+    G->OnReconstruire = [this] {
+        Reconstruieste();
+    };
+    Reconstruieste();
+}
+
+QTableView* TGrilaWidget::Vedere() const {
+    return FVedere;
+}
+
+QTableView* TGrilaWidget::VedereFixa() const {
+    return FVedereFixa;
+}
+
+QAbstractItemModel* TGrilaWidget::Model() const {
+    return FModel;
+}
+
+QWidget* TGrilaWidget::Editor() const {
+    return FEditor == nullptr ? nullptr : FEditor->Camp();
+}
+
+void TGrilaWidget::ArataEroare(const std::string& mesaj) {
+    Dialog().Arata(mesaj, TTipMesaj::Eroare);
+}
+
+// ---- layout ----
+
+int TGrilaWidget::InaltimeLinie(int linie) const {
+    const TKvoVirtualGridLine& l = G->Linie(linie);
+    int inaltime = l.InaltimeRand > 0 ? l.InaltimeRand : G->InaltimeRandImplicita;
+    if (!G->AutoLineHeight) {
+        return inaltime;
+    }
+    for (int c = 0; c < G->NrColoane(); ++c) {
+        if (!G->Coloana(c).AllowMultiLineGridPrint) {
+            continue;
+        }
+        const TAspectCelula a = FModel->Aspect(FModel->index(linie, c), false);
+        const QRect loc(0, 0, std::max(FVedere->columnWidth(c) - 6 - a.Indent, 1), 1 << 20);
+        const QRect text = QFontMetrics(a.Font).boundingRect(loc, Qt::TextWordWrap, a.Text);
+        inaltime = std::max(inaltime, text.height() + 4);
+    }
+    return inaltime;
+}
+
+void TGrilaWidget::AplicaInaltimi() {
+    for (int l = 0; l < G->NrLinii(); ++l) {
+        const int h = InaltimeLinie(l);
+        FVedere->setRowHeight(l, h);
+        FVedereFixa->setRowHeight(l, h);
+    }
+}
+
+void TGrilaWidget::AplicaZoneUnite() {
+    std::vector<TKvoZona> zone;
+    try {
+        zone = G->ZoneUnite();
+    } catch (const std::exception&) { // an owner that fails to answer merges nothing
+    }
+    for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+        v->clearSpans();
+        for (const TKvoZona& z : zone) {
+            v->setSpan(z.Linie1, z.Coloana1, z.Linie2 - z.Linie1 + 1, z.Coloana2 - z.Coloana1 + 1);
+        }
+    }
+}
+
+void TGrilaWidget::PozitioneazaVedereaFixa() {
+    const int latime = FVedere->LatimeFixa();
+    FVedereFixa->setVisible(latime > 0);
+    FVedereFixa->setGeometry(FVedere->frameWidth(), FVedere->frameWidth(), latime,
+                             FVedere->viewport()->height() + FVedere->horizontalHeader()->height());
+}
+
+void TGrilaWidget::Reconstruieste() {
+    InchideEditorul(TInchidere::Renunta);
+    FModel->Reseteaza();
+    const auto comportare = G->AreOptiunea(TKvoOptiune::goSelectezLinia)
+                                ? QAbstractItemView::SelectRows
+                                : QAbstractItemView::SelectItems;
+    const int fixe = FVedere->NrFixe();
+    for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+        v->setSelectionBehavior(comportare);
+        v->horizontalHeader()->setFixedHeight(G->HeaderHeight);
+        for (int c = 0; c < G->NrColoane(); ++c) {
+            v->setColumnWidth(c, std::max(G->Coloana(c).Width, 1));
+            v->setColumnHidden(c, v == FVedereFixa && c >= fixe);
+        }
+    }
+    AplicaInaltimi();
+    AplicaZoneUnite();
+    if (G->NrLinii() > 0 && G->NrColoane() > 0) {
+        const int linie = std::clamp(G->CelulaCurenta.Rand - 1, 0, G->NrLinii() - 1);
+        const int col = std::clamp(G->CelulaCurenta.Coloana, 0, G->NrColoane() - 1);
+        SeteazaCelulaCurenta(linie, col);
+    }
+    FVedere->verticalScrollBar()->setValue(0);
+    FVedere->horizontalScrollBar()->setValue(0);
+    PozitioneazaVedereaFixa();
+}
+
+void TGrilaWidget::Reimprospateaza() {
+    FModel->Reimprospateaza();
+    AplicaInaltimi();
+    AplicaZoneUnite();
+    FVedere->viewport()->update();
+    FVedereFixa->viewport()->update();
+}
+
+// ---- current cell ----
+
+int TGrilaWidget::LinieCurenta() const {
+    const QModelIndex i = FVedere->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+int TGrilaWidget::ColoanaCurenta() const {
+    const QModelIndex i = FVedere->currentIndex();
+    return i.isValid() ? i.column() : -1;
+}
+
+void TGrilaWidget::SeteazaCelulaCurenta(int linie, int col) {
+    G->CelulaCurenta = {col, linie + 1};
+    const QModelIndex i = FModel->index(linie, col);
+    if (!i.isValid()) {
+        return;
+    }
+    QItemSelectionModel::SelectionFlags mod = QItemSelectionModel::ClearAndSelect;
+    if (G->AreOptiunea(TKvoOptiune::goSelectezLinia)) {
+        mod |= QItemSelectionModel::Rows;
+    }
+    FVedere->selectionModel()->setCurrentIndex(i, mod);
+}
+
+// ---- editing ----
+
+bool TGrilaWidget::IncepeEditarea(char32_t tasta) {
+    if (FEditor != nullptr) {
+        return false;
+    }
+    const int linie = LinieCurenta();
+    const int col = ColoanaCurenta();
+    if (linie < 0 || col < 0) {
+        return false;
+    }
+    try {
+        std::optional<TKvoEditare> editare =
+            G->IncepeEditarea(linie, col, tasta != 0 ? std::optional(tasta) : std::nullopt);
+        if (!editare) {
+            Reimprospateaza(); // the owner may have changed a value instead
+            return false;
+        }
+        TVedereGrila* v = col < FVedere->NrFixe() ? FVedereFixa : FVedere;
+        v->scrollTo(FModel->index(linie, col));
+        FEditor = new TEditorCelula(*this, linie, col, std::move(*editare), v->viewport());
+        FEditor->Pozitioneaza(v->visualRect(FModel->index(linie, col)));
+        FEditor->show();
+        FEditor->Camp()->setFocus();
+        return true;
+    } catch (const std::exception& e) {
+        ArataEroare(e.what());
+        return false;
+    }
+}
+
+bool TGrilaWidget::InchideEditorul(TInchidere mod) {
+    if (FEditor == nullptr) {
+        return true;
+    }
+    std::optional<TKvoValoareDate> valoare;
+    if (mod != TInchidere::Renunta) {
+        std::string eroare;
+        valoare = FEditor->Valoare(eroare);
+        if (!valoare && mod == TInchidere::Confirma) {
+            ArataEroare(eroare);
+            return false;
+        }
+    }
+    const int linie = FEditor->Linie;
+    const int col = FEditor->Coloana;
+    if (valoare) {
+        try {
+            G->ConfirmaEditarea(linie, col, *valoare);
+        } catch (const std::exception& e) {
+            if (mod == TInchidere::Confirma) {
+                ArataEroare(e.what());
+                return false;
+            }
+            valoare.reset(); // the focus has left: the editor closes, the value is not stored
+            ArataEroare(e.what());
+        }
+    }
+    TEditorCelula* editor = FEditor;
+    FEditor = nullptr;
+    editor->Ascunde();
+    editor->deleteLater();
+    if (valoare && !G->InActualizare()) {
+        Reimprospateaza();
+    }
+    if (mod != TInchidere::Paraseste) {
+        FVedere->setFocus();
+    }
+    return true;
+}
+
+// ---- events ----
+
+bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
+    if ((obiect == FVedere || obiect == FVedere->viewport()) &&
+        eveniment->type() == QEvent::Resize) {
+        PozitioneazaVedereaFixa();
+        return false;
+    }
+    if (eveniment->type() == QEvent::KeyRelease) {
+        const auto* tasta = static_cast<QKeyEvent*>(eveniment);
+        emit tastaEliberata(tasta->key(), tasta->modifiers());
+        return false;
+    }
+    if (eveniment->type() != QEvent::KeyPress || FEditor != nullptr) {
+        return QWidget::eventFilter(obiect, eveniment);
+    }
+    const auto* tasta = static_cast<QKeyEvent*>(eveniment);
+    const Qt::KeyboardModifiers mod = tasta->modifiers();
+    const bool ctrlAlt = mod.testFlag(Qt::ControlModifier) && mod.testFlag(Qt::AltModifier);
+    if (ctrlAlt && tasta->key() == Qt::Key_E) {
+        ExportaInExcel();
+        return true;
+    }
+    if (tasta->key() == Qt::Key_Return || tasta->key() == Qt::Key_Enter) {
+        if (G->EnterPoateEdita(G->CelulaCurenta) && LinieCurenta() >= 0) {
+            IncepeEditarea();
+        }
+        return true;
+    }
+    const QList<uint> text = tasta->text().toUcs4();
+    const bool comanda = mod.testFlag(Qt::ControlModifier) || mod.testFlag(Qt::AltModifier) ||
+                         mod.testFlag(Qt::MetaModifier);
+    if (!comanda && text.size() == 1 && QChar::isLetterOrNumber(text.front())) {
+        IncepeEditarea(static_cast<char32_t>(text.front()));
+        return true;
+    }
+    return QWidget::eventFilter(obiect, eveniment);
+}
+
+void TGrilaWidget::resizeEvent(QResizeEvent* eveniment) {
+    QWidget::resizeEvent(eveniment);
+    PozitioneazaVedereaFixa();
+}
+
+// ---- spreadsheet ----
+
+void TGrilaWidget::ExportaInExcel() {
+    QString fisier = AlegeFisierExport ? AlegeFisierExport(this) : AlegeFisierXlsx(this);
+    if (fisier.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(fisier).suffix().isEmpty()) {
+        fisier += ".xlsx";
+    }
+    try {
+        ExportaXlsx(*G, std::filesystem::path(fisier.toStdU16String()));
+    } catch (const std::exception& e) {
+        ArataEroare(e.what());
+    }
+}
+
+} // namespace dds

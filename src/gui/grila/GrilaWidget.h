@@ -1,0 +1,96 @@
+#pragma once
+// The desktop view of a virtual grid: a table view over a model that asks the grid for every text
+// and look on demand, a header with the grouping headers, fixed leading columns, merged cells,
+// the cell editor and the spreadsheet export (Ctrl+Alt+E).
+
+#include "ecran/Grila.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAbstractItemModel;
+class QTableView;
+
+namespace dds {
+
+class TModelGrila;
+class TVedereGrila;
+class TEditorCelula;
+
+class TGrilaWidget : public QWidget {
+    Q_OBJECT
+public:
+    // A widget with a grid of its own.
+    explicit TGrilaWidget(QWidget* parinte = nullptr);
+    // A widget showing the owner's grid, which must outlive the widget.
+    explicit TGrilaWidget(TKvoVirtualGrid& grila, QWidget* parinte = nullptr);
+    ~TGrilaWidget() override;
+
+    TKvoVirtualGrid& Grila() const { return *G; }
+
+    // Redraws every cell (after the owner changed values); the layout stays.
+    void Reimprospateaza();
+    // Rebuilds columns, rows, spans and header from the grid; the grid runs it when its outermost
+    // update ends. The view returns to the first line and the first column after the fixed ones;
+    // the current cell stays.
+    void Reconstruieste();
+
+    // The current cell: line index from 0 (-1 without lines) and column index from 0.
+    int LinieCurenta() const;
+    int ColoanaCurenta() const;
+    void SeteazaCelulaCurenta(int linie, int col);
+
+    // Starts an edit of the current cell as Enter (tasta 0) or a typed character would; true
+    // when an editor opened. Errors are shown to the user.
+    bool IncepeEditarea(char32_t tasta = 0);
+    // The open cell editor (its field has the focus), or null.
+    QWidget* Editor() const;
+    bool EditorDeschis() const { return Editor() != nullptr; }
+
+    // Ctrl+Alt+E: asks for the file and writes the spreadsheet; cancelling writes nothing.
+    // Errors are shown to the user.
+    void ExportaInExcel();
+    // Chooses the file of the spreadsheet export; an empty answer cancels. The default opens a
+    // save dialog ("Fisiere Excel (*.xlsx)", default suffix xlsx).
+    std::function<QString(QWidget* parinte)> AlegeFisierExport;
+
+    QTableView* Vedere() const;     // the scrolling view
+    QTableView* VedereFixa() const; // the view of the fixed columns, over the left of the first
+    QAbstractItemModel* Model() const;
+
+signals:
+    // The current cell moved (line and column from 0).
+    void celulaCurentaSchimbata(int linie, int col);
+    // A key was released in the grid.
+    void tastaEliberata(int tasta, Qt::KeyboardModifiers modificatori);
+
+protected:
+    bool eventFilter(QObject* obiect, QEvent* eveniment) override;
+    void resizeEvent(QResizeEvent* eveniment) override;
+
+private:
+    // How an open editor ends: confirmed (Enter), cancelled (Escape), or left by the focus (the
+    // value is kept when it is valid).
+    enum class TInchidere { Confirma, Renunta, Paraseste };
+    // False when the editor stays open (a value that is not valid, or refused by the owner).
+    bool InchideEditorul(TInchidere mod);
+    void Initializeaza();
+    void PozitioneazaVedereaFixa();
+    void AplicaInaltimi();
+    void AplicaZoneUnite();
+    int InaltimeLinie(int linie) const;
+    void ArataEroare(const std::string& mesaj);
+    friend class TEditorCelula;
+
+    std::unique_ptr<TKvoVirtualGrid> FGrilaProprie;
+    TKvoVirtualGrid* G = nullptr;
+    TModelGrila* FModel = nullptr;
+    TVedereGrila* FVedere = nullptr;
+    TVedereGrila* FVedereFixa = nullptr;
+    TEditorCelula* FEditor = nullptr;
+};
+
+} // namespace dds

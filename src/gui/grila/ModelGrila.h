@@ -1,0 +1,84 @@
+#pragma once
+// The pieces of the grid view: a model that asks the grid for every text and look on demand, the
+// delegate that paints a cell with the grid's colours, fonts and lines, and the header that draws
+// the grouping headers above the column titles.
+
+#include "ecran/Grila.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace dds {
+
+QColor CuloareQt(TCuloare culoare); // invalid for kFaraCuloare
+QFont FontQt(const TKvoFont& font);
+Qt::Alignment AliniereQt(TKvoAliniere aliniere);
+
+// Everything the delegate paints in one cell, read from the grid once per paint.
+struct TAspectCelula {
+    QString Text;
+    QColor Fundal;
+    QColor CuloareFont;
+    QFont Font;
+    Qt::Alignment Aliniere;
+    int Indent = 0;
+    bool Incadrat = false; // the text wraps
+};
+
+class TModelGrila : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Extra roles: the look of a selected cell.
+    enum Rol { RolFundalSelectat = Qt::UserRole + 1, RolCuloareFontSelectat, RolFontSelectat };
+
+    explicit TModelGrila(TKvoVirtualGrid& grila, QObject* parinte = nullptr);
+
+    int rowCount(const QModelIndex& parinte = {}) const override;
+    int columnCount(const QModelIndex& parinte = {}) const override;
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant headerData(int sectiune, Qt::Orientation orientare, int rol) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The cell's text; an error computing it shows as its message.
+    QString Text(int linie, int col) const;
+    TAspectCelula Aspect(const QModelIndex& index, bool selectat) const;
+    // The text wraps on screen: a multi-line column while lines grow to fit.
+    bool Incadrat(int col) const;
+
+    void Reseteaza();       // rows and columns changed
+    void Reimprospateaza(); // values changed
+
+private:
+    TKvoVirtualGrid& G;
+};
+
+class TDelegatGrila : public QStyledItemDelegate {
+public:
+    TDelegatGrila(TModelGrila& model, TKvoVirtualGrid& grila, QObject* parinte = nullptr)
+        : QStyledItemDelegate(parinte), M(model), G(grila) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& optiune,
+               const QModelIndex& index) const override;
+
+private:
+    TModelGrila& M;
+    TKvoVirtualGrid& G;
+};
+
+class TAntetGrila : public QHeaderView {
+public:
+    TAntetGrila(TKvoVirtualGrid& grila, QWidget* parinte = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int col) const override;
+
+private:
+    // Left and right edge of the shown columns c1..c2 in viewport coordinates.
+    std::pair<int, int> Marginile(int c1, int c2) const;
+    TKvoVirtualGrid& G;
+};
+
+} // namespace dds

@@ -1,0 +1,383 @@
+#include "gui/grila/GrilaWidget.h"
+
+#include "DialogScriptat.h"
+#include "engine/Eroare.h"
+#include "gui/grila/EditorCelula.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace dds {
+namespace {
+
+using TD = TKvoTipDeDateColoana;
+
+// Key events as the keyboard sends them (press and release), straight to a widget.
+void Apasa(QWidget* w, Qt::Key tasta, Qt::KeyboardModifiers mod = Qt::NoModifier,
+           const QString& text = {}) {
+    QKeyEvent apasare(QEvent::KeyPress, tasta, mod, text);
+    QApplication::sendEvent(w, &apasare);
+    QKeyEvent eliberare(QEvent::KeyRelease, tasta, mod, text);
+    QApplication::sendEvent(w, &eliberare);
+}
+
+// Types each character of `text` into a widget.
+void Scrie(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        Apasa(w, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+    }
+}
+
+struct Linie : TKvoVirtualGridLine {
+    explicit Linie(int i) : Index(i) {}
+    int Index;
+};
+
+int IndexDe(TKvoVirtualGridLine& l) {
+    return static_cast<Linie&>(l).Index;
+}
+
+// A grid of a fixed text column, an amount column, a text column and an amount column that may not
+// be edited, shown by a widget in the Romanian locale.
+class GrilaWidgetTest : public teste::CuDialog {
+protected:
+    static constexpr int kLinii = 30;
+
+    void SetUp() override {
+        CuDialog::SetUp();
+        LocaleVechi = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+        const std::vector<std::pair<std::string, TD>> coloane = {{"Cod", TD::atString},
+                                                                 {"Suma", TD::atCurrency},
+                                                                 {"Text", TD::atString},
+                                                                 {"Calculat", TD::atCurrency}};
+        for (const auto& [nume, tip] : coloane) {
+            auto& c = G.AdaugaColoana();
+            c.NumeColoana = nume;
+            c.TipDeDate = tip;
+            c.Width = 90;
+        }
+        for (int i = 0; i < kLinii; ++i) {
+            G.AdaugaLinie(std::make_unique<Linie>(i));
+            Valori[{i, 0}] = TKvoValoareDate::Text("L" + std::to_string(i));
+            Valori[{i, 1}] = TKvoValoareDate::Suma(72500 + i * kUnitateCurrency);
+            Valori[{i, 2}] = TKvoValoareDate::Text("abc");
+            Valori[{i, 3}] = TKvoValoareDate::Suma(-5000);
+        }
+        G.OnGetCellValue = [this](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
+            v = Valori[{IndexDe(l), col}];
+        };
+        G.OnSetCellValue = [this](TKvoVirtualGridLine& l, int col, const TKvoValoareDate& v) {
+            Scrise.push_back({IndexDe(l), col});
+            Valori[{IndexDe(l), col}] = v;
+        };
+        G.OnPotEdita = [](TKvoVirtualGridLine&, int col, bool& poate) {
+            poate = col != 3;
+        };
+        W = std::make_unique<TGrilaWidget>(G);
+        W->resize(300, 250);
+        W->show();
+    }
+
+    void TearDown() override {
+        W.reset();
+        QLocale::setDefault(LocaleVechi);
+        CuDialog::TearDown();
+    }
+
+    std::string Text(int linie, int col) const {
+        return W->Model()->data(W->Model()->index(linie, col)).toString().toStdString();
+    }
+    QLineEdit* CampText() const { return qobject_cast<QLineEdit*>(W->Editor()); }
+    TEditorCelula* EditorCelula() const {
+        return W->Editor() ? qobject_cast<TEditorCelula*>(W->Editor()->parentWidget()) : nullptr;
+    }
+
+    QLocale LocaleVechi;
+    TKvoVirtualGrid G;
+    std::map<std::pair<int, int>, TKvoValoareDate> Valori;
+    std::vector<std::pair<int, int>> Scrise;
+    std::unique_ptr<TGrilaWidget> W;
+};
+
+TEST_F(GrilaWidgetTest, ModelulCitesteTexteleSiCuloriledinGrila) {
+    EXPECT_EQ(W->Model()->rowCount(), kLinii);
+    EXPECT_EQ(W->Model()->columnCount(), 4);
+    EXPECT_EQ(W->Model()->headerData(1, Qt::Horizontal).toString(), "Suma");
+    EXPECT_EQ(Text(2, 0), "L2");
+    EXPECT_EQ(Text(2, 1), "9,25");
+    EXPECT_EQ(Text(0, 3), "-0,50");
+
+    // Values are asked again on every read: nothing is kept by the view.
+    Valori[{2, 1}] = TKvoValoareDate::Suma(-12345678);
+    EXPECT_EQ(Text(2, 1), "-1.234,56");
+    // An error computing a text shows its message instead of the text.
+    Valori[{2, 1}] = TKvoValoareDate::Intreg(1);
+    EXPECT_EQ(Text(2, 1),
+              "Nepotrivire de date cand citesc coloana Suma: Am primit Integer, asteptam Currency");
+
+    G.OnFormatCell = [](TKvoVirtualGridLine&, int col, TCuloare& fundal, TKvoFont& font) {
+        if (col == 3) {
+            fundal = 0x00DCFAF3;
+            font.Aldin = true;
+        }
+    };
+    const QModelIndex calculat = W->Model()->index(0, 3);
+    EXPECT_EQ(calculat.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(243, 250, 220));
+    EXPECT_TRUE(calculat.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(W->Model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(Qt::white));
+}
+
+TEST_F(GrilaWidgetTest, EnterDeschideEditorulSiValoareaAjungeLaProprietar) {
+    W->SeteazaCelulaCurenta(0, 1);
+    Apasa(W->Vedere(), Qt::Key_Return);
+    ASSERT_TRUE(W->EditorDeschis());
+    ASSERT_NE(CampText(), nullptr);
+    EXPECT_EQ(CampText()->text(), "7,25");
+    EXPECT_EQ(CampText()->selectedText(), "7,25");
+
+    Scrie(CampText(), "1.234,5");
+    Apasa(CampText(), Qt::Key_Return);
+    EXPECT_FALSE(W->EditorDeschis());
+    ASSERT_EQ(Scrise.size(), 1u);
+    EXPECT_EQ(Scrise[0], (std::pair<int, int>{0, 1}));
+    EXPECT_EQ((Valori[{0, 1}]), TKvoValoareDate::Suma(12345000));
+    EXPECT_EQ(Text(0, 1), "1.234,50");
+}
+
+TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
+    W->SeteazaCelulaCurenta(4, 1);
+    Apasa(W->Vedere(), Qt::Key_5, Qt::NoModifier, "5");
+    ASSERT_TRUE(W->EditorDeschis());
+    EXPECT_EQ(CampText()->text(), "5");
+    Scrie(CampText(), "7");
+    Apasa(CampText(), Qt::Key_Enter);
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
+
+    // A digit of the keypad counts as that digit; its decimal key types the locale's separator.
+    Apasa(W->Vedere(), Qt::Key_3, Qt::KeypadModifier, "3");
+    ASSERT_TRUE(W->EditorDeschis());
+    Apasa(CampText(), Qt::Key_Period, Qt::KeypadModifier, ".");
+    Scrie(CampText(), "5");
+    EXPECT_EQ(CampText()->text(), "3,5");
+    Apasa(CampText(), Qt::Key_Return);
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(35000));
+}
+
+TEST_F(GrilaWidgetTest, EscapeRenuntaSiNimicNuSeScrie) {
+    W->SeteazaCelulaCurenta(1, 1);
+    Apasa(W->Vedere(), Qt::Key_9, Qt::NoModifier, "9");
+    ASSERT_TRUE(W->EditorDeschis());
+    Apasa(CampText(), Qt::Key_Escape);
+    EXPECT_FALSE(W->EditorDeschis());
+    EXPECT_TRUE(Scrise.empty());
+    EXPECT_EQ(Text(1, 1), "8,25");
+}
+
+TEST_F(GrilaWidgetTest, CeNuSeEditeazaNuDeschideEditorul) {
+    // A computed cell: the owner refuses.
+    W->SeteazaCelulaCurenta(0, 3);
+    Apasa(W->Vedere(), Qt::Key_Return);
+    EXPECT_FALSE(W->EditorDeschis());
+    Apasa(W->Vedere(), Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_FALSE(W->EditorDeschis());
+
+    // Enter on a fixed column does nothing; a typed letter edits it.
+    W->SeteazaCelulaCurenta(0, 0);
+    Apasa(W->Vedere(), Qt::Key_Return);
+    EXPECT_FALSE(W->EditorDeschis());
+    Apasa(W->Vedere(), Qt::Key_Q, Qt::NoModifier, "q");
+    ASSERT_TRUE(W->EditorDeschis());
+    EXPECT_EQ(CampText()->text(), "q");
+    Apasa(CampText(), Qt::Key_Escape);
+
+    // The owner acts itself (a check cell toggled) and refuses the editor: the grid redraws.
+    G.OnPotEdita = [this](TKvoVirtualGridLine& l, int col, bool& poate) {
+        Valori[{IndexDe(l), col}] = TKvoValoareDate::Text("X");
+        poate = false;
+    };
+    W->SeteazaCelulaCurenta(3, 2);
+    Apasa(W->Vedere(), Qt::Key_Return);
+    EXPECT_FALSE(W->EditorDeschis());
+    EXPECT_EQ(Text(3, 2), "X");
+    EXPECT_TRUE(Scrise.empty());
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
+    W->SeteazaCelulaCurenta(2, 1);
+    Apasa(W->Vedere(), Qt::Key_Return);
+    CampText()->setText("1.5"); // "." groups thousands here
+    Apasa(CampText(), Qt::Key_Return);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)");
+    EXPECT_TRUE(W->EditorDeschis());
+    EXPECT_TRUE(Scrise.empty());
+
+    // An owner that refuses the value: its message, the editor stays, the value is unchanged.
+    G.OnSetCellValue = [](TKvoVirtualGridLine&, int, const TKvoValoareDate&) {
+        throw Eroare("Celula nu poate fi scrisa");
+    };
+    CampText()->setText("3");
+    Apasa(CampText(), Qt::Key_Return);
+    ASSERT_EQ(D->Mesaje.size(), 2u);
+    EXPECT_EQ(D->Mesaje[1].Text, "Celula nu poate fi scrisa");
+    EXPECT_TRUE(W->EditorDeschis());
+    Apasa(CampText(), Qt::Key_Escape);
+    EXPECT_EQ(Text(2, 1), "9,25");
+}
+
+TEST_F(GrilaWidgetTest, ListaDeVariante) {
+    G.OnGetVarianteText = [](TKvoVirtualGridLine&, int, std::vector<std::string>& v, std::string&) {
+        v = {"Bucuresti", "Brasov", "Cluj"};
+    };
+    W->SeteazaCelulaCurenta(0, 2);
+    Apasa(W->Vedere(), Qt::Key_B, Qt::NoModifier, "b");
+    ASSERT_TRUE(W->EditorDeschis());
+    QListWidget* lista = EditorCelula()->ListaVariante();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->isVisible());
+    ASSERT_EQ(lista->count(), 2); // what contains "b"
+    EXPECT_EQ(lista->item(1)->text(), "Brasov");
+
+    Scrie(CampText(), "zz");
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), "Nu gasesc elementul cautat");
+    EXPECT_FALSE(lista->item(0)->flags().testFlag(Qt::ItemIsEnabled));
+
+    CampText()->clear();
+    Scrie(CampText(), "c");
+    ASSERT_EQ(lista->count(), 2); // Bucuresti, Cluj
+    Apasa(CampText(), Qt::Key_Down);
+    Apasa(CampText(), Qt::Key_Return);
+    EXPECT_FALSE(W->EditorDeschis());
+    EXPECT_EQ((Valori[{0, 2}]), TKvoValoareDate::Text("Bucuresti"));
+}
+
+TEST_F(GrilaWidgetTest, AntetulColoaneleFixeSiCeluleleUnite) {
+    G.Coloane[1].Umbrela1 = "Plati";
+    G.Coloane[2].Umbrela1 = "Plati";
+    G.OnGetMergeID = [](TKvoVirtualGridLine& l, int col, std::string& id) {
+        if (IndexDe(l) < 2 && col >= 2) {
+            id = "titlu";
+        }
+    };
+    G.HeaderHeight = 60;
+    G.NrColoaneFixe = 2;
+    G.BeginUpdate();
+    G.EndUpdate();
+
+    EXPECT_EQ(W->Vedere()->horizontalHeader()->height(), 60);
+    EXPECT_EQ(W->Vedere()->columnWidth(2), 90);
+    EXPECT_EQ(W->Vedere()->rowSpan(0, 2), 2);
+    EXPECT_EQ(W->Vedere()->columnSpan(0, 2), 2);
+    EXPECT_EQ(W->Vedere()->columnSpan(2, 2), 1);
+    EXPECT_TRUE(W->VedereFixa()->isVisible());
+    EXPECT_EQ(W->VedereFixa()->width(), 180);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(W->VedereFixa()->isColumnHidden(c), c >= 2) << c;
+    }
+    // The fixed view scrolls down with the other one.
+    W->Vedere()->verticalScrollBar()->setValue(100);
+    EXPECT_EQ(W->VedereFixa()->verticalScrollBar()->value(), 100);
+
+    G.NrColoaneFixe = 0;
+    G.BeginUpdate();
+    G.EndUpdate();
+    EXPECT_FALSE(W->VedereFixa()->isVisible());
+}
+
+TEST_F(GrilaWidgetTest, DupaReconstruireVedereaRevineSusSiCelulaCurentaRamane) {
+    std::vector<std::pair<int, int>> mutari;
+    QObject::connect(W.get(), &TGrilaWidget::celulaCurentaSchimbata, [&](int linie, int col) {
+        mutari.push_back({linie, col});
+    });
+    W->SeteazaCelulaCurenta(25, 3);
+    EXPECT_EQ(mutari, (std::vector<std::pair<int, int>>{{25, 3}}));
+    EXPECT_EQ(G.CelulaCurenta, (TKvoCelula{3, 26}));
+    W->Vedere()->scrollTo(W->Model()->index(25, 3));
+    ASSERT_GT(W->Vedere()->verticalScrollBar()->value(), 0);
+
+    {
+        TKvoActualizare actualizare(G);
+        G.Linii.pop_back();
+    }
+    EXPECT_EQ(W->Model()->rowCount(), kLinii - 1);
+    EXPECT_EQ(W->Vedere()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(W->Vedere()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(W->LinieCurenta(), 25);
+    EXPECT_EQ(W->ColoanaCurenta(), 3);
+}
+
+TEST_F(GrilaWidgetTest, TastaEliberataSiExportulRenuntat) {
+    std::vector<int> taste;
+    QObject::connect(W.get(), &TGrilaWidget::tastaEliberata,
+                     [&](int tasta, Qt::KeyboardModifiers) { taste.push_back(tasta); });
+    QKeyEvent eliberare(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(W->Vedere(), &eliberare);
+    EXPECT_EQ(taste, (std::vector<int>{Qt::Key_Down}));
+
+    int intrebari = 0;
+    W->AlegeFisierExport = [&](QWidget*) {
+        ++intrebari;
+        return QString();
+    };
+    Apasa(W->Vedere(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e");
+    EXPECT_EQ(intrebari, 1);
+    EXPECT_FALSE(W->EditorDeschis());
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+} // namespace
+} // namespace dds
+
+namespace dds {
+namespace {
+
+TEST(GrilaWidgetData, DataSeAlegeCuCalendarul) {
+    using namespace std::chrono;
+    TKvoVirtualGrid g;
+    auto& c = g.AdaugaColoana();
+    c.NumeColoana = "Data";
+    c.TipDeDate = TKvoTipDeDateColoana::atDataLung;
+    g.NrColoaneFixe = 0;
+    g.AdaugaLinie(std::make_unique<TKvoVirtualGridLine>());
+    TKvoValoareDate valoare =
+        TKvoValoareDate::DinData(TKvoTipDeDateColoana::atDataLung, year{2017} / 3 / 5);
+    g.OnGetCellValue = [&](TKvoVirtualGridLine&, int, TKvoValoareDate& v) {
+        v = valoare;
+    };
+    g.OnSetCellValue = [&](TKvoVirtualGridLine&, int, const TKvoValoareDate& v) {
+        valoare = v;
+    };
+    TGrilaWidget w(g);
+    w.SeteazaCelulaCurenta(0, 0);
+    EXPECT_EQ(w.Model()->index(0, 0).data().toString().toStdString(), "5 martie 2017");
+
+    Apasa(w.Vedere(), Qt::Key_Return);
+    auto* camp = qobject_cast<QDateEdit*>(w.Editor());
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->date(), QDate(2017, 3, 5));
+    camp->setDate(QDate(2018, 12, 31));
+    Apasa(camp, Qt::Key_Return);
+    EXPECT_FALSE(w.EditorDeschis());
+    EXPECT_EQ(valoare,
+              TKvoValoareDate::DinData(TKvoTipDeDateColoana::atDataLung, year{2018} / 12 / 31));
+    EXPECT_EQ(w.Model()->index(0, 0).data().toString().toStdString(), "31 decembrie 2018");
+}
+
+} // namespace
+} // namespace dds

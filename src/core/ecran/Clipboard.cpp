@@ -1,0 +1,257 @@
+#include "ecran/Clipboard.h"
+
+#include "ecran/EcranTabel.h"
+#include "ecran/Explicatie.h"
+#include "engine/Celula.h"
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+#include "platform/Dialog.h"
+
+#include <vector>
+
+namespace dds {
+
+namespace {
+
+constexpr const char* kNuCorespunde = "Datele din clipboard nu corespund cu tabelul curent";
+constexpr const char* kIntrebarePreluare =
+    "Sigur doriti sa preluati datele din Clipboard?\r\nNota: Preluarea datelor din clipboard va "
+    "sterge toate datele deja existente in acest tabel!";
+
+bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IncepeCu(std::string_view s, std::size_t i, std::string_view prefix) {
+    return !prefix.empty() && s.substr(i, prefix.size()) == prefix;
+}
+
+// The lines of a clipboard text: a line ends at CR LF, LF or CR; a break at the very end makes no
+// empty last line.
+std::vector<std::string> Linii(std::string_view text) {
+    std::vector<std::string> linii;
+    std::size_t inceput = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            linii.emplace_back(text.substr(inceput, i - inceput));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            inceput = i + 1;
+        }
+    }
+    if (inceput < text.size()) {
+        linii.emplace_back(text.substr(inceput));
+    }
+    return linii;
+}
+
+// The TAB-separated fields of a line; an empty field at the end counts.
+std::vector<std::string> Campuri(const std::string& linie) {
+    std::vector<std::string> campuri;
+    std::size_t inceput = 0;
+    for (std::size_t tab = linie.find('\t'); tab != std::string::npos;
+         tab = linie.find('\t', inceput)) {
+        campuri.push_back(linie.substr(inceput, tab - inceput));
+        inceput = tab + 1;
+    }
+    campuri.push_back(linie.substr(inceput));
+    return campuri;
+}
+
+// Refuses the clipboard: with the detail in the replacing paste, without it in the cumulative one.
+[[noreturn]] void Refuza(bool cumular, const std::string& detaliu) {
+    if (cumular) {
+        throw Eroare(kNuCorespunde);
+    }
+    throw Eroare(std::string(kNuCorespunde) + "(" + detaliu + ")");
+}
+
+// Every check of the text against the table, before anything is asked or written; gives the
+// amounts of the bound cells, line by line and column by column.
+std::vector<std::vector<std::optional<Currency>>> Verifica(const TEcranTabel& ecran,
+                                                           const std::vector<std::string>& linii,
+                                                           const TFormatNumeric& format,
+                                                           bool cumular) {
+    const int nrColoane = ecran.NumarColoane();
+    if (static_cast<int>(linii.size()) != ecran.NumarLinii() + 1) {
+        Refuza(cumular, "Nu corespunde numarul de linii");
+    }
+    const std::vector<std::string> antet = Campuri(linii[0]);
+    if (static_cast<int>(antet.size()) != nrColoane) {
+        Refuza(cumular, "Nu corespunde numarul de coloane in capul de tabel");
+    }
+    for (int c = 0; c < nrColoane; ++c) {
+        if (Trim(LowerAscii(antet[static_cast<std::size_t>(c)])) !=
+            Trim(LowerAscii(ecran.Coloana(c).NumeColoana))) {
+            Refuza(cumular,
+                   Formateaza("Nu corespunde textul din capul de tabel, la coloana %d", c + 1));
+        }
+    }
+    std::vector<std::vector<std::optional<Currency>>> sume;
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        const int nrLinie = l + 2; // the header is line 1
+        const std::vector<std::string> campuri = Campuri(linii[static_cast<std::size_t>(l) + 1]);
+        if (static_cast<int>(campuri.size()) != nrColoane) {
+            Refuza(cumular, Formateaza("Nu corespunde numarul de coloane la linia %d", nrLinie));
+        }
+        auto& rand = sume.emplace_back(static_cast<std::size_t>(nrColoane));
+        for (int c = 0; c < nrColoane; ++c) {
+            if (!ecran.CelulaLegata(l, c)) {
+                continue;
+            }
+            rand[static_cast<std::size_t>(c)] =
+                CitesteNumeric(campuri[static_cast<std::size_t>(c)], format);
+            if (!rand[static_cast<std::size_t>(c)]) {
+                Refuza(cumular, Formateaza("Valoarea nu este numerica la linia %d si coloana %d",
+                                           nrLinie, c + 1));
+            }
+        }
+    }
+    return sume;
+}
+
+} // namespace
+
+std::string TextNumeric(Currency valoare, const TFormatNumeric& format) {
+    std::string text = TextZecimal4(valoare);
+    const std::size_t punct = text.find('.');
+    const std::size_t sfarsit = text.find_last_not_of('0');
+    if (sfarsit == punct) {
+        text.erase(punct);
+        return text;
+    }
+    text.erase(sfarsit + 1);
+    return text.replace(punct, 1, format.SeparatorZecimal);
+}
+
+std::optional<Currency> CitesteNumeric(std::string_view text, const TFormatNumeric& format) {
+    const std::string s = Trim(text);
+    const std::string_view zecimal = format.SeparatorZecimal;
+    const std::string_view grupare = format.SeparatorGrupare == format.SeparatorZecimal
+                                         ? std::string_view()
+                                         : std::string_view(format.SeparatorGrupare);
+    constexpr Int128 kPlafon = static_cast<Int128>(1'000'000'000'000'000'000) * 1'000'000'000'000;
+    std::size_t i = 0;
+    const bool negativ = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        ++i;
+    }
+    Int128 mantisa = 0;
+    int cifre = 0;
+    int zecimale = 0;
+    auto cifra = [&](char c) {
+        mantisa = mantisa * 10 + (c - '0');
+        ++cifre;
+        return mantisa < kPlafon;
+    };
+    // Whole part: one run of digits, or groups of three after a first group of one to three.
+    std::size_t grup = 0;
+    while (i < s.size() && Cifra(s[i])) {
+        if (!cifra(s[i++])) {
+            return std::nullopt;
+        }
+        ++grup;
+    }
+    if (grup > 0 && grup <= 3 && IncepeCu(s, i, grupare)) {
+        while (IncepeCu(s, i, grupare)) {
+            i += grupare.size();
+            for (int k = 0; k < 3; ++k, ++i) {
+                if (i >= s.size() || !Cifra(s[i]) || !cifra(s[i])) {
+                    return std::nullopt;
+                }
+            }
+            if (i < s.size() && Cifra(s[i])) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (IncepeCu(s, i, zecimal)) {
+        i += zecimal.size();
+        while (i < s.size() && Cifra(s[i])) {
+            if (!cifra(s[i++]) || ++zecimale > 30) {
+                return std::nullopt;
+            }
+        }
+    }
+    if (cifre == 0 || i != s.size()) {
+        return std::nullopt;
+    }
+    if (negativ) {
+        mantisa = -mantisa;
+    }
+    try {
+        Int128 scara = 1;
+        for (int k = 4; k < zecimale; ++k) {
+            scara *= 10;
+        }
+        for (int k = zecimale; k < 4; ++k) {
+            mantisa *= 10;
+        }
+        return ImparteRotunjit(mantisa, scara);
+    } catch (const EroareDepasire&) {
+        return std::nullopt;
+    }
+}
+
+std::string TextPentruClipboard(const TEcranTabel& ecran, const TFormatNumeric& format) {
+    std::string text;
+    for (int c = 0; c < ecran.NumarColoane(); ++c) {
+        text += (c > 0 ? "\t" : "") + ecran.Coloana(c).NumeColoana;
+    }
+    text += "\r\n";
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        for (int c = 0; c < ecran.NumarColoane(); ++c) {
+            if (c > 0) {
+                text += '\t';
+            }
+            if (const PCelula celula = ecran.CelulaLegata(l, c)) {
+                // a value that cannot be read as the grid shows it
+                text += TextNumeric(ValoareSauMarcaj(*celula), format);
+            } else {
+                text += ecran.Linie(l).ValoriText[static_cast<std::size_t>(c)];
+            }
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatNumeric& format,
+                       bool cumular) {
+    if (text.empty()) {
+        return false;
+    }
+    const std::vector<std::string> linii = Linii(text);
+    const auto sume = Verifica(ecran, linii, format, cumular);
+    if (Dialog().Intreaba(kIntrebarePreluare, TButoane::DaNu, TTipMesaj::Intrebare) !=
+        TRaspuns::Da) {
+        return false;
+    }
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        const auto& rand = sume[static_cast<std::size_t>(l)];
+        for (int c = 0; c < ecran.NumarColoane(); ++c) {
+            const PCelula celula = ecran.CelulaLegata(l, c);
+            const auto& suma = rand[static_cast<std::size_t>(c)];
+            if (!celula || !suma || celula->IsReadOnly()) {
+                continue;
+            }
+            celula->SetValue(cumular ? AdunaCurrency(celula->GetValue(), *suma) : *suma);
+        }
+    }
+    ecran.VerificaZecimale();
+    return true;
+}
+
+void StergeDateleDinTabel(TEcranTabel& ecran) {
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        for (int c = 0; c < ecran.NumarColoane(); ++c) {
+            if (ecran.PoateEdita(l, c)) {
+                ecran.CelulaLegata(l, c)->SetValue(0);
+            }
+        }
+    }
+    ecran.VerificaZecimale();
+}
+
+} // namespace dds

@@ -1,0 +1,116 @@
+#include "gui/ecran/AsteptatiPutin.h"
+
+#include "gui/ecran/Comun.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dds {
+
+TAsteptatiPutin::TAsteptatiPutin(QWidget* parinte)
+    : QDialog(parinte, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QApplication::applicationDisplayName());
+    setModal(false);
+    FMesaj = new QLabel(this);
+    FProgres = new QLabel(this);
+    FRenunt = new QPushButton("Renunt", this);
+    FRenunt->hide();
+    connect(FRenunt, &QPushButton::clicked, this, [this] { FRenunt->setEnabled(false); });
+
+    auto* asezare = new QVBoxLayout(this);
+    asezare->addWidget(new QLabel("Va rugam asteptati putin,", this));
+    asezare->addWidget(FMesaj);
+    asezare->addWidget(FProgres);
+    asezare->addWidget(FRenunt, 0, Qt::AlignCenter);
+    setMinimumWidth(360);
+}
+
+TAsteptatiPutin::~TAsteptatiPutin() {
+    Ascunde();
+}
+
+void TAsteptatiPutin::Arata(const std::string& mesaj) {
+    FRenunt->hide();
+    if (!FCursorSchimbat) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FCursorSchimbat = true;
+    }
+    FMesaj->setText(TextQt(mesaj));
+    FProgres->clear();
+    for (QWidget* fereastra : QApplication::topLevelWidgets()) {
+        // its own parent window stays enabled, or it would be disabled with it
+        if (fereastra != this && fereastra->isEnabled() && !fereastra->isAncestorOf(this)) {
+            fereastra->setEnabled(false);
+            FDezactivate.emplace_back(fereastra);
+        }
+    }
+    show();
+    raise();
+    // Lets the window be drawn: a local loop that ends after its ticks, whatever the display.
+    if (TicuriArata > 0) {
+        QEventLoop bucla;
+        QTimer ceas;
+        ceas.setInterval(100);
+        int ticuri = 0;
+        connect(&ceas, &QTimer::timeout, &bucla, [&] {
+            if (++ticuri >= TicuriArata) {
+                bucla.quit();
+            }
+        });
+        ceas.start();
+        bucla.exec();
+    }
+    FProgres->setText("[ progres ]");
+}
+
+void TAsteptatiPutin::Info(const std::string& text) {
+    FProgres->setText(TextQt(text));
+    if (isVisible()) {
+        repaint();
+    }
+    QElapsedTimer ceas;
+    ceas.start();
+    for (int runde = 0; runde < 2 || ceas.elapsed() < 5; ++runde) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void TAsteptatiPutin::Ascunde() {
+    for (const QPointer<QWidget>& fereastra : FDezactivate) {
+        if (fereastra) {
+            fereastra->setEnabled(true);
+        }
+    }
+    FDezactivate.clear();
+    hide();
+    if (FCursorSchimbat) {
+        QApplication::restoreOverrideCursor();
+        FCursorSchimbat = false;
+    }
+}
+
+void TAsteptatiPutin::AfiseazaRenunt() {
+    FRenunt->setEnabled(true);
+    FRenunt->show();
+}
+
+bool TAsteptatiPutin::AmRenuntat() const {
+    return !FRenunt->isHidden() && !FRenunt->isEnabled();
+}
+
+TAsteptatiPutin& AsteptatiPutin() {
+    // Never destroyed: it may be asked for until the very end of the process.
+    static TAsteptatiPutin* fereastra = new TAsteptatiPutin();
+    return *fereastra;
+}
+
+void FolosesteAsteptatiPutin() {
+    SetProgres(std::shared_ptr<IProgres>(&AsteptatiPutin(), [](IProgres*) {}));
+}
+
+} // namespace dds

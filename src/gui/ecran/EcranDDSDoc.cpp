@@ -1,0 +1,378 @@
+#include "gui/ecran/EcranDDSDoc.h"
+
+#include "ecran/Clipboard.h"
+#include "ecran/DXBLink.h"
+#include "ecran/Grila.h"
+#include "ecran/ListeEcran.h"
+#include "gui/ecran/Comun.h"
+#include "gui/ecran/FormatPoza.h"
+#include "gui/ecran/InformatiiFormula.h"
+#include "gui/ecran/ListeDocument.h"
+#include "gui/grila/GrilaWidget.h"
+#include "platform/Dialog.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace dds {
+
+namespace {
+
+TTiparirePoza& TiparirePoza() {
+    static TTiparirePoza tiparire;
+    return tiparire;
+}
+
+// The user's number form, as the clipboard commands write and read numbers.
+TFormatNumeric FormatNumericLocal() {
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+TKvoAliniere AliniereGrila(TAliniere aliniere) {
+    switch (aliniere) {
+    case TAliniere::alCentru:
+        return TKvoAliniere::taCentru;
+    case TAliniere::alDreapta:
+        return TKvoAliniere::taDreapta;
+    case TAliniere::alStanga:
+        break;
+    }
+    return TKvoAliniere::taStanga;
+}
+
+// The page texts of the screen on a grid.
+void AplicaPagina(const TPaginaEcran& p, TKvoVirtualGrid& g) {
+    g.HeaderHeight = p.HeaderHeight;
+    g.NrColoaneFixe = p.NrColoaneFixe;
+    g.AntetLinia1 = p.AntetLinia1;
+    g.AntetLinia2 = p.AntetLinia2;
+    g.AntetLinia3 = p.AntetLinia3;
+    g.TitluMare = p.TitluMare;
+    g.TitluMic = p.TitluMic;
+    g.TitluDreaptaSus = p.TitluDreaptaSus;
+    g.InfoSemnaturi_func1 = p.InfoSemnaturi_func1;
+    g.InfoSemnaturi_nume1 = p.InfoSemnaturi_nume1;
+    g.InfoSemnaturi_func2 = p.InfoSemnaturi_func2;
+    g.InfoSemnaturi_nume2 = p.InfoSemnaturi_nume2;
+    g.InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
+    g.InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
+    g.PrintPortrait = p.PrintPortrait;
+}
+
+// Redraws the grid when the scope ends, also after an error: the grid shows whatever was written.
+class RedeseneazaLaSfarsit {
+public:
+    explicit RedeseneazaLaSfarsit(TGrilaWidget& grila) : G(grila) {}
+    ~RedeseneazaLaSfarsit() { G.Reimprospateaza(); }
+    RedeseneazaLaSfarsit(const RedeseneazaLaSfarsit&) = delete;
+    RedeseneazaLaSfarsit& operator=(const RedeseneazaLaSfarsit&) = delete;
+
+private:
+    TGrilaWidget& G;
+};
+
+} // namespace
+
+void SetTiparirePoza(TTiparirePoza tiparire) {
+    TiparirePoza() = std::move(tiparire);
+}
+
+TEcranDDSDoc::TEcranDDSDoc(QWidget* parinte) : TEcranDDS(parinte) {
+    FEcran.OnActiveSave = [this] {
+        if (OnActiveSave) {
+            OnActiveSave();
+        }
+    };
+
+    FTitluMare = new QLabel(this);
+    QFont mare = FTitluMare->font();
+    mare.setBold(true);
+    mare.setPointSize(mare.pointSize() + 2);
+    FTitluMare->setFont(mare);
+    FTitluMare->setAlignment(Qt::AlignCenter);
+    FTitluMare->setWordWrap(true);
+    FTitluMic = new QLabel(this);
+    FTitluMic->setAlignment(Qt::AlignCenter);
+    FTitluMic->setWordWrap(true);
+    FTitluDreapta = new QLabel(this);
+    FTitluDreapta->setAlignment(Qt::AlignRight);
+
+    FGrila = new TGrilaWidget(this);
+    ConstruiesteComenzi();
+
+    auto* butoane = new QHBoxLayout;
+    butoane->addWidget(FButonExplicatii);
+    butoane->addWidget(FButonCopiere);
+    butoane->addWidget(FButonTiparire);
+    butoane->addStretch();
+    butoane->addWidget(FTitluDreapta);
+    auto* asezare = new QVBoxLayout(this);
+    asezare->addWidget(FTitluMare);
+    asezare->addWidget(FTitluMic);
+    asezare->addLayout(butoane);
+    asezare->addWidget(FGrila, 1);
+
+    FTimerExplicatii = new QTimer(this);
+    FTimerExplicatii->setInterval(400);
+    connect(FTimerExplicatii, &QTimer::timeout, this, &TEcranDDSDoc::ActualizeazaButonExplicatii);
+    connect(FGrila, &TGrilaWidget::tastaEliberata, this,
+            &TEcranDDSDoc::ActualizeazaButonExplicatii);
+    connect(FGrila, &TGrilaWidget::celulaCurentaSchimbata, this,
+            &TEcranDDSDoc::ActualizeazaButonExplicatii);
+    for (QTableView* vedere : {FGrila->Vedere(), FGrila->VedereFixa()}) {
+        connect(vedere, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& i) { ClicPeCelula(i.row(), i.column()); });
+    }
+    ActualizeazaButonExplicatii();
+}
+
+TEcranDDSDoc::~TEcranDDSDoc() = default;
+
+void TEcranDDSDoc::ConstruiesteComenzi() {
+    FButonExplicatii = new QPushButton("Explicatii formula", this);
+    connect(FButonExplicatii, &QPushButton::clicked, this, &TEcranDDSDoc::ExplicatiiFormula);
+
+    auto comanda = [this](QMenu* meniu, const char* text, auto functie) {
+        QAction* a = meniu->addAction(text);
+        connect(a, &QAction::triggered, this, [this, functie] { RuleazaComanda(functie); });
+        return a;
+    };
+    FMeniuCopiere = new QMenu(this);
+    FCopiaza = comanda(FMeniuCopiere, "Copiaza in clipboard", [this] { CopiazaInClipboard(); });
+    FLipeste =
+        comanda(FMeniuCopiere, "Copiaza din clipboard", [this] { CopiazaDinClipboard(false); });
+    FLipesteCumular = comanda(FMeniuCopiere, "Copiaza din clipboard CUMULAR",
+                              [this] { CopiazaDinClipboard(true); });
+    FSterge = comanda(FMeniuCopiere, "Sterge datele din tabel", [this] { StergeDatele(); });
+    FMeniuCopiere->addSeparator();
+    QMenu* zav = FMeniuCopiere->addMenu("Operatiuni \"ZAV\"");
+    FListaFunctii = comanda(zav, "Lista cu functiile disponibile", [this] { ListaFunctii(); });
+    FListaCoduri =
+        comanda(zav, "Lista cu codurile disponibile pt tabelul curent", [this] { ListaCoduri(); });
+    FButonCopiere = new QPushButton("Clipboard", this);
+    FButonCopiere->setMenu(FMeniuCopiere);
+
+    FMeniuTiparire = new QMenu(this);
+    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile",
+                            [this] { CuFormat([this] { TiparesteGrila(FGrila->Grila()); }); });
+    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
+        CuFormat([this] {
+            const auto grila = GrilaFaraZero();
+            TiparesteGrila(*grila);
+        });
+    });
+    FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
+    FTiparestePoza->setEnabled(false);
+    FButonTiparire = new QPushButton("Tipareste", this);
+    FButonTiparire->setMenu(FMeniuTiparire);
+}
+
+void TEcranDDSDoc::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> link,
+                           TBancaDeDate& banca) {
+    {
+        const TKvoActualizare actualizare(FGrila->Grila());
+        FGrila->Grila().StergeTot();
+    }
+    FEcran.LoadDoc(definitie, std::move(link), banca);
+    ConstruiesteGrila();
+    const TPaginaEcran& p = FEcran.Pagina();
+    FTitluMare->setText(TextQt(p.TitluMare));
+    FTitluMic->setText(TextQt(p.TitluMic));
+    FTitluDreapta->setText(TextQt(p.TitluDreaptaSus));
+    FTitluMic->setVisible(!p.TitluMic.empty());
+    FTiparestePoza->setEnabled(FEcran.Document().PozaDisponibila);
+    ActualizeazaButonExplicatii();
+}
+
+void TEcranDDSDoc::ConstruiesteGrila() {
+    TKvoVirtualGrid& g = FGrila->Grila();
+    {
+        const TKvoActualizare actualizare(g);
+        g.StergeTot();
+        AplicaPagina(FEcran.Pagina(), g);
+        for (int c = 0; c < FEcran.NumarColoane(); ++c) {
+            const TColoanaEcran& col = FEcran.Coloana(c);
+            TKvoVirtualGridColumn& k = g.AdaugaColoana();
+            k.NumeColoana = col.NumeColoana;
+            k.Umbrela1 = col.Umbrela1;
+            k.Umbrela2 = col.Umbrela2;
+            k.Width = col.Latime;
+            k.AllowMultiLineGridPrint = col.AllowMultiLine;
+            k.TipDeDate = col.Tip == TTipColoanaEcran::tcSuma ? TKvoTipDeDateColoana::atCurrency
+                                                              : TKvoTipDeDateColoana::atString;
+            k.Stil(1).Aliniere = AliniereGrila(col.Aliniere);
+        }
+        for (int l = 0; l < FEcran.NumarLinii(); ++l) {
+            g.AdaugaLinie(std::make_unique<TLinieIndex>(l));
+        }
+        LeagaValori(g, true);
+        g.OnPotEdita = [this](TKvoVirtualGridLine& l, int col, bool& poate) {
+            poate = FEcran.PoateEditaUtilizator(IndexLinie(l), col);
+        };
+        g.OnSetCellValue = [this](TKvoVirtualGridLine& l, int col, const TKvoValoareDate& v) {
+            FEcran.ScrieValoare(IndexLinie(l), col, v.AsCurrency());
+        };
+    }
+}
+
+void TEcranDDSDoc::LeagaValori(TKvoVirtualGrid& g, bool cuTextSuma) {
+    g.OnGetCellValue = [this](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
+        const TValoareAfisata valoare = FEcran.ValoareAfisata(IndexLinie(l), col);
+        if (const auto* text = std::get_if<std::string>(&valoare)) {
+            v.SetString(*text);
+        } else {
+            v.SetCurrency(std::get<Currency>(valoare));
+        }
+    };
+    g.OnFormatCell = [this, &g](TKvoVirtualGridLine& l, int col, TCuloare& fundal, TKvoFont& font) {
+        const TFormatCelula f = FEcran.FormatCelula(IndexLinie(l), col, fundal);
+        if (!FundalSelectie(g, col, fundal)) {
+            fundal = f.Fundal;
+        }
+        if (f.FontRosu) {
+            font.Culoare = kCuloareRosu;
+        }
+        if (f.Aldin) {
+            font.Aldin = true;
+        }
+    };
+    if (cuTextSuma) {
+        g.OnCustomText = [this](TKvoVirtualGridLine&, const TKvoValoareDate& v, std::string& text,
+                                int) {
+            if (v.Tip() == TKvoTipDeDateColoana::atCurrency) {
+                text = FEcran.TextSuma(v.AsCurrency());
+            }
+        };
+    } else {
+        g.OnCustomText = nullptr;
+    }
+}
+
+std::unique_ptr<TKvoVirtualGrid> TEcranDDSDoc::GrilaFaraZero() {
+    auto g = std::make_unique<TKvoVirtualGrid>();
+    const TKvoActualizare actualizare(*g);
+    AplicaPagina(FEcran.Pagina(), *g);
+    g->Coloane = FGrila->Grila().Coloane;
+    for (int l : LiniiFaraZero(FEcran)) {
+        g->AdaugaLinie(std::make_unique<TLinieIndex>(l));
+    }
+    LeagaValori(*g, false);
+    return g;
+}
+
+void TEcranDDSDoc::StergeLegaturi() {
+    FEcran.StergeLegaturi();
+    FGrila->Reimprospateaza();
+}
+
+void TEcranDDSDoc::showEvent(QShowEvent* eveniment) {
+    TEcranDDS::showEvent(eveniment);
+    FTimerExplicatii->start();
+}
+
+void TEcranDDSDoc::hideEvent(QHideEvent* eveniment) {
+    FTimerExplicatii->stop();
+    TEcranDDS::hideEvent(eveniment);
+}
+
+void TEcranDDSDoc::ActualizeazaButonExplicatii() {
+    const int linie = FGrila->LinieCurenta();
+    const int col = FGrila->ColoanaCurenta();
+    bool calculata = false;
+    if (linie >= 0 && linie < FEcran.NumarLinii() && col >= 0 && col < FEcran.NumarColoane()) {
+        const PCelula c = FEcran.CelulaLegata(linie, col);
+        calculata = c && c->IsReadOnly();
+    }
+    FButonExplicatii->setEnabled(calculata);
+}
+
+void TEcranDDSDoc::ClicPeCelula(int linie, int col) {
+    if (linie < 0 || linie >= FEcran.NumarLinii() || col < 0 || col >= FEcran.NumarColoane() ||
+        FEcran.Coloana(col).Tip != TTipColoanaEcran::tcBifa) {
+        return;
+    }
+    RuleazaComanda([&] {
+        if (FEcran.ComutaBifa(linie, col)) {
+            FGrila->Reimprospateaza();
+        }
+    });
+}
+
+void TEcranDDSDoc::ExplicatiiFormula() {
+    ActualizeazaButonExplicatii();
+    if (!FButonExplicatii->isEnabled()) {
+        return;
+    }
+    RuleazaComanda([this] {
+        const PCelula celula =
+            FEcran.CelulaLegata(FGrila->LinieCurenta(), FGrila->ColoanaCurenta());
+        auto* fereastra = new TInformatiiFormula(celula, false, FEcran.OnActiveSave, this);
+        connect(fereastra, &QDialog::finished, FGrila, &TGrilaWidget::Reimprospateaza);
+        fereastra->open();
+    });
+}
+
+void TEcranDDSDoc::CopiazaInClipboard() {
+    const std::string text = TextPentruClipboard(FEcran, FormatNumericLocal());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TEcranDDSDoc::CopiazaDinClipboard(bool cumular) {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const RedeseneazaLaSfarsit redeseneaza(*FGrila);
+    PreiaDinClipboard(FEcran, text, FormatNumericLocal(), cumular);
+}
+
+void TEcranDDSDoc::StergeDatele() {
+    const RedeseneazaLaSfarsit redeseneaza(*FGrila);
+    StergeDateleDinTabel(FEcran);
+}
+
+void TEcranDDSDoc::ListaFunctii() {
+    const TDXBLink* link = FEcran.Link();
+    const TDXBLink gol;
+    auto* fereastra = new TListaFunctiiDlg(link ? link->ListaFunctii : gol.ListaFunctii, this);
+    fereastra->open();
+}
+
+void TEcranDDSDoc::ListaCoduri() {
+    auto* fereastra = new TListaCoduriDlg(ListaCoduriLinii(FEcran), this);
+    fereastra->open();
+}
+
+void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
+    if (!FTiparestePoza->isEnabled()) {
+        tiparireTabel();
+        return;
+    }
+    auto* intrebare = new TFormatPozaDlg(this);
+    connect(intrebare, &QDialog::finished, this, [this, tiparireTabel](int rezultat) {
+        if (rezultat == TFormatPozaDlg::kFormatPoza) {
+            RuleazaComanda([this] { TiparestePoza(); });
+        } else if (rezultat == TFormatPozaDlg::kFormatTabel) {
+            RuleazaComanda(tiparireTabel);
+        }
+    });
+    intrebare->open();
+}
+
+void TEcranDDSDoc::TiparestePoza() {
+    if (!TiparirePoza()) {
+        Dialog().Arata(kComandaIndisponibila, TTipMesaj::Informatie);
+        return;
+    }
+    TiparirePoza()(*this);
+}
+
+} // namespace dds

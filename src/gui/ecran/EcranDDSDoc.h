@@ -1,0 +1,121 @@
+#pragma once
+// The table screen: one screen table definition shown as an editable grid whose amount and check
+// cells are bound to cells of the data bank, with its commands (formula explanation, clipboard
+// copy and pastes, clear, the lists of functions and line codes, the print variants).
+
+#include "ecran/EcranTabel.h"
+#include "gui/ecran/EcranDDS.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace dds {
+
+class TBancaDeDate;
+class TDXBLink;
+class TEcranDDSDoc;
+class TGrilaWidget;
+class TKvoVirtualGrid;
+class TTabelGUI;
+
+// The picture print of a screen ("Tipareste \"poza\""), registered by the picture document; until
+// then the command tells the user it is not available yet.
+using TTiparirePoza = std::function<void(TEcranDDSDoc& ecran)>;
+void SetTiparirePoza(TTiparirePoza tiparire);
+
+class TEcranDDSDoc : public TEcranDDS {
+    Q_OBJECT
+public:
+    explicit TEcranDDSDoc(QWidget* parinte = nullptr);
+    ~TEcranDDSDoc() override;
+
+    // Builds the grid from the definition and binds its cells; errors end the load with their
+    // message (the screen is then not to be shown).
+    void LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> link, TBancaDeDate& banca);
+
+    // Every bound cell becomes a constant 0: a cached screen no longer reaches the data bank.
+    void StergeLegaturi() override;
+
+    // Called after every stored-value edit (the main window's automatic-save counter).
+    std::function<void()> OnActiveSave;
+
+    TEcranTabel& Ecran() { return FEcran; }
+
+    // Widgets and actions, for the main window and the tests.
+    TGrilaWidget* Grila() const { return FGrila; }
+    QPushButton* ButonExplicatii() const { return FButonExplicatii; }
+    QMenu* MeniuCopiere() const { return FMeniuCopiere; }
+    QMenu* MeniuTiparire() const { return FMeniuTiparire; }
+    QAction* ActiuneCopiaza() const { return FCopiaza; }
+    QAction* ActiuneLipeste() const { return FLipeste; }
+    QAction* ActiuneLipesteCumular() const { return FLipesteCumular; }
+    QAction* ActiuneSterge() const { return FSterge; }
+    QAction* ActiuneListaFunctii() const { return FListaFunctii; }
+    QAction* ActiuneListaCoduri() const { return FListaCoduri; }
+    QAction* ActiuneTiparesteTot() const { return FTiparesteTot; }
+    QAction* ActiuneTiparesteFaraZero() const { return FTiparesteFaraZero; }
+    QAction* ActiuneTiparestePoza() const { return FTiparestePoza; }
+
+    // Enables "Explicatii formula" exactly when the current cell is a computed bound cell (the
+    // 400 ms timer and key releases in the grid call it too).
+    void ActualizeazaButonExplicatii();
+
+    // The grid of the lines that have a bound value other than 0, with this screen's columns,
+    // page texts, values and colours but amounts always with two decimals ("Tipareste numai
+    // liniile fara zero" prints it).
+    std::unique_ptr<TKvoVirtualGrid> GrilaFaraZero();
+
+protected:
+    void showEvent(QShowEvent* eveniment) override;
+    void hideEvent(QHideEvent* eveniment) override;
+
+private:
+    void ConstruiesteComenzi();
+    void ConstruiesteGrila();
+    // Values, colours (and, for the screen's own grid, the whole-number display) of a grid
+    // whose lines stand for the screen's lines.
+    void LeagaValori(TKvoVirtualGrid& grila, bool cuTextSuma);
+    void ClicPeCelula(int linie, int col);
+
+    void ExplicatiiFormula();
+    void CopiazaInClipboard();
+    void CopiazaDinClipboard(bool cumular);
+    void StergeDatele();
+    void ListaFunctii();
+    void ListaCoduri();
+    // Asks "Format \"poza\"" when the picture print is available, then runs the picture print
+    // or the given ordinary print.
+    void CuFormat(std::function<void()> tiparireTabel);
+    void TiparestePoza();
+
+    TEcranTabel FEcran;
+    TGrilaWidget* FGrila = nullptr;
+    QLabel* FTitluMare = nullptr;
+    QLabel* FTitluMic = nullptr;
+    QLabel* FTitluDreapta = nullptr;
+    QPushButton* FButonExplicatii = nullptr;
+    QPushButton* FButonCopiere = nullptr;
+    QPushButton* FButonTiparire = nullptr;
+    QMenu* FMeniuCopiere = nullptr;
+    QMenu* FMeniuTiparire = nullptr;
+    QAction* FCopiaza = nullptr;
+    QAction* FLipeste = nullptr;
+    QAction* FLipesteCumular = nullptr;
+    QAction* FSterge = nullptr;
+    QAction* FListaFunctii = nullptr;
+    QAction* FListaCoduri = nullptr;
+    QAction* FTiparesteTot = nullptr;
+    QAction* FTiparesteFaraZero = nullptr;
+    QAction* FTiparestePoza = nullptr;
+    QTimer* FTimerExplicatii = nullptr;
+};
+
+} // namespace dds

@@ -1,0 +1,82 @@
+#include "gui/ecran/AsteptatiPutin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace dds {
+namespace {
+
+TEST(AsteptatiPutinTest, ShowsTheMessageDisablesTheOtherWindowsAndRestoresThem) {
+    QWidget principala;
+    principala.show();
+    QWidget dezactivata;
+    dezactivata.setEnabled(false);
+    TAsteptatiPutin f;
+
+    QElapsedTimer ceas;
+    ceas.start();
+    f.Arata("Salvez documentul");
+    EXPECT_GE(ceas.elapsed(), 450); // five ticks of 100 ms, even without a display
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.LinieMesaj()->text(), "Salvez documentul");
+    EXPECT_EQ(f.LinieProgres()->text(), "[ progres ]");
+    EXPECT_FALSE(principala.isEnabled());
+    EXPECT_TRUE(f.isEnabled());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_TRUE(f.ButonRenunt()->isHidden());
+
+    f.Info("pasul 2");
+    EXPECT_EQ(f.LinieProgres()->text(), "pasul 2");
+
+    f.Ascunde();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(principala.isEnabled());
+    EXPECT_FALSE(dezactivata.isEnabled()); // it was disabled before: it stays so
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    f.Ascunde(); // harmless twice
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AsteptatiPutinTest, RenuntButton) {
+    TAsteptatiPutin f;
+    f.TicuriArata = 0;
+    f.Arata("x");
+    EXPECT_FALSE(f.AmRenuntat());
+    f.AfiseazaRenunt();
+    EXPECT_FALSE(f.ButonRenunt()->isHidden());
+    EXPECT_FALSE(f.AmRenuntat());
+    f.ButonRenunt()->click();
+    EXPECT_TRUE(f.AmRenuntat());
+    // A new display hides the button, leaving it as it was: nothing is asked to stop.
+    f.Arata("y");
+    EXPECT_FALSE(f.AmRenuntat());
+    EXPECT_FALSE(f.ButonRenunt()->isEnabled());
+    f.AfiseazaRenunt();
+    EXPECT_FALSE(f.AmRenuntat());
+    f.Ascunde();
+}
+
+TEST(AsteptatiPutinTest, IsTheCoresProgressDisplay) {
+    FolosesteAsteptatiPutin();
+    TAsteptatiPutin& f = AsteptatiPutin();
+    EXPECT_EQ(&f, &AsteptatiPutin());
+    f.TicuriArata = 0;
+    {
+        const ProgresVizibil progres("Salvez");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.LinieMesaj()->text(), "Salvez");
+        Progres().Mesaj("scriu");
+        EXPECT_EQ(f.LinieProgres()->text(), "scriu");
+    }
+    EXPECT_FALSE(f.isVisible());
+    SetProgres(nullptr);
+}
+
+} // namespace
+} // namespace dds

@@ -1,0 +1,555 @@
+#include "gui/ecran/EcranDDSDoc.h"
+
+#include "DialogScriptat.h"
+#include "ecran/DXBLink.h"
+#include "ecran/Grila.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "engine/ListaElemConfig.h"
+#include "engine/Unitate.h"
+#include "gui/ecran/FormatPoza.h"
+#include "gui/ecran/InformatiiFormula.h"
+#include "gui/ecran/ListeDocument.h"
+#include "gui/grila/GrilaWidget.h"
+#include "gui/grila/ModelGrila.h"
+#include "monthly/Anexe.h"
+#include "monthly/ConfiguratorLunar.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dds {
+namespace {
+
+constexpr Currency U = kUnitateCurrency;
+
+void Apasa(QWidget* w, Qt::Key tasta, const QString& text = {}) {
+    QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &apasare);
+    QKeyEvent eliberare(QEvent::KeyRelease, tasta, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &eliberare);
+}
+
+void Scrie(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        Apasa(w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+    }
+}
+
+// A click of the left button, as the mouse sends it.
+void Clic(QWidget* w, QPoint loc) {
+    const QPointF global = w->mapToGlobal(QPointF(loc));
+    QMouseEvent apasare(QEvent::MouseButtonPress, QPointF(loc), global, Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &apasare);
+    QMouseEvent eliberare(QEvent::MouseButtonRelease, QPointF(loc), global, Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &eliberare);
+}
+
+// The payments of line x in month mm of the paragraph 02/51.02.01 of the current unit.
+std::string L(const std::string& x, const std::string& mm = "03") {
+    return "{" + x + "/LUNA@L/02510201/" + mm + "@.}";
+}
+
+// A unit reporting on 02/51.02.01 with its generated tables, and a table screen on it, in the
+// Romanian number form.
+class EcranDDSDocTest : public teste::CuDialog {
+protected:
+    void SetUp() override {
+        CuDialog::SetUp();
+        LocaleVechi = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+        auto u = std::make_unique<TUnitate>(&Banca);
+        u->Cod = "U1";
+        u->Denumire = "Unitatea U1";
+        u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01"};
+        Unitate = &Banca.ListaUnitati.Add(std::move(u));
+        ConfiguratorLunar().GenereazaTabele(Banca, *Unitate);
+        Banca.UnitateImplicita = Unitate;
+        Ecran = std::make_unique<TEcranDDSDoc>();
+        Ecran->OnActiveSave = [this] {
+            ++Salvari;
+        };
+        Ecran->resize(900, 600);
+    }
+
+    void TearDown() override {
+        Ecran.reset();
+        SetImprimantaGrila(nullptr);
+        SetTiparirePoza(nullptr);
+        QLocale::setDefault(LocaleVechi);
+        CuDialog::TearDown();
+    }
+
+    // Annex 2 of March.
+    void IncarcaAnexa2() {
+        Intrare = std::make_unique<TPerCapitol>();
+        Intrare->cfa = "03-02/51.02.01";
+        Intrare->cfb = DoarLitereSiCifre(Intrare->cfa);
+        Intrare->U = Unitate;
+        Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
+                       Banca);
+        Ecran->show();
+    }
+
+    // A small definition: "Denumire" (text), "Luna" (amount), "Bifa" (check); each line a text,
+    // an amount formula and a check formula.
+    void IncarcaMica(const std::vector<std::array<std::string, 4>>& linii,
+                     const std::string& poza = {}) {
+        TTabelGUI def;
+        def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
+        def.AdaugaColoana("Luna", 100, TTipDeDateGui::tgCifre);
+        def.AdaugaColoana("Bifa", 40, TTipDeDateGui::tgIntegerBoolean);
+        def.NumeBinPoza = poza;
+        for (const auto& l : linii) {
+            TLinieTabelGui& linie = def.AdaugaLinie();
+            linie.CodLinie = l[0];
+            linie.Valori = {l[1], l[2], l[3]};
+        }
+        Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca);
+        Ecran->show();
+    }
+
+    int Rand(const std::string& cod) const {
+        for (int i = 0; i < Ecran->Ecran().NumarLinii(); ++i) {
+            if (Ecran->Ecran().CodLinie(i) == cod) {
+                return i;
+            }
+        }
+        ADD_FAILURE() << "no line " << cod;
+        return 0;
+    }
+    QString Text(int linie, int col) const {
+        QAbstractItemModel* m = Ecran->Grila()->Model();
+        return m->data(m->index(linie, col)).toString();
+    }
+    Currency V(const std::string& ref) { return Banca.Cell(ref, "test", false)->GetValue(); }
+    void Pune(const std::string& ref, Currency v) { Banca.Cell(ref, "test", false)->SetValue(v); }
+
+    // Types a figure into a cell through the grid, as the user does.
+    void Tasteaza(int linie, int col, const QString& text) {
+        Ecran->Grila()->SeteazaCelulaCurenta(linie, col);
+        QWidget* vedere = Ecran->Grila()->Vedere();
+        Apasa(vedere, static_cast<Qt::Key>(text.front().unicode()), text.left(1));
+        ASSERT_TRUE(Ecran->Grila()->EditorDeschis());
+        Scrie(Ecran->Grila()->Editor(), text.mid(1));
+        Apasa(Ecran->Grila()->Editor(), Qt::Key_Return);
+        EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+    }
+
+    template <typename T> T* Fereastra() const { return Ecran->findChild<T*>(); }
+
+    QLocale LocaleVechi;
+    TBancaDeDate Banca;
+    TUnitate* Unitate = nullptr;
+    std::unique_ptr<TPerCapitol> Intrare;
+    std::unique_ptr<TEcranDDSDoc> Ecran;
+    int Salvari = 0;
+};
+
+constexpr int kProgram = 5;
+constexpr int kAnterior = 6;
+constexpr int kLuna = 7;
+constexpr int kTotal = 8;
+
+TEST_F(EcranDDSDocTest, TypedFigureReachesTheBankAndComputedCellsFollow) {
+    IncarcaAnexa2();
+    const TKvoVirtualGrid& g = Ecran->Grila()->Grila();
+    EXPECT_EQ(g.NrColoane(), 9);
+    EXPECT_EQ(g.NrColoaneFixe, 0);
+    EXPECT_EQ(g.HeaderHeight, 48 + DefinitieAnexa(*Intrare, TTipAnexa::Anexa2).DeltaInaltimeHeader);
+    EXPECT_EQ(g.Coloana(kLuna).Stil(1).Aliniere, TKvoAliniere::taDreapta);
+
+    const int salarii = Rand("100101");
+    const int articol = Rand("1001");
+    Pune(L("100101", "01"), 100 * U);
+    Ecran->Grila()->Reimprospateaza();
+    EXPECT_EQ(Text(salarii, kAnterior), "100"); // whole amounts without decimals
+
+    Tasteaza(salarii, kLuna, "1250");
+    EXPECT_EQ(V(L("100101")), 1250 * U);
+    EXPECT_EQ(Salvari, 1);
+    EXPECT_EQ(Text(salarii, kTotal), "1.350");
+    EXPECT_EQ(Text(articol, kLuna), "1.250");
+    EXPECT_EQ(Text(articol, kTotal), "1.350");
+
+    // An amount with decimals brings the decimals back everywhere.
+    Tasteaza(salarii, kProgram, "7,5");
+    EXPECT_EQ(V("{100101/AN@A/02510201@.}"), 75000);
+    EXPECT_EQ(Salvari, 2);
+    EXPECT_EQ(Text(salarii, kTotal), "1.350,00");
+    EXPECT_EQ(Text(salarii, kProgram), "7,50");
+
+    // Computed cells, texts: no editor, nothing written.
+    for (const auto& [linie, col] : {std::pair{articol, kLuna}, {salarii, kTotal}, {salarii, 3}}) {
+        Ecran->Grila()->SeteazaCelulaCurenta(linie, col);
+        Apasa(Ecran->Grila()->Vedere(), Qt::Key_Return);
+        EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+        Apasa(Ecran->Grila()->Vedere(), Qt::Key_4, "4");
+        EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+    }
+    EXPECT_EQ(Salvari, 2);
+}
+
+TEST_F(EcranDDSDocTest, CellColoursOfComputedAndNegativeCells) {
+    IncarcaAnexa2();
+    const int salarii = Rand("100101");
+    Pune(L("100101"), -2 * U);
+    QAbstractItemModel* m = Ecran->Grila()->Model();
+    auto fundal = [&](int linie, int col) {
+        return m->index(linie, col).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(fundal(salarii, kProgram), QColor(Qt::white));
+    EXPECT_EQ(fundal(salarii, kAnterior), QColor(243, 250, 220)); // computed
+    EXPECT_EQ(fundal(salarii, 3), QColor(243, 250, 220));         // text
+    // negative: green and blue lowered by 20, red bold
+    EXPECT_EQ(fundal(salarii, kLuna), QColor(255, 235, 235));
+    EXPECT_EQ(fundal(salarii, kTotal), QColor(243, 230, 200));
+    const QFont font = m->index(salarii, kLuna).data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(m->index(salarii, kLuna).data(Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(Qt::red));
+    EXPECT_EQ(Text(salarii, kLuna), "-2");
+    // A selected computed cell keeps the look of the selection.
+    EXPECT_EQ(m->index(salarii, kTotal).data(TModelGrila::RolFundalSelectat).value<QColor>(),
+              QColor(0, 120, 215));
+}
+
+TEST_F(EcranDDSDocTest, CheckCellsToggleOnClickOnlyWhenTheyAreInputs) {
+    IncarcaMica(
+        {{{"A", "intrare", "0", L("100101")}}, {{"B", "calculat", "0", L("100101") + "*2"}}});
+    QTableView* v = Ecran->Grila()->Vedere();
+    auto clic = [&](int linie) {
+        Clic(v->viewport(), v->visualRect(v->model()->index(linie, 2)).center());
+    };
+    EXPECT_EQ(Text(0, 2), " ");
+    clic(0);
+    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_EQ(Text(0, 2), "X");
+    EXPECT_EQ(Text(1, 2), "X");
+    clic(1); // computed: nothing
+    EXPECT_EQ(V(L("100101")), U);
+    clic(0);
+    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(Text(0, 2), " ");
+    // The keyboard toggles too, without an editor.
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 2);
+    Apasa(v, Qt::Key_Return);
+    EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+    EXPECT_EQ(V(L("100101")), U);
+    // Clicks elsewhere change nothing.
+    Clic(v->viewport(), v->visualRect(v->model()->index(0, 1)).center());
+    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(EcranDDSDocTest, ExplanationButtonFollowsTheCurrentCell) {
+    IncarcaAnexa2();
+    const int salarii = Rand("100101");
+    QPushButton* buton = Ecran->ButonExplicatii();
+    EXPECT_EQ(buton->text(), "Explicatii formula");
+    struct Caz {
+        int col;
+        bool activ;
+    };
+    for (const Caz c : {Caz{kLuna, false}, Caz{kTotal, true}, Caz{3, false}, Caz{kAnterior, true},
+                        Caz{kProgram, false}}) {
+        Ecran->Grila()->SeteazaCelulaCurenta(salarii, c.col);
+        Ecran->ActualizeazaButonExplicatii();
+        EXPECT_EQ(buton->isEnabled(), c.activ) << c.col;
+    }
+    // A key released in the grid refreshes it.
+    Ecran->Grila()->SeteazaCelulaCurenta(salarii, kTotal);
+    Ecran->ActualizeazaButonExplicatii();
+    Ecran->Grila()->Vedere()->selectionModel()->setCurrentIndex(
+        Ecran->Grila()->Model()->index(salarii, kLuna), QItemSelectionModel::ClearAndSelect);
+    QKeyEvent eliberare(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(Ecran->Grila()->Vedere(), &eliberare);
+    EXPECT_FALSE(buton->isEnabled());
+}
+
+TEST_F(EcranDDSDocTest, ExplanationWindowRowsEditsAndNestedWindow) {
+    IncarcaMica({{{"A", "suma", L("100101") + "+" + L("100102") + "*3", "0"}},
+                 {{"B", "paranteze", "(" + L("100101") + "+" + L("100102") + ")*2", "0"}},
+                 {{"C", "intrare", L("100101"), "0"}}});
+    Pune(L("100101"), 10 * U);
+    Pune(L("100102"), 2 * U);
+    Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
+    Ecran->ButonExplicatii()->click();
+    auto* f = Fereastra<TInformatiiFormula>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Informatii formula");
+    EXPECT_EQ(f->Rezultat()->text(), "24,00");
+    EXPECT_FALSE(f->ButonInapoi()->isVisibleTo(f));
+    const TKvoVirtualGrid& g = f->Grila()->Grila();
+    EXPECT_EQ(g.Coloana(0).NumeColoana, "Descriere");
+    EXPECT_EQ(g.Coloana(0).Width, 400);
+    EXPECT_EQ(g.Coloana(1).NumeColoana, "Valoare");
+    std::vector<std::string> descrieri;
+    for (const TRandExplicatie& r : f->Randuri()) {
+        descrieri.push_back(r.Descriere);
+    }
+    const std::string coloana = ", coloana Plati in luna pentru care se face raportarea";
+    EXPECT_EQ(descrieri,
+              (std::vector<std::string>{"(", "+ Luna 03, linia 100101" + coloana,
+                                        "+ Luna 03, linia 100102" + coloana, "*", "2", ")"}));
+    EXPECT_EQ(f->Grila()->Model()->data(f->Grila()->Model()->index(1, 1)).toString(), "10,00");
+
+    // "Explicatii" on a text row asks for a formula.
+    f->Grila()->SeteazaCelulaCurenta(0, 0);
+    f->ButonExplicatii()->click();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Va rog selectati o formula");
+    EXPECT_EQ(f->Urmatoarea(), nullptr);
+
+    // An input row is edited in the window: the cell changes and the result follows.
+    f->Grila()->SeteazaCelulaCurenta(1, 1);
+    Apasa(f->Grila()->Vedere(), Qt::Key_5, "5");
+    ASSERT_TRUE(f->Grila()->EditorDeschis());
+    Apasa(f->Grila()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(V(L("100101")), 5 * U);
+    EXPECT_EQ(f->Rezultat()->text(), "14,00");
+    EXPECT_EQ(Salvari, 1);
+
+    // The nested window: "Inapoi" shows this one again.
+    f->ButonExplicatii()->click();
+    TInformatiiFormula* a2a = f->Urmatoarea();
+    ASSERT_NE(a2a, nullptr);
+    EXPECT_TRUE(a2a->ButonInapoi()->isVisibleTo(a2a));
+    EXPECT_FALSE(f->isVisible());
+    a2a->ButonInapoi()->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Urmatoarea(), nullptr);
+
+    // Closing the nested one otherwise closes both.
+    f->ButonExplicatii()->click();
+    ASSERT_NE(f->Urmatoarea(), nullptr);
+    f->Urmatoarea()->ButonOk()->click();
+    EXPECT_FALSE(f->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Fereastra<TInformatiiFormula>(), nullptr);
+}
+
+TEST_F(EcranDDSDocTest, FunctionsWindowListsTheFourFunctionsInOrder) {
+    IncarcaAnexa2();
+    Ecran->ActiuneListaFunctii()->trigger();
+    auto* f = Fereastra<TListaFunctiiDlg>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Lista cu toate functiile cunoscute pentru acest document:");
+    ASSERT_EQ(f->Lista()->count(), 4);
+    const char* iduri[] = {"data_reff", "ln_cod", "ln_xcod", "zero"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Lista()->item(i)->text(), iduri[i]);
+    }
+    f->Lista()->setCurrentRow(3);
+    EXPECT_EQ(f->Explicatii()->toPlainText(), "Rezultatul este intotdeauna 0 (zero)");
+    f->Lista()->setCurrentRow(2);
+    EXPECT_EQ(f->Explicatii()->toPlainText(),
+              "Exemplu de apel:\nxcod(1, \"10.01.01\", 2)\nCaut prima linie care are scris "
+              "\"10.01.01\" in coloana \"1\". Rezultatul va fi citit din coloana \"2\"");
+    f->ButonOk()->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(EcranDDSDocTest, LineCodesWindowAndItsPrint) {
+    IncarcaMica({{{"10.01.01", "Salarii", L("100101"), "0"}}, {{" ", "Titlu", "0", "0"}}});
+    Ecran->ActiuneListaCoduri()->trigger();
+    auto* f = Fereastra<TListaCoduriDlg>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Lista cu codurile disponibile pentru acest document");
+    TGrilaWidget* g = f->Grila();
+    ASSERT_EQ(g->Model()->rowCount(), 1);
+    EXPECT_EQ(g->Model()->headerData(0, Qt::Horizontal).toString(), "Cod linie");
+    EXPECT_EQ(g->Model()->headerData(1, Qt::Horizontal).toString(), "Text din linie");
+    EXPECT_EQ(g->Model()->data(g->Model()->index(0, 0)).toString(), "100101");
+    EXPECT_EQ(g->Model()->data(g->Model()->index(0, 1)).toString(), "Salarii");
+    g->SeteazaCelulaCurenta(0, 1);
+    EXPECT_FALSE(g->IncepeEditarea('x'));
+
+    f->ButonTipareste()->click(); // no grid printer yet
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
+    int tiparite = 0;
+    SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool) {
+        EXPECT_EQ(grila.NrLinii(), 1);
+        ++tiparite;
+    });
+    f->ButonTipareste()->click();
+    EXPECT_EQ(tiparite, 1);
+}
+
+TEST_F(EcranDDSDocTest, CopyAndPasteThroughTheClipboard) {
+    IncarcaMica(
+        {{{"A", "intrare", L("100101"), L("100102")}}, {{"B", "total", L("100101") + "*2", "0"}}});
+    Pune(L("100101"), 125 * U / 10);
+    Ecran->ActiuneCopiaza()->trigger();
+    QClipboard* c = QGuiApplication::clipboard();
+    EXPECT_EQ(c->text(), "Denumire\tLuna\tBifa\r\nintrare\t12,5\t0\r\ntotal\t25\t0\r\n");
+
+    // Paste, answered "Da": input cells take the figures, the grid shows them.
+    c->setText("Denumire\tLuna\tBifa\r\nx\t1.000,5\t1\r\ny\t7\t0\r\n");
+    D->Raspunsuri = {TRaspuns::Da};
+    Ecran->ActiuneLipeste()->trigger();
+    EXPECT_EQ(V(L("100101")), 10005 * U / 10);
+    EXPECT_EQ(V(L("100102")), U);
+    EXPECT_EQ(Text(1, 1), "2.001,00");
+    EXPECT_EQ(Text(0, 0), "intrare");
+
+    // Cumulative: adds.
+    D->Raspunsuri = {TRaspuns::Da};
+    Ecran->ActiuneLipesteCumular()->trigger();
+    EXPECT_EQ(V(L("100101")), 2001 * U);
+
+    // Refused: the message is shown and nothing changes.
+    c->setText("Denumire\tLuna\tBifa\r\nx\tabc\t1\r\ny\t7\t0\r\n");
+    Ecran->ActiuneLipeste()->trigger();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Datele din clipboard nu corespund cu tabelul curent(Valoarea nu "
+                                 "este numerica la linia 2 si coloana 2)");
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+    EXPECT_EQ(V(L("100101")), 2001 * U);
+
+    // Clear: no question, input cells only.
+    Ecran->ActiuneSterge()->trigger();
+    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(V(L("100102")), 0);
+    EXPECT_EQ(Text(1, 1), "0");
+    EXPECT_EQ(D->Intrebari.size(), 2u);
+}
+
+TEST_F(EcranDDSDocTest, PrintMenuWithoutPictureAndNonZeroLines) {
+    IncarcaMica({{{"A", "unu", L("100101"), "0"}},
+                 {{"T", "titlu", "0", "0"}},
+                 {{"B", "doi", L("100102"), "0"}}});
+    EXPECT_FALSE(Ecran->ActiuneTiparestePoza()->isEnabled());
+    std::vector<std::vector<QString>> tiparite;
+    std::vector<int> linii;
+    SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool) {
+        linii.push_back(grila.NrLinii());
+        std::vector<QString> texte;
+        for (int l = 0; l < grila.NrLinii(); ++l) {
+            texte.push_back(QString::fromStdString(grila.GetText(l, 1)));
+        }
+        tiparite.push_back(texte);
+    });
+    // All zero: a table without lines.
+    Ecran->ActiuneTiparesteFaraZero()->trigger();
+    Pune(L("100102"), 3 * U);
+    Ecran->ActiuneTiparesteFaraZero()->trigger();
+    Ecran->ActiuneTiparesteTot()->trigger();
+    EXPECT_EQ(linii, (std::vector<int>{0, 1, 3}));
+    ASSERT_EQ(tiparite.size(), 3u);
+    EXPECT_EQ(tiparite[1], (std::vector<QString>{"3,00"})); // always two decimals
+    EXPECT_EQ(tiparite[2], (std::vector<QString>{"0", "0", "3"}));
+    EXPECT_EQ(Fereastra<TFormatPozaDlg>(), nullptr);
+    EXPECT_TRUE(D->Mesaje.empty());
+
+    SetImprimantaGrila(nullptr);
+    Ecran->ActiuneTiparesteTot()->trigger();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+}
+
+TEST_F(EcranDDSDocTest, PicturePrintIsOfferedWhenThePictureExists) {
+    const std::filesystem::path poza =
+        std::filesystem::temp_directory_path() / ("dds-ecran-poza-" + std::to_string(getpid()));
+    std::ofstream(poza) << "x";
+    IncarcaMica({{{"A", "unu", L("100101"), "0"}}}, poza.string());
+    std::filesystem::remove(poza);
+    EXPECT_TRUE(Ecran->ActiuneTiparestePoza()->isEnabled());
+    int tabele = 0;
+    int poze = 0;
+    SetImprimantaGrila([&](TKvoVirtualGrid&, bool) { ++tabele; });
+
+    auto raspunde = [&](QPushButton* (TFormatPozaDlg::*buton)() const) {
+        auto* f = Fereastra<TFormatPozaDlg>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "Format \"poza\"");
+        (f->*buton)()->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Fereastra<TFormatPozaDlg>(), nullptr);
+    };
+    Ecran->ActiuneTiparesteTot()->trigger();
+    raspunde(&TFormatPozaDlg::ButonTabel);
+    EXPECT_EQ(tabele, 1);
+    Ecran->ActiuneTiparesteFaraZero()->trigger();
+    raspunde(&TFormatPozaDlg::ButonRenunt);
+    EXPECT_EQ(tabele, 1);
+    EXPECT_TRUE(D->Mesaje.empty());
+
+    // The picture print is not there yet: the user is told.
+    Ecran->ActiuneTiparesteTot()->trigger();
+    raspunde(&TFormatPozaDlg::ButonPoza);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
+    SetTiparirePoza([&](TEcranDDSDoc& e) {
+        EXPECT_EQ(&e, Ecran.get());
+        ++poze;
+    });
+    Ecran->ActiuneTiparesteTot()->trigger();
+    raspunde(&TFormatPozaDlg::ButonPoza);
+    Ecran->ActiuneTiparestePoza()->trigger();
+    EXPECT_EQ(poze, 2);
+    EXPECT_EQ(tabele, 1);
+}
+
+TEST_F(EcranDDSDocTest, CopyMenuEntries) {
+    IncarcaAnexa2();
+    QStringList texte;
+    for (QAction* a : Ecran->MeniuCopiere()->actions()) {
+        texte << (a->menu() ? a->menu()->title() : a->text());
+    }
+    EXPECT_EQ(texte, (QStringList{"Copiaza in clipboard", "Copiaza din clipboard",
+                                  "Copiaza din clipboard CUMULAR", "Sterge datele din tabel", "",
+                                  "Operatiuni \"ZAV\""}));
+    EXPECT_EQ(Ecran->ActiuneListaFunctii()->text(), "Lista cu functiile disponibile");
+    EXPECT_EQ(Ecran->ActiuneListaCoduri()->text(),
+              "Lista cu codurile disponibile pt tabelul curent");
+    QStringList tiparire;
+    for (QAction* a : Ecran->MeniuTiparire()->actions()) {
+        tiparire << a->text();
+    }
+    EXPECT_EQ(tiparire, (QStringList{"Tipareste toate liniile", "Tipareste numai liniile fara zero",
+                                     "Tipareste \"poza\""}));
+}
+
+TEST_F(EcranDDSDocTest, CutLinksReachTheBankNoMore) {
+    IncarcaMica({{{"A", "unu", L("100101"), "0"}}});
+    Pune(L("100101"), 4 * U);
+    Ecran->StergeLegaturi();
+    EXPECT_EQ(Text(0, 1), "0");
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    Apasa(Ecran->Grila()->Vedere(), Qt::Key_Return);
+    EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+    Ecran->ActiuneSterge()->trigger();
+    EXPECT_EQ(V(L("100101")), 4 * U);
+}
+
+TEST_F(EcranDDSDocTest, FailedLoadShowsNothingAndTellsWhy) {
+    TTabelGUI def;
+    def.AdaugaColoana("Luna", 100, TTipDeDateGui::tgCifre);
+    def.AdaugaLinie().Valori = {"{nimic/LUNA@L/02510201/03@.}"};
+    EXPECT_THROW(Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca), Eroare);
+    EXPECT_EQ(Ecran->Grila()->Model()->rowCount(), 0);
+}
+
+} // namespace
+} // namespace dds

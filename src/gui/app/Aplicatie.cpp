@@ -1,0 +1,104 @@
+#include "gui/app/Aplicatie.h"
+
+#include "classifications/BibliotecaClasificatii.h"
+#include "classifications/MapareBuget.h"
+#include "gui/app/DialogQt.h"
+#include "gui/app/InstantaUnica.h"
+#include "gui/app/Parametri.h"
+#include "gui/app/Plasare.h"
+#include "gui/app/QuorinDDSMain.h"
+#include "gui/app/Splash.h"
+#include "gui/app/Texte.h"
+#include "gui/clasificatii/ComenziClasificatii.h"
+#include "gui/dialoguri/ComenziDialoguri.h"
+#include "gui/ecran/AsteptatiPutin.h"
+#include "gui/platform/QtSettingsStore.h"
+#include "gui/transfer/ComenziTransfer.h"
+#include "monthly/Anexe.h"
+#include "monthly/Import.h"
+#include "platform/Cai.h"
+#include "platform/Dialog.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+
+namespace dds {
+
+namespace {
+
+// The designed size of the main window.
+constexpr QSize kMarimeProiectata(1100, 800);
+
+void InstaleazaPlatforma() {
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kTitluProgram));
+    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
+    SetDialog(std::make_shared<DialogQt>());
+    FolosesteAsteptatiPutin();
+}
+
+// The commands that the windows of the other folders bring: the unit windows, the classification
+// chooser, the export and transfer windows (their registration functions set
+// ConfiguratorLunar().Comenzi), and the static entries of the main window. The floppy copy comes
+// with the transfers of the archive; until then its entry says the command is not available.
+void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
+    InregistreazaComenziDialoguri(&fereastra);
+    InregistreazaComenziClasificatii(&fereastra);
+    InregistreazaComenziTransfer(&fereastra);
+    fereastra.AdaugaUnitate = ArataAdaugaUnitate;
+    fereastra.DespreProgram = ArataDespre;
+    fereastra.TransmiteMesaj = ArataMesaj;
+}
+
+// The start-up step of the budget mapping: "maparebuget.txt" of the program folder is read and
+// its tags are handed to the classification library. A refused file is reported and the program
+// goes on with the library's own funding sources.
+void PornesteMaparea() {
+    try {
+        const std::string mesaj = PornesteMapareBuget(DosarProgram(), AdaugaTagClasificatii);
+        if (!mesaj.empty()) {
+            Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+        }
+    } catch (const EroareTacuta&) {
+        // already shown by the library loader
+    } catch (const std::exception& e) {
+        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+    }
+}
+
+} // namespace
+
+int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPornire& optiuni) {
+    if (optiuni.InstaleazaPlatforma) {
+        InstaleazaPlatforma();
+    }
+    InregistreazaAnexe();
+    InregistreazaImport();
+    PornesteMaparea();
+
+    const TInstantaUnica instanta(optiuni.DosarBlocare);
+    if (!instanta.Obtinuta()) {
+        Dialog().Arata(kMesajInstantaDubla, TTipMesaj::Eroare);
+        return 1;
+    }
+
+    const TParametriProgram p = AnalizeazaParametri(parametri);
+    TSplashDDS splash;
+    splash.Asteapta(p.DoarSplash, DurataSplashMs());
+    if (p.DoarSplash) {
+        return 0;
+    }
+
+    TQuorinDDSMain fereastra(p);
+    ConecteazaFerestrele(fereastra);
+    // On smaller monitors the window is shown maximised at once: Qt applies it when the window
+    // appears, so nothing has to watch for that moment.
+    if (PlaseazaFereastra(fereastra, kMarimeProiectata)) {
+        fereastra.showMaximized();
+    } else {
+        fereastra.show();
+    }
+    splash.close();
+    return optiuni.Bucla ? optiuni.Bucla(fereastra) : QApplication::exec();
+}
+
+} // namespace dds

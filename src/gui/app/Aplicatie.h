@@ -1,0 +1,31 @@
+#pragma once
+// The program entry of the desktop program, as a function so that tests can run it: the single
+// instance, the splash window, the main window and the message loop.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dds {
+
+class TQuorinDDSMain;
+
+struct TOptiuniPornire {
+    // Installs the Qt settings store, the message boxes and the wait window as the core's
+    // platform; tests keep their own.
+    bool InstaleazaPlatforma = true;
+    // Folder of the single-instance lock; empty: the user's runtime folder.
+    QString DosarBlocare;
+    // Runs once the main window is shown and gives the exit code; empty: the message loop until
+    // the main window closes.
+    std::function<int(TQuorinDDSMain&)> Bucla;
+};
+
+// Runs the program with its command-line parameters (a QApplication must exist). A second running
+// copy shows its error box and ends with 1 before any window opens; "splashonly" ends with 0 once
+// the splash is clicked.
+int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPornire& optiuni = {});
+
+} // namespace dds

@@ -1,0 +1,73 @@
+#include "gui/app/DialogQt.h"
+
+#include "gui/ecran/Comun.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace dds {
+
+namespace {
+
+QMessageBox::Icon Icon(TTipMesaj tip) {
+    switch (tip) {
+    case TTipMesaj::Informatie:
+        return QMessageBox::Information;
+    case TTipMesaj::Avertisment:
+        return QMessageBox::Warning;
+    case TTipMesaj::Eroare:
+        return QMessageBox::Critical;
+    case TTipMesaj::Intrebare:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> DialogQt::Caseta(const std::string& text, TTipMesaj tip,
+                                              std::optional<TButoane> butoane, QWidget* parinte) {
+    auto caseta = std::make_unique<QMessageBox>(Icon(tip), QApplication::applicationDisplayName(),
+                                                TextQt(text), QMessageBox::NoButton, parinte);
+    if (!butoane) {
+        caseta->setStandardButtons(QMessageBox::Ok);
+        return caseta;
+    }
+    QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+    if (*butoane == TButoane::DaNuRenunt) {
+        standard |= QMessageBox::Cancel;
+    }
+    caseta->setStandardButtons(standard);
+    caseta->button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    caseta->button(QMessageBox::No)->setText(QStringLiteral("Nu"));
+    if (*butoane == TButoane::DaNuRenunt) {
+        caseta->button(QMessageBox::Cancel)->setText(QStringLiteral("Renunt"));
+        caseta->setEscapeButton(QMessageBox::Cancel);
+    } else {
+        caseta->setEscapeButton(QMessageBox::No);
+    }
+    caseta->setDefaultButton(QMessageBox::Yes);
+    return caseta;
+}
+
+TRaspuns DialogQt::Raspuns(QMessageBox::StandardButton buton, TButoane butoane) {
+    switch (buton) {
+    case QMessageBox::Yes:
+        return TRaspuns::Da;
+    case QMessageBox::No:
+        return TRaspuns::Nu;
+    default:
+        return butoane == TButoane::DaNuRenunt ? TRaspuns::Renunt : TRaspuns::Nu;
+    }
+}
+
+TRaspuns DialogQt::Intreaba(const std::string& text, TButoane butoane, TTipMesaj tip) {
+    const auto caseta = Caseta(text, tip, butoane, QApplication::activeWindow());
+    return Raspuns(static_cast<QMessageBox::StandardButton>(caseta->exec()), butoane);
+}
+
+void DialogQt::Arata(const std::string& text, TTipMesaj tip) {
+    Caseta(text, tip, std::nullopt, QApplication::activeWindow())->exec();
+}
+
+} // namespace dds

@@ -1,0 +1,618 @@
+#include "gui/app/QuorinDDSMain.h"
+
+#include "ecran/DXBLink.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "engine/Setari.h"
+#include "gui/app/EcranImplicit.h"
+#include "gui/app/Texte.h"
+#include "gui/ecran/Comun.h"
+#include "gui/ecran/EcranDDSDoc.h"
+#include "monthly/Anexe.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "platform/Cai.h"
+#include "platform/Dialog.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace dds {
+
+namespace {
+
+// Displays a transient screen waits in the cache before it is destroyed.
+constexpr int kGeneratii = 3;
+
+// The window that shows the annexes; the last one made (tests make several, one after another).
+TQuorinDDSMain*& FereastraAnexelor() {
+    static TQuorinDDSMain* fereastra = nullptr;
+    return fereastra;
+}
+
+// Sets a flag for the lifetime of the object, clearing it on every exit.
+class Steag {
+public:
+    explicit Steag(bool& s) : FSteag(s) { FSteag = true; }
+    ~Steag() { FSteag = false; }
+    Steag(const Steag&) = delete;
+    Steag& operator=(const Steag&) = delete;
+
+private:
+    bool& FSteag;
+};
+
+void Nedisponibila() {
+    Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
+}
+
+// "description|pattern" as a Qt name filter: "description (pattern)".
+QString FiltruQt(const std::string& filtru) {
+    const std::size_t bara = filtru.find('|');
+    if (bara == std::string::npos) {
+        return QString::fromStdString(filtru);
+    }
+    return QString::fromStdString(filtru.substr(0, bara) + " (" + filtru.substr(bara + 1) + ")");
+}
+
+std::optional<std::string> AlegeArhiva(QWidget* parinte, QFileDialog::AcceptMode mod) {
+    QFileDialog dialog(parinte);
+    dialog.setAcceptMode(mod);
+    dialog.setFileMode(mod == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    dialog.setNameFilter(FiltruQt(kFiltruArhive));
+    dialog.setDefaultSuffix(QString::fromLatin1(kExtensieArhiva));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::string NumeFisier(const std::string& cale) {
+    return std::filesystem::path(cale).filename().string();
+}
+
+bool ContineUnitatea(const TBancaDeDate& banca, const TUnitate* unitate) {
+    return std::any_of(banca.ListaUnitati.begin(), banca.ListaUnitati.end(),
+                       [&](const auto& u) { return u.get() == unitate; });
+}
+
+} // namespace
+
+TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* parinte)
+    : QMainWindow(parinte), FProfil(parametri.Profil) {
+    setObjectName(QStringLiteral("TQuorinDDSMain"));
+    resize(1100, 800);
+    auto* despartire = new QSplitter(Qt::Horizontal, this);
+    FListaUnitati = new QListWidget(despartire);
+    FListaUnitati->setObjectName(QStringLiteral("listaUnitati"));
+    FZonaEcrane = new QWidget(despartire);
+    FZonaEcrane->setObjectName(QStringLiteral("zonaEcrane"));
+    FAsezareEcrane = new QVBoxLayout(FZonaEcrane);
+    FAsezareEcrane->setContentsMargins(0, 0, 0, 0);
+    despartire->addWidget(FListaUnitati);
+    despartire->addWidget(FZonaEcrane);
+    despartire->setStretchFactor(0, 0);
+    despartire->setStretchFactor(1, 1);
+    despartire->setSizes({220, 880});
+    setCentralWidget(despartire);
+    connect(FListaUnitati, &QListWidget::currentRowChanged, this,
+            [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
+
+    AdaugaUnitate = [](QWidget*) {
+        Nedisponibila();
+        return false;
+    };
+    DespreProgram = [](QWidget*) {
+        Nedisponibila();
+    };
+    TransmiteMesaj = [](QWidget*) {
+        Nedisponibila();
+    };
+    CopiazaPeDischeta = [](QWidget*) {
+        Nedisponibila();
+    };
+    AlegeFisierDeschis = [](QWidget* p) {
+        return AlegeArhiva(p, QFileDialog::AcceptOpen);
+    };
+    AlegeFisierSalvare = [](QWidget* p) {
+        return AlegeArhiva(p, QFileDialog::AcceptSave);
+    };
+    LeagaComenzileStatice();
+
+    FereastraAnexelor() = this;
+    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link) {
+        if (TQuorinDDSMain* f = FereastraAnexelor()) {
+            f->GoDDSTab(definitie, unitate, std::move(link));
+        }
+    });
+
+    Executa([this] { InitGUI(false); });
+    BancaDeDate().SetModificat(false);
+    setWindowTitle(QString::fromLatin1(kTitluProgram));
+    FSalvareAutomata.Porneste();
+    DeschideLaPornire(parametri);
+    ActualizeazaMeniu();
+}
+
+TQuorinDDSMain::~TQuorinDDSMain() {
+    if (FereastraAnexelor() == this) {
+        FereastraAnexelor() = nullptr;
+    }
+}
+
+void TQuorinDDSMain::LeagaComenzileStatice() {
+    TNodMeniu& fisier = *FMeniu.Fisier;
+    for (const auto& nod : fisier.Copii()) {
+        if (nod->Tag == kTagFisier) {
+            nod->Visible = !FProfil.LimitatFisier;
+        }
+    }
+    fisier.Copil("Nou")->OnClick = [this] {
+        Nou();
+    };
+    fisier.Copil("Salveaza")->OnClick = [this] {
+        Salveaza();
+    };
+    fisier.Copil("Salveaza cu numele")->OnClick = [this] {
+        SalveazaCuNumele();
+    };
+    fisier.Copil("Deschide")->OnClick = [this] {
+        Deschide();
+    };
+    fisier.Copil("Copiaza pe discheta")->OnClick = [this] {
+        CopiazaPeDischeta(this);
+    };
+    fisier.Copil("Exit")->OnClick = [this] {
+        close();
+    };
+    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
+        luna->OnClick = [this, m = luna->Tag] {
+            SelecteazaLuna(m);
+        };
+    }
+    FMeniu.Configurare->Copil("Adauga unitate")->OnClick = [this] {
+        if (AdaugaUnitate(this)) {
+            InitGUI(false);
+        }
+    };
+    FMeniu.Ajutor->Copil("Despre acest program")->OnClick = [this] {
+        DespreProgram(this);
+    };
+    FMeniu.Ajutor->Copil("Transmite un mesaj catre Kelvora SOFT")->OnClick = [this] {
+        TransmiteMesaj(this);
+    };
+    // "Sterge unitate" and "Exista o versiune mai noua a programului?" do nothing.
+}
+
+void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
+    if (parametri.FisierProfil) {
+        if (const auto arhiva = ArhivaDinProfil(*parametri.FisierProfil)) {
+            const std::string cale = std::filesystem::absolute(*arhiva).string();
+            if (Executa([&] { IncarcaArhiva(cale); })) {
+                setWindowTitle(QString::fromStdString(cale));
+            }
+            Executa([this] { InitGUI(false); });
+            return;
+        }
+    }
+    if (FProfil.NumeFisierImplicit.empty()) {
+        return;
+    }
+    const std::string cale =
+        (DosarProgram() / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
+    std::error_code ec;
+    if (std::filesystem::exists(cale, ec)) {
+        // An archive that does not open leaves the document without a file name, so that neither
+        // the close nor the automatic save writes over it.
+        Executa([&] { IncarcaArhiva(cale); });
+    } else {
+        BancaDeDate().NumeFisier = cale;
+    }
+    Executa([this] { InitGUI(false); });
+}
+
+bool TQuorinDDSMain::Executa(const std::function<void()>& comanda) {
+    bool reusit = false;
+    RuleazaComanda([&] {
+        comanda();
+        reusit = true;
+    });
+    return reusit;
+}
+
+// ---- rebuilding ----
+
+void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
+    const Steag construiesc(FBuildingGUI);
+    const int lunaCurenta = ConfigGeneralitati().LunaCurenta;
+    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
+        luna->Checked = luna->Tag == lunaCurenta;
+        luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
+    }
+    if (FImplicit == nullptr) {
+        FImplicit = new TEcranImplicitDDS(FZonaEcrane);
+        FImplicit->Permanent = true;
+        FImplicit->SetText(kTextImplicitPrincipal);
+        PuneInZona(FImplicit);
+    }
+
+    TBancaDeDate& banca = BancaDeDate();
+    banca.PrepTab();
+
+    FListaUnitati->clear();
+    int randCurent = -1;
+    for (std::size_t i = 0; i < banca.ListaUnitati.Count(); ++i) {
+        const TUnitate& u = banca.ListaUnitati[i];
+        FListaUnitati->addItem(QString::fromStdString(u.Denumire));
+        Tag(&u);
+        if (&u == banca.UnitateImplicita) {
+            randCurent = static_cast<int>(i);
+        }
+    }
+    FListaUnitati->setCurrentRow(randCurent);
+
+    if (unitateaClicata || !AmCevaAfisat()) {
+        if (TUnitate* u = banca.UnitateImplicita) {
+            TUiUnitTag& tag = Tag(u);
+            if (tag.Implicit == nullptr) {
+                tag.Implicit = new TEcranImplicitDDS(FZonaEcrane);
+                tag.Implicit->Permanent = true;
+                tag.Implicit->OwnerUnit = u;
+                PuneInZona(tag.Implicit);
+            }
+            tag.Implicit->SetText(kPrefixEcranUnitate + u->Denumire);
+            Afiseaza(tag.DocImplicit != nullptr ? tag.DocImplicit : tag.Implicit);
+        } else {
+            Afiseaza(FImplicit);
+        }
+    }
+    if (!AmCevaAfisat()) {
+        Afiseaza(FImplicit);
+    }
+
+    FMeniu.StergeGenerate();
+    ListaConfiguratoare().GenereazaMeniu(banca, lunaCurenta,
+                                         [this](const TIntrareMeniu& e) { GenMenus(e); });
+    ActualizeazaMeniu();
+}
+
+void TQuorinDDSMain::GenMenus(const TIntrareMeniu& intrare) {
+    std::function<void()> clic;
+    if (!intrare.Comanda.Goala()) {
+        auto proxy =
+            std::make_shared<TMenuClickProxy>(TMenuClickProxy{intrare.Comanda, intrare.Unitate});
+        clic = [this, proxy] {
+            ClicProxy(*proxy);
+        };
+    }
+    FMeniu.GenMenus(intrare.Cale, intrare.Icon, intrare.IconSus, intrare.IconMijloc,
+                    std::move(clic));
+}
+
+void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
+    TBancaDeDate& banca = BancaDeDate();
+    struct Restaurare {
+        TQuorinDDSMain* Fereastra;
+        TBancaDeDate* Banca;
+        TUnitate* Anterioara;
+        ~Restaurare() {
+            // A command that replaced the document leaves the new one alone.
+            TBancaDeDate& acum = BancaDeDate();
+            if (&acum == Banca && (Anterioara == nullptr || ContineUnitatea(acum, Anterioara))) {
+                acum.UnitateImplicita = Anterioara;
+            }
+            // The menus are rebuilt once the click has been handled, after every window the
+            // command opened has closed: the entry and its proxy outlive the command they run.
+            QMetaObject::invokeMethod(
+                Fereastra, [f = Fereastra] { f->Executa([f] { f->InitGUI(false); }); },
+                Qt::QueuedConnection);
+        }
+    } restaurare{this, &banca, banca.UnitateImplicita};
+    banca.UnitateImplicita = proxy.Unitate;
+    proxy.Comanda.Executa();
+}
+
+void TQuorinDDSMain::ActualizeazaMeniu() {
+    QMenuBar* bara = menuBar();
+    bara->clear();
+    // The action being triggered may be among them: release them once the click is over.
+    for (QObject* o : FElementeBara) {
+        o->deleteLater();
+    }
+    FElementeBara.clear();
+    for (const auto& nod : FMeniu.Radacina.Copii()) {
+        if (nod->Visible) {
+            bara->addAction(Actiune(nod));
+        }
+    }
+}
+
+QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod) {
+    const QString text = QString::fromStdString(nod->Caption);
+    if (!nod->Copii().empty()) {
+        auto* meniu = new QMenu(text, this);
+        FElementeBara.push_back(meniu);
+        for (const auto& copil : nod->Copii()) {
+            if (copil->Visible) {
+                meniu->addAction(Actiune(copil));
+            }
+        }
+        return meniu->menuAction();
+    }
+    auto* actiune = new QAction(this);
+    FElementeBara.push_back(actiune);
+    if (nod->EsteSeparator()) {
+        actiune->setSeparator(true); // without text: some styles draw a separator's text
+        return actiune;
+    }
+    actiune->setText(text);
+    actiune->setCheckable(nod->Bifabil);
+    actiune->setChecked(nod->Checked);
+    connect(actiune, &QAction::triggered, this, [this, slab = std::weak_ptr<TNodMeniu>(nod)] {
+        // An entry destroyed since the menu bar was built does nothing.
+        const std::shared_ptr<TNodMeniu> n = slab.lock();
+        if (n && n->OnClick) {
+            const std::function<void()> clic = n->OnClick;
+            Executa(clic);
+        }
+    });
+    return actiune;
+}
+
+// ---- screens ----
+
+std::vector<TEcranDDS*> TQuorinDDSMain::Ecrane() const {
+    const QList<TEcranDDS*> copii =
+        FZonaEcrane->findChildren<TEcranDDS*>(Qt::FindDirectChildrenOnly);
+    return {copii.begin(), copii.end()};
+}
+
+void TQuorinDDSMain::PuneInZona(TEcranDDS* ecran) {
+    if (ecran->parentWidget() != FZonaEcrane) {
+        ecran->setParent(FZonaEcrane);
+    }
+    if (FAsezareEcrane->indexOf(ecran) < 0) {
+        ecran->hide();
+        FAsezareEcrane->addWidget(ecran);
+    }
+}
+
+bool TQuorinDDSMain::AmCevaAfisat() const {
+    return EcranAfisat() != nullptr;
+}
+
+TEcranDDS* TQuorinDDSMain::EcranAfisat() const {
+    for (TEcranDDS* e : Ecrane()) {
+        if (!e->isHidden()) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+void TQuorinDDSMain::Afiseaza(TEcranDDS* ecran) {
+    PuneInZona(ecran);
+    std::erase(FListaEcrane, ecran); // shown again: no longer waiting for release
+    ecran->show();
+    for (TEcranDDS* altul : Ecrane()) {
+        if (altul == ecran) {
+            continue;
+        }
+        altul->hide();
+        if (!altul->Permanent &&
+            std::find(FListaEcrane.begin(), FListaEcrane.end(), altul) == FListaEcrane.end()) {
+            altul->Generatia = kGeneratii;
+            FListaEcrane.push_back(altul);
+            altul->StergeLegaturi();
+        }
+    }
+    for (auto it = FListaEcrane.begin(); it != FListaEcrane.end();) {
+        if (--(*it)->Generatia <= 0) {
+            delete *it;
+            it = FListaEcrane.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
+                              std::unique_ptr<TDXBLink> link) {
+    auto ecran = std::make_unique<TEcranDDSDoc>(FZonaEcrane);
+    ecran->hide();
+    ecran->OnActiveSave = [this] {
+        ActiveSave();
+    };
+    ecran->LoadDoc(definitie, std::move(link), BancaDeDate());
+    TEcranDDSDoc* nou = ecran.release();
+    PuneInZona(nou);
+    if (unitate != nullptr) {
+        nou->OwnerUnit = unitate;
+        TUiUnitTag& tag = Tag(unitate);
+        if (tag.DocImplicit != nullptr) {
+            tag.DocImplicit->Permanent = false;
+        }
+        tag.DocImplicit = nou;
+        nou->Permanent = true;
+    }
+    Afiseaza(nou);
+}
+
+TUiUnitTag& TQuorinDDSMain::Tag(const TUnitate* unitate) {
+    auto& tag = FTaguri[unitate];
+    if (!tag) {
+        tag = std::make_unique<TUiUnitTag>();
+    }
+    return *tag;
+}
+
+TUiUnitTag* TQuorinDDSMain::TagUnitate(const TUnitate* unitate) const {
+    const auto it = FTaguri.find(unitate);
+    return it == FTaguri.end() ? nullptr : it->second.get();
+}
+
+// ---- the document ----
+
+void TQuorinDDSMain::ClearAll() {
+    const Steag construiesc(FBuildingGUI);
+    FListaUnitati->clear();
+    // The generated entries point at the units of the data bank that goes away.
+    FMeniu.StergeGenerate();
+    FImplicit = nullptr;
+    const std::vector<TEcranDDS*> ecrane = Ecrane();
+    for (TEcranDDS* e : ecrane) {
+        e->hide();
+    }
+    for (TEcranDDS* e : ecrane) {
+        delete e;
+    }
+    FListaEcrane.clear();
+    FTaguri.clear();
+    BancaDeDateNoua();
+    setWindowTitle(QString::fromLatin1(kDocumentNou));
+    ActualizeazaMeniu();
+}
+
+void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
+    {
+        // Tried on a bank of its own first: a file that does not load changes nothing.
+        TBancaDeDate proba;
+        proba.LoadFromFile(cale);
+    }
+    ClearAll();
+    TBancaDeDate& banca = BancaDeDate();
+    banca.LoadFromFile(cale);
+    banca.NumeFisier = cale;
+}
+
+void TQuorinDDSMain::Nou() {
+    if (OkSaInchid()) {
+        ClearAll();
+        InitGUI(false);
+    }
+}
+
+void TQuorinDDSMain::Deschide() {
+    if (!OkSaInchid()) {
+        return;
+    }
+    const std::optional<std::string> cale = AlegeFisierDeschis(this);
+    if (!cale) {
+        return;
+    }
+    IncarcaArhiva(*cale);
+    setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
+    InitGUI(false);
+}
+
+bool TQuorinDDSMain::Salveaza() {
+    const std::string cale = BancaDeDate().NumeFisier;
+    if (cale.empty()) {
+        return SalveazaCuNumele();
+    }
+    BancaDeDate().SaveToFile(cale);
+    return true;
+}
+
+bool TQuorinDDSMain::SalveazaCuNumele() {
+    const std::optional<std::string> cale = AlegeFisierSalvare(this);
+    if (!cale) {
+        return false;
+    }
+    BancaDeDate().SaveToFile(*cale);
+    BancaDeDate().NumeFisier = *cale;
+    setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
+    return true;
+}
+
+bool TQuorinDDSMain::OkSaInchid() {
+    TBancaDeDate& banca = BancaDeDate();
+    // With the default archive the document is saved without asking. A document without a file
+    // (after "Nou") is not: the question below offers "Salveaza cu numele" when it has changes.
+    if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier.empty()) {
+        Executa([&] { banca.SaveToFile(banca.NumeFisier); });
+    }
+    if (!banca.Modificat()) {
+        return true;
+    }
+    switch (Dialog().Intreaba(kIntrebareInchidere, TButoane::DaNuRenunt, TTipMesaj::Avertisment)) {
+    case TRaspuns::Da:
+        // A cancelled save dialog keeps the document open: closing would lose the changes.
+        return Salveaza();
+    case TRaspuns::Nu:
+        return true;
+    case TRaspuns::Renunt:
+        break;
+    }
+    return false;
+}
+
+void TQuorinDDSMain::ActiveSave() {
+    if (!FSalvareAutomata.Editare()) {
+        return;
+    }
+    FSalvareAutomata.Porneste();
+    TBancaDeDate& banca = BancaDeDate();
+    if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
+        return;
+    }
+    Executa([&] {
+        banca.SaveCopy(banca.NumeFisier);
+        banca.SaveToFile(banca.NumeFisier);
+    });
+}
+
+void TQuorinDDSMain::SelecteazaLuna(int luna) {
+    if (luna == 0) {
+        throw Eroare(kLunaZero);
+    }
+    NumeLuna(luna); // refuses a month outside 1 to 12 before anything changes
+    TConfigGeneralitati& config = ConfigGeneralitati();
+    const int anterioara = config.LunaCurenta;
+    config.LunaCurenta = luna;
+    try {
+        config.Save();
+    } catch (...) {
+        config.LunaCurenta = anterioara;
+        throw;
+    }
+    InitGUI(false);
+    if (FImplicit->isHidden()) {
+        Afiseaza(FImplicit);
+    }
+}
+
+void TQuorinDDSMain::SelecteazaUnitatea(int rand) {
+    if (FBuildingGUI || rand < 0) {
+        return;
+    }
+    TBancaDeDate& banca = BancaDeDate();
+    if (static_cast<std::size_t>(rand) >= banca.ListaUnitati.Count()) {
+        return;
+    }
+    TUnitate* unitate = &banca.ListaUnitati[static_cast<std::size_t>(rand)];
+    if (unitate != banca.UnitateImplicita) {
+        banca.UnitateImplicita = unitate;
+        InitGUI(true);
+    }
+}
+
+void TQuorinDDSMain::closeEvent(QCloseEvent* e) {
+    bool inchide = false;
+    Executa([&] { inchide = OkSaInchid(); });
+    if (inchide) {
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+} // namespace dds

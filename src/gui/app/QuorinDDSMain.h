@@ -1,0 +1,147 @@
+#pragma once
+// The main window: the unit list, the screen area in which exactly one screen is visible, the
+// static menus and the menus the configurators generate for every unit, and the life of the one
+// document of the process (the data bank): new, open, save, save as, close and automatic save.
+//
+// Every command runs through Executa(): an error is shown in a message box with its text and the
+// window stays usable with the state reached before the error.
+
+#include "engine/Configurator.h"
+#include "gui/app/ArboreMeniu.h"
+#include "gui/app/Parametri.h"
+#include "gui/app/SalvareAutomata.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QVBoxLayout;
+
+namespace dds {
+
+class TDXBLink;
+class TEcranDDS;
+class TEcranImplicitDDS;
+class TTabelGUI;
+class TUnitate;
+
+// The user-interface record of a unit: its default screen and its current table screen.
+struct TUiUnitTag {
+    TEcranImplicitDDS* Implicit = nullptr; // "Unitatea " + name; permanent
+    TEcranDDS* DocImplicit = nullptr;      // permanent while it is the unit's current screen
+};
+
+class TQuorinDDSMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and opens the start-up archive: the one a profile file names, or else the
+    // default archive of the program folder when it exists. The caller places and shows it.
+    explicit TQuorinDDSMain(const TParametriProgram& parametri, QWidget* parinte = nullptr);
+    ~TQuorinDDSMain() override;
+
+    // ---- the main window's operations ----
+
+    // Rebuilds the tables (PrepTab), the unit list, the visible screen and the menus. A unit click
+    // (or nothing visible) shows the current unit's screen, or the main default screen.
+    void InitGUI(bool unitateaClicata);
+    // Registers one generated menu entry (the configurators' menu callback).
+    void GenMenus(const TIntrareMeniu& intrare);
+    // Opens a table screen on the definition and shows it; with a unit it becomes the unit's
+    // current screen.
+    void GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link);
+    // Makes the screen the visible one; hidden transient screens wait three displays in the cache
+    // before they are destroyed.
+    void Afiseaza(TEcranDDS* ecran);
+    bool AmCevaAfisat() const;
+    // Rebuilds the menu bar from the menu tree.
+    void ActualizeazaMeniu();
+    // The close question; true when the document may be discarded.
+    bool OkSaInchid();
+    bool Salveaza();
+    // False when the user cancels the save dialog.
+    bool SalveazaCuNumele();
+    // Discards the document: every screen, the unit list, a new empty data bank.
+    void ClearAll();
+    // Called after every stored-value edit on a table screen: the automatic save.
+    void ActiveSave();
+
+    // ---- commands ----
+
+    void Nou();
+    void Deschide();
+    // "Luna de raportare": the current reporting month becomes `luna` and is stored.
+    void SelecteazaLuna(int luna);
+    // A click in the unit list (row of the unit, -1 for none).
+    void SelecteazaUnitatea(int rand);
+    // Runs a command; its error is shown in a message box. False after an error.
+    bool Executa(const std::function<void()>& comanda);
+
+    // ---- commands of windows built elsewhere; each defaults to "not available yet" ----
+
+    // "Adauga unitate": true when a unit was added (the window is then rebuilt).
+    std::function<bool(QWidget*)> AdaugaUnitate;
+    std::function<void(QWidget*)> DespreProgram;     // "Despre acest program"
+    std::function<void(QWidget*)> TransmiteMesaj;    // "Transmite un mesaj catre Kelvora SOFT"
+    std::function<void(QWidget*)> CopiazaPeDischeta; // "Copiaza pe discheta"
+
+    // The open and save dialogs: the chosen path, or none when cancelled (tests replace them).
+    std::function<std::optional<std::string>(QWidget*)> AlegeFisierDeschis;
+    std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
+
+    // ---- state ----
+
+    TArboreMeniu& Meniu() { return FMeniu; }
+    const TResurseCoBrand& Profil() const { return FProfil; }
+    QListWidget* ListaUnitati() const { return FListaUnitati; }
+    QWidget* ZonaEcrane() const { return FZonaEcrane; }
+    TEcranImplicitDDS* Implicit() const { return FImplicit; }
+    // The visible screen, or null.
+    TEcranDDS* EcranAfisat() const;
+    // The cache of hidden transient screens, in order.
+    const std::vector<TEcranDDS*>& ListaEcrane() const { return FListaEcrane; }
+    // The record of a unit, or null when it has none yet.
+    TUiUnitTag* TagUnitate(const TUnitate* unitate) const;
+    bool BuildingGUI() const { return FBuildingGUI; }
+    TSalvareAutomata& SalvareAutomata() { return FSalvareAutomata; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct TMenuClickProxy {
+        TComandaMeniu Comanda;
+        TUnitate* Unitate = nullptr;
+    };
+
+    void LeagaComenzileStatice();
+    void DeschideLaPornire(const TParametriProgram& parametri);
+    // Loads an archive as the document; a file that does not load leaves the open document as
+    // it was.
+    void IncarcaArhiva(const std::string& cale);
+    void ClicProxy(const TMenuClickProxy& proxy);
+    std::vector<TEcranDDS*> Ecrane() const;
+    void PuneInZona(TEcranDDS* ecran);
+    TUiUnitTag& Tag(const TUnitate* unitate);
+    QAction* Actiune(const std::shared_ptr<TNodMeniu>& nod);
+
+    TResurseCoBrand FProfil;
+    TArboreMeniu FMeniu;
+    QListWidget* FListaUnitati = nullptr;
+    QWidget* FZonaEcrane = nullptr;
+    QVBoxLayout* FAsezareEcrane = nullptr;
+    TEcranImplicitDDS* FImplicit = nullptr;
+    std::vector<TEcranDDS*> FListaEcrane;
+    std::map<const TUnitate*, std::unique_ptr<TUiUnitTag>> FTaguri;
+    bool FBuildingGUI = false;
+    TSalvareAutomata FSalvareAutomata;
+    // The menus and actions of the menu bar, released after every rebuild.
+    std::vector<QObject*> FElementeBara;
+};
+
+} // namespace dds

@@ -1,0 +1,118 @@
+// End to end through the main window: a unit with the demo export imported, its annex 2 opened
+// from the generated menu, a figure typed into the table screen, the chapter's total following it,
+// and the figure still there after the archive was saved and opened again.
+
+#include "FixturaApp.h"
+#include "gui/ecran/EcranDDSDoc.h"
+#include "gui/grila/GrilaWidget.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace dds::teste {
+namespace {
+
+constexpr const char* kUnitate = "Primaria Comunei Demo";
+constexpr const char* kPlatiLuna = "plati in luna pentru care se face raportarea";
+
+class CapLaCapTest : public FixturaApp {
+protected:
+    // Opens an entry of the unit's March menu and returns the table screen it shows.
+    TEcranDDSDoc* DeschideAnexa(const QString& intrare) {
+        QAction* a = Actiune({kUnitate, "Martie - Buget local", intrare});
+        if (a == nullptr) {
+            ADD_FAILURE() << "no menu entry " << intrare.toStdString();
+            return nullptr;
+        }
+        a->trigger();
+        Proceseaza();
+        auto* ecran = dynamic_cast<TEcranDDSDoc*>(Fereastra->EcranAfisat());
+        EXPECT_NE(ecran, nullptr);
+        return ecran;
+    }
+
+    static int Linia(TEcranDDSDoc& e, const std::string& cod) {
+        for (int l = 0; l < e.Ecran().NumarLinii(); ++l) {
+            if (e.Ecran().CodLinie(l) == cod) {
+                return l;
+            }
+        }
+        ADD_FAILURE() << "no line " << cod;
+        return -1;
+    }
+
+    static int Coloana(TEcranDDSDoc& e, const std::string& nume) {
+        for (int c = 0; c < e.Ecran().NumarColoane(); ++c) {
+            if (e.Ecran().Coloana(c).NumeColoana == nume) {
+                return c;
+            }
+        }
+        ADD_FAILURE() << "no column " << nume;
+        return -1;
+    }
+
+    static Currency Suma(TEcranDDSDoc& e, const std::string& cod) {
+        return std::get<Currency>(e.Ecran().ValoareAfisata(Linia(e, cod), Coloana(e, kPlatiLuna)));
+    }
+
+    // Types an amount into a cell of the grid and confirms it with Enter.
+    static void Tasteaza(TEcranDDSDoc& e, const std::string& cod, const QString& text) {
+        TGrilaWidget& grila = *e.Grila();
+        grila.SeteazaCelulaCurenta(Linia(e, cod), Coloana(e, kPlatiLuna));
+        ASSERT_TRUE(grila.IncepeEditarea());
+        auto* camp = qobject_cast<QLineEdit*>(grila.Editor());
+        ASSERT_NE(camp, nullptr);
+        camp->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(camp, &enter);
+        EXPECT_FALSE(grila.EditorDeschis());
+    }
+};
+
+TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
+    TQuorinDDSMain& f = Porneste();
+    TUnitate& u = Unitate(kUnitate);
+    D->Raspunsuri = {TRaspuns::Da};
+    ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+    D->Mesaje.clear();
+    Actiune({"Luna de raportare", "Martie"})->trigger();
+    Proceseaza();
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
+
+    TEcranDDSDoc* capitol = DeschideAnexa("51.02");
+    ASSERT_NE(capitol, nullptr);
+    const Currency totalInainte = Suma(*capitol, "10");
+
+    TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
+    ASSERT_NE(paragraf, nullptr);
+    EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, paragraf);
+    const Currency inainte = Suma(*paragraf, "100101");
+    EXPECT_EQ(inainte, 653394000); // 65.339,40 from the export
+    BancaDeDate().SetModificat(false);
+    Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
+    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_EQ(f.SalvareAutomata().ActiveCount, 1);
+
+    capitol = DeschideAnexa("51.02");
+    ASSERT_NE(capitol, nullptr);
+    EXPECT_EQ(Suma(*capitol, "10"), totalInainte - inainte + 1000 * kUnitateCurrency);
+    EXPECT_TRUE(D->Mesaje.empty());
+
+    f.show();
+    ASSERT_TRUE(f.close());             // the default archive is saved without asking
+    EXPECT_EQ(D->Intrebari.size(), 1u); // only the import's confirmation
+
+    Fereastra.reset();
+    BancaDeDateNoua();
+    TQuorinDDSMain& redeschisa = Porneste();
+    ASSERT_EQ(redeschisa.ListaUnitati()->count(), 1);
+    paragraf = DeschideAnexa("51.02.01");
+    ASSERT_NE(paragraf, nullptr);
+    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+} // namespace
+} // namespace dds::teste

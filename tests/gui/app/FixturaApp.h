@@ -1,0 +1,137 @@
+#pragma once
+// The common ground of the main window's tests: a scripted dialog, settings in memory, a scripted
+// clock, a program folder of its own (DDS_PROGRAM_DIR) and a fresh data bank.
+
+#include "DialogScriptat.h"
+#include "engine/BancaDeDate.h"
+#include "engine/OperatiiUnitate.h"
+#include "engine/Setari.h"
+#include "gui/app/Parametri.h"
+#include "gui/app/QuorinDDSMain.h"
+#include "monthly/Anexe.h"
+#include "monthly/Import.h"
+#include "platform/Ceas.h"
+#include "platform/SettingsStoreMemorie.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dds::teste {
+
+class CeasScriptat : public ICeas {
+public:
+    DataOra AcumLocal() override { return Data; }
+    std::int64_t Milisecunde() override { return Ms; }
+
+    DataOra Data{2024, 3, 15, 14, 7, 0};
+    std::int64_t Ms = 1'000'000;
+};
+
+class FixturaApp : public CuDialog {
+protected:
+    void SetUp() override {
+        CuDialog::SetUp();
+        std::string sablon = (std::filesystem::temp_directory_path() / "dds-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
+        Dosar = sablon;
+        setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
+        SetSettingsStore(Setari);
+        ResetConfigGeneralitati();
+        SetCeas(CeasTest);
+        InregistreazaAnexe();
+        InregistreazaImport();
+        BancaDeDateNoua();
+    }
+
+    void TearDown() override {
+        Fereastra.reset();
+        BancaDeDateNoua();
+        SetCeas(nullptr);
+        ResetConfigGeneralitati();
+        SetSettingsStore(nullptr);
+        unsetenv("DDS_PROGRAM_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(Dosar, ec);
+        CuDialog::TearDown();
+    }
+
+    // The main window as the program makes it for these parameters. The open and save dialogs
+    // fail the test unless a test answers them.
+    TQuorinDDSMain& Porneste(const std::vector<std::string>& parametri = {}) {
+        return PornesteCu(AnalizeazaParametri(parametri));
+    }
+    TQuorinDDSMain& PornesteCu(const TParametriProgram& parametri) {
+        Fereastra.reset();
+        Fereastra = std::make_unique<TQuorinDDSMain>(parametri);
+        Fereastra->AlegeFisierDeschis = [](QWidget*) -> std::optional<std::string> {
+            ADD_FAILURE() << "unexpected open dialog";
+            return std::nullopt;
+        };
+        Fereastra->AlegeFisierSalvare = [](QWidget*) -> std::optional<std::string> {
+            ADD_FAILURE() << "unexpected save dialog";
+            return std::nullopt;
+        };
+        return *Fereastra;
+    }
+
+    static TUnitate& Unitate(const std::string& denumire, TBancaDeDate& banca = BancaDeDate()) {
+        TDateUnitateNoua date;
+        date.Denumire = denumire;
+        return AdaugaUnitate(banca, date);
+    }
+
+    // The menu-bar action at the end of a path of captions, or null.
+    QAction* Actiune(const QStringList& cale) const {
+        QList<QAction*> actiuni = Fereastra->menuBar()->actions();
+        QAction* gasita = nullptr;
+        for (const QString& element : cale) {
+            gasita = nullptr;
+            for (QAction* a : actiuni) {
+                if (a->text() == element) {
+                    gasita = a;
+                    break;
+                }
+            }
+            if (gasita == nullptr) {
+                return nullptr;
+            }
+            actiuni = gasita->menu() != nullptr ? gasita->menu()->actions() : QList<QAction*>{};
+        }
+        return gasita;
+    }
+
+    // The captions of a menu's entries, in order ("-" for a separator).
+    QStringList Intrari(const QStringList& cale) const {
+        QStringList texte;
+        QAction* meniu = Actiune(cale);
+        if (meniu == nullptr || meniu->menu() == nullptr) {
+            return texte;
+        }
+        for (QAction* a : meniu->menu()->actions()) {
+            texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        return texte;
+    }
+
+    // Runs what the window deferred (the rebuild after a generated-menu click).
+    static void Proceseaza() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::filesystem::path Dosar;
+    std::shared_ptr<SettingsStoreMemorie> Setari = std::make_shared<SettingsStoreMemorie>();
+    std::shared_ptr<CeasScriptat> CeasTest = std::make_shared<CeasScriptat>();
+    std::unique_ptr<TQuorinDDSMain> Fereastra;
+};
+
+} // namespace dds::teste

@@ -1,0 +1,528 @@
+// The main window: menus, the unit list, the screen area and the document's life.
+
+#include "FixturaApp.h"
+#include "ecran/DXBLink.h"
+#include "gui/app/EcranImplicit.h"
+#include "gui/app/Texte.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/TabelGUI.h"
+
+#include <QListWidget>
+#include <QPointer>
+
+#include <algorithm>
+#include <fstream>
+
+namespace dds::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+void AdaugaItem(TUnitate& u, const std::string& item) {
+    u.ListaConfig.ByGUID(kConfigCF).Config.push_back(item);
+}
+
+// Registers one entry "<unit>/Comanda test" per unit; its command notes the current unit.
+class ConfiguratorTest : public TConfigurator {
+public:
+    void GenereazaMeniu(TBancaDeDate& banca, int, const TCallbackMeniu& callback) override {
+        ++Generari;
+        for (const auto& u : banca.ListaUnitati) {
+            callback(TIntrareMeniu{u->Denumire + "/Comanda test", 3, u.get(),
+                                   TComandaMeniu{"test",
+                                                 [this] {
+                                                     Vazuta = BancaDeDate().UnitateImplicita;
+                                                     if (Arunca) {
+                                                         throw Eroare("Comanda a esuat");
+                                                     }
+                                                 }},
+                                   nullptr});
+        }
+    }
+    void GenereazaTabele(TBancaDeDate&, TUnitate&) override {}
+
+    int Generari = 0;
+    bool Arunca = false;
+    TUnitate* Vazuta = nullptr;
+};
+
+class FereastraTest : public FixturaApp {
+protected:
+    void TearDown() override {
+        auto& e = ListaConfiguratoare().Elemente;
+        std::erase_if(e, [](const auto& c) { return dynamic_cast<ConfiguratorTest*>(c.get()); });
+        FixturaApp::TearDown();
+    }
+    std::shared_ptr<ConfiguratorTest> CuConfiguratorTest() {
+        auto c = std::make_shared<ConfiguratorTest>();
+        ListaConfiguratoare().Adauga(c);
+        return c;
+    }
+    fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
+};
+
+// ---- menus ----
+
+TEST_F(FereastraTest, MonthEntriesFollowTheCurrentMonth) {
+    AdaugaItem(Unitate("Primaria A"), "02/51.02.01");
+    TQuorinDDSMain& f = Porneste();
+    f.ListaUnitati()->setCurrentRow(0);
+    ASSERT_NE(f.EcranAfisat(), f.Implicit());
+
+    QAction* martie = Actiune({"Luna de raportare", "Martie"});
+    ASSERT_NE(martie, nullptr);
+    martie->trigger();
+    Proceseaza();
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3);
+    ResetConfigGeneralitati();
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3); // stored
+    EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
+    EXPECT_FALSE(Actiune({"Luna de raportare", "Ianuarie"})->isChecked());
+    EXPECT_EQ(f.Meniu().LunaDeRaportare->Copil("Martie")->Icon, 3 + 38);
+    EXPECT_EQ(f.Meniu().LunaDeRaportare->Copil("Ianuarie")->Icon, 1 + 26);
+    EXPECT_EQ(f.EcranAfisat(), f.Implicit());
+    EXPECT_NE(Actiune({"Primaria A", "Martie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_NE(Actiune({"Primaria A", "Trimestru - Buget local", "51.02.01", "Anexa 2a"}), nullptr);
+
+    Actiune({"Luna de raportare", "Aprilie"})->trigger();
+    Proceseaza();
+    EXPECT_NE(Actiune({"Primaria A", "Aprilie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_EQ(Actiune({"Primaria A", "Martie - Buget local"}), nullptr);
+    EXPECT_EQ(Actiune({"Primaria A", "Trimestru - Buget local"}), nullptr);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {
+    TQuorinDDSMain& f = Porneste();
+    EXPECT_FALSE(f.Executa([&] { f.SelecteazaLuna(0); }));
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Luna nu poate fi 0");
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_FALSE(f.BuildingGUI());
+}
+
+TEST_F(FereastraTest, GeneratedEntriesSitBeforeAjutor) {
+    Unitate("Primaria A");
+    Unitate("Scoala B");
+    Porneste();
+    QStringList bara;
+    for (QAction* a : Fereastra->menuBar()->actions()) {
+        bara << a->text();
+    }
+    EXPECT_EQ(bara, (QStringList{"Fisier", "Luna de raportare", "Configurare", "Primaria A",
+                                 "Scoala B", "Ajutor"}));
+    EXPECT_EQ(Intrari({"Primaria A"}).mid(0, 3),
+              (QStringList{"Configurare", "-", "Export in LOT.DBF"}));
+}
+
+TEST_F(FereastraTest, GeneratedClickRunsWithItsUnitAndRestoresTheCurrentOne) {
+    const auto cfg = CuConfiguratorTest();
+    Unitate("Primaria A");
+    TUnitate& b = Unitate("Scoala B");
+    TQuorinDDSMain& f = Porneste();
+    f.ListaUnitati()->setCurrentRow(0);
+    TUnitate* a = BancaDeDate().UnitateImplicita;
+    ASSERT_NE(a, nullptr);
+
+    for (const bool arunca : {false, true}) {
+        cfg->Arunca = arunca;
+        cfg->Vazuta = nullptr;
+        QAction* comanda = Actiune({"Scoala B", "Comanda test"});
+        ASSERT_NE(comanda, nullptr);
+        const int generari = cfg->Generari;
+        comanda->trigger();
+        EXPECT_EQ(cfg->Vazuta, &b);
+        EXPECT_EQ(BancaDeDate().UnitateImplicita, a);
+        EXPECT_FALSE(f.BuildingGUI());
+        // The menus are rebuilt once the click is over.
+        EXPECT_EQ(cfg->Generari, generari);
+        Proceseaza();
+        EXPECT_EQ(cfg->Generari, generari + 1);
+    }
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Comanda a esuat");
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+}
+
+TEST_F(FereastraTest, FileCommandsShowOnlyWithAFisierParameter) {
+    Porneste();
+    EXPECT_EQ(Intrari({"Fisier"}), (QStringList{"Copiaza pe discheta", "-", "Exit"}));
+    Porneste({"--cu-fisiere"});
+    EXPECT_EQ(Intrari({"Fisier"}),
+              (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-",
+                           "Copiaza pe discheta", "-", "Exit"}));
+}
+
+TEST_F(FereastraTest, StaticEntriesOfOtherWindowsUseTheirHooks) {
+    TQuorinDDSMain& f = Porneste();
+    Actiune({"Ajutor", "Despre acest program"})->trigger();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, kComandaNedisponibila);
+
+    f.AdaugaUnitate = [](QWidget*) {
+        Unitate("Unitate noua");
+        return true;
+    };
+    Actiune({"Configurare", "Adauga unitate"})->trigger();
+    Proceseaza();
+    EXPECT_EQ(f.ListaUnitati()->count(), 1);
+    EXPECT_NE(Actiune({"Unitate noua", "Configurare"}), nullptr);
+    Actiune({"Configurare", "Sterge unitate"})->trigger();
+    EXPECT_EQ(D->Mesaje.size(), 1u);
+}
+
+// ---- unit list and screens ----
+
+TEST_F(FereastraTest, UnitClickShowsThatUnitsScreen) {
+    Unitate("Primaria A");
+    Unitate("Scoala B");
+    TQuorinDDSMain& f = Porneste();
+    EXPECT_EQ(f.EcranAfisat(), f.Implicit());
+    EXPECT_EQ(f.Implicit()->Text(), "Va rugam utilizati meniul\n\rdin partea de sus a ecranului");
+
+    f.ListaUnitati()->setCurrentRow(1);
+    TUnitate& b = BancaDeDate().ListaUnitati[1];
+    EXPECT_EQ(BancaDeDate().UnitateImplicita, &b);
+    ASSERT_NE(f.TagUnitate(&b), nullptr);
+    TEcranImplicitDDS* ecranB = f.TagUnitate(&b)->Implicit;
+    EXPECT_EQ(f.EcranAfisat(), ecranB);
+    EXPECT_EQ(ecranB->Text(), "Unitatea Scoala B");
+    EXPECT_TRUE(ecranB->Permanent);
+
+    f.ListaUnitati()->setCurrentRow(0);
+    EXPECT_EQ(f.EcranAfisat(), f.TagUnitate(&BancaDeDate().ListaUnitati[0])->Implicit);
+    EXPECT_EQ(f.ListaUnitati()->currentItem()->text(), QStringLiteral("Primaria A"));
+}
+
+class EcranNumarat : public TEcranDDS {
+public:
+    void StergeLegaturi() override { ++Stergeri; }
+    int Stergeri = 0;
+};
+
+TEST_F(FereastraTest, HiddenTransientScreenIsDestroyedAtTheSecondDisplayAfter) {
+    TQuorinDDSMain& f = Porneste();
+    QPointer<EcranNumarat> trecator = new EcranNumarat;
+    f.Afiseaza(trecator);
+    EXPECT_EQ(f.EcranAfisat(), trecator.data());
+    EXPECT_TRUE(f.ListaEcrane().empty());
+
+    f.Afiseaza(f.Implicit()); // hides it: into the cache, its links dropped
+    ASSERT_EQ(f.ListaEcrane().size(), 1u);
+    EXPECT_EQ(trecator->Generatia, 2);
+    EXPECT_EQ(trecator->Stergeri, 1);
+    f.Afiseaza(f.Implicit());
+    ASSERT_FALSE(trecator.isNull());
+    EXPECT_EQ(trecator->Generatia, 1);
+    f.Afiseaza(f.Implicit());
+    EXPECT_TRUE(trecator.isNull());
+    EXPECT_TRUE(f.ListaEcrane().empty());
+
+    // A screen shown again leaves the cache.
+    QPointer<EcranNumarat> revine = new EcranNumarat;
+    f.Afiseaza(revine);
+    f.Afiseaza(f.Implicit());
+    f.Afiseaza(revine);
+    for (int i = 0; i < 3; ++i) {
+        f.Afiseaza(revine);
+    }
+    EXPECT_FALSE(revine.isNull());
+    EXPECT_EQ(f.EcranAfisat(), revine.data());
+}
+
+// A one-line definition; `valoare` is the value of its second column, an amount formula.
+std::unique_ptr<TTabelGUI> Definitie(const std::string& valoare) {
+    auto d = std::make_unique<TTabelGUI>();
+    d->AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
+    d->AdaugaColoana("Suma", 100, TTipDeDateGui::tgCifre);
+    TLinieTabelGui& l = d->AdaugaLinie();
+    l.CodLinie = "1";
+    l.Valori = {"Linia unu", valoare};
+    return d;
+}
+
+TEST_F(FereastraTest, ReplacedTableScreenGoesTheUnitsCurrentOneStays) {
+    Unitate("Primaria A");
+    TQuorinDDSMain& f = Porneste();
+    TUnitate* u = &BancaDeDate().ListaUnitati[0];
+    const auto d = Definitie("2+3");
+
+    f.GoDDSTab(*d, u, std::make_unique<TDXBLink>());
+    QPointer<TEcranDDS> primul = f.EcranAfisat();
+    ASSERT_FALSE(primul.isNull());
+    EXPECT_TRUE(primul->Permanent);
+    EXPECT_EQ(primul->OwnerUnit, u);
+    f.GoDDSTab(*d, u, std::make_unique<TDXBLink>());
+    QPointer<TEcranDDS> alDoilea = f.EcranAfisat();
+    EXPECT_NE(alDoilea, primul);
+    EXPECT_EQ(f.TagUnitate(u)->DocImplicit, alDoilea.data());
+    EXPECT_FALSE(primul->Permanent);
+
+    f.Afiseaza(f.Implicit());
+    EXPECT_FALSE(primul.isNull());
+    f.Afiseaza(f.Implicit()); // the second display after the one that replaced it
+    EXPECT_TRUE(primul.isNull());
+    for (int i = 0; i < 5; ++i) {
+        f.Afiseaza(f.Implicit());
+    }
+    ASSERT_FALSE(alDoilea.isNull());
+    // Clicking the unit shows its current table screen again.
+    f.ListaUnitati()->setCurrentRow(0);
+    EXPECT_EQ(f.EcranAfisat(), alDoilea.data());
+}
+
+TEST_F(FereastraTest, TableThatFailsToLoadLeavesTheScreenAreaAsItWas) {
+    Unitate("Primaria A");
+    TQuorinDDSMain& f = Porneste();
+    f.ListaUnitati()->setCurrentRow(0);
+    TEcranDDS* inainte = f.EcranAfisat();
+    const int ecrane = static_cast<int>(f.ZonaEcrane()->findChildren<TEcranDDS*>().size());
+    const auto d = Definitie("{1/LUNA@L/LIPSA/03@.}");
+    EXPECT_FALSE(f.Executa(
+        [&] { f.GoDDSTab(*d, &BancaDeDate().ListaUnitati[0], std::make_unique<TDXBLink>()); }));
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+    Proceseaza();
+    EXPECT_EQ(f.EcranAfisat(), inainte);
+    EXPECT_EQ(static_cast<int>(f.ZonaEcrane()->findChildren<TEcranDDS*>().size()), ecrane);
+    EXPECT_EQ(f.TagUnitate(&BancaDeDate().ListaUnitati[0])->DocImplicit, nullptr);
+}
+
+// ---- the document ----
+
+TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
+    TQuorinDDSMain& f = Porneste();
+    EXPECT_EQ(BancaDeDate().ListaUnitati.Count(), 0u);
+    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_EQ(f.ListaUnitati()->count(), 0);
+    EXPECT_EQ(f.EcranAfisat(), f.Implicit());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Redezuveri du vizuzude - 2017"));
+    // Closing writes the default archive without asking.
+    f.show();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(fs::exists(ArhivaImplicita()));
+    EXPECT_TRUE(D->Intrebari.empty());
+}
+
+TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
+    {
+        TBancaDeDate banca;
+        AdaugaItem(Unitate("Primaria A", banca), "02/51.02.01");
+        Unitate("Scoala B", banca);
+        banca.SaveToFile(ArhivaImplicita().string());
+    }
+    TQuorinDDSMain& f = Porneste();
+    ASSERT_EQ(f.ListaUnitati()->count(), 2);
+    EXPECT_EQ(f.ListaUnitati()->item(1)->text(), QStringLiteral("Scoala B"));
+    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(BancaDeDate().ListaUnitati[0].ListaTabele.Count(), 34u); // paragraph and chapter
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(FereastraTest, DamagedDefaultArchiveIsReportedAndNeverOverwritten) {
+    std::ofstream(ArhivaImplicita(), std::ios::binary) << "nu este o arhiva";
+    TQuorinDDSMain& f = Porneste();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Fisierul \"" + ArhivaImplicita().string() + "\" nu este valid");
+    EXPECT_TRUE(BancaDeDate().NumeFisier.empty());
+    f.show();
+    EXPECT_TRUE(f.close());
+    std::ifstream in(ArhivaImplicita(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "nu este o arhiva");
+}
+
+TEST_F(FereastraTest, ProfileFileOpensItsArchive) {
+    const fs::path arhiva = Dosar / "clienti" / "Primarie.ch17";
+    fs::create_directories(arhiva.parent_path());
+    {
+        TBancaDeDate banca;
+        Unitate("Primaria din profil", banca);
+        banca.SaveToFile(arhiva.string());
+    }
+    const fs::path profil = Dosar / "clienti" / "primarie.pi";
+    std::ofstream(profil) << "fisier=D:\\Alt calculator\\Primarie.ch17\r\n";
+    TQuorinDDSMain& f = Porneste({profil.string()});
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
+    EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria din profil"));
+    EXPECT_EQ(f.windowTitle().toStdString(), arhiva.string());
+    EXPECT_EQ(BancaDeDate().NumeFisier, arhiva.string());
+}
+
+TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
+    struct Caz {
+        std::string Denumire;
+        bool Implicit; // the deployment profile's default archive is in use
+        bool CuNume;   // the document has a file name
+        bool Modificat;
+        std::vector<TRaspuns> Raspunsuri;
+        bool Rezultat;
+        bool Salvat;
+    };
+    const Caz cazuri[] = {
+        {"implicit, modificat", true, true, true, {}, true, true},
+        {"fara profil, nemodificat", false, true, false, {}, true, false},
+        {"fara profil, Nu", false, true, true, {TRaspuns::Nu}, true, false},
+        {"fara profil, Renunt", false, true, true, {TRaspuns::Renunt}, false, false},
+        {"fara profil, Da", false, true, true, {TRaspuns::Da}, true, true},
+        {"implicit fara nume, Da si renunta la dialog",
+         true,
+         false,
+         true,
+         {TRaspuns::Da},
+         false,
+         false},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.Denumire);
+        BancaDeDateNoua();
+        TParametriProgram p = AnalizeazaParametri({"fisier"});
+        p.Profil.NumeFisierImplicit = c.Implicit ? "DDSDB" : "";
+        TQuorinDDSMain& f = PornesteCu(p);
+        const fs::path cale = Dosar / "doc.ch17";
+        fs::remove(cale);
+        BancaDeDate().NumeFisier = c.CuNume ? cale.string() : "";
+        Unitate("U");
+        BancaDeDate().SetModificat(c.Modificat);
+        f.AlegeFisierSalvare = [](QWidget*) {
+            return std::optional<std::string>();
+        };
+        D->Intrebari.clear();
+        D->Raspunsuri.assign(c.Raspunsuri.begin(), c.Raspunsuri.end());
+        EXPECT_EQ(f.OkSaInchid(), c.Rezultat);
+        EXPECT_EQ(fs::exists(cale), c.Salvat);
+        ASSERT_EQ(D->Intrebari.size(), c.Raspunsuri.size());
+        if (!c.Raspunsuri.empty()) {
+            EXPECT_EQ(D->Intrebari[0].Text, "Documentul a fost modificat.\r\nDoriti sa salvati "
+                                            "documentul inainte de a-l inchide?");
+            EXPECT_EQ(D->Intrebari[0].Butoane, TButoane::DaNuRenunt);
+            EXPECT_EQ(D->Intrebari[0].Tip, TTipMesaj::Avertisment);
+        }
+    }
+}
+
+TEST_F(FereastraTest, CancelledCloseKeepsTheWindow) {
+    TQuorinDDSMain& f = Porneste({"fisier"});
+    f.show();
+    BancaDeDate().NumeFisier.clear();
+    BancaDeDate().SetModificat(true);
+    D->Raspunsuri = {TRaspuns::Renunt};
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(FereastraTest, NewAndSaveAsNameTheDocument) {
+    Unitate("Veche");
+    TQuorinDDSMain& f = Porneste({"fisier"});
+    BancaDeDate().SetModificat(false);
+    const fs::path implicita = ArhivaImplicita();
+    Actiune({"Fisier", "Nou"})->trigger();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Document nou"));
+    EXPECT_EQ(BancaDeDate().ListaUnitati.Count(), 0u);
+    EXPECT_EQ(f.ListaUnitati()->count(), 0);
+    EXPECT_TRUE(BancaDeDate().NumeFisier.empty());
+    EXPECT_EQ(f.EcranAfisat(), f.Implicit());
+    EXPECT_TRUE(fs::exists(implicita)); // the silent save of the old document
+
+    Unitate("Noua");
+    const fs::path cale = Dosar / "nou.ch17";
+    f.AlegeFisierSalvare = [&](QWidget*) {
+        return std::optional<std::string>(cale.string());
+    };
+    Actiune({"Fisier", "Salveaza"})->trigger();
+    EXPECT_TRUE(fs::exists(cale));
+    EXPECT_EQ(BancaDeDate().NumeFisier, cale.string());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("nou.ch17"));
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
+    const fs::path buna = Dosar / "buna.ch17";
+    {
+        TBancaDeDate banca;
+        Unitate("Din fisier", banca);
+        banca.SaveToFile(buna.string());
+    }
+    const fs::path rea = Dosar / "rea.ch17";
+    std::ofstream(rea, std::ios::binary) << "DUVIRU";
+    Unitate("Deschisa");
+    TQuorinDDSMain& f = Porneste({"fisier"});
+    BancaDeDate().SetModificat(false);
+
+    f.AlegeFisierDeschis = [&](QWidget*) {
+        return std::optional<std::string>(rea.string());
+    };
+    Actiune({"Fisier", "Deschide"})->trigger();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Fisierul \"" + rea.string() + "\" nu este valid");
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
+    EXPECT_EQ(BancaDeDate().ListaUnitati[0].Denumire, "Deschisa");
+
+    f.AlegeFisierDeschis = [&](QWidget*) {
+        return std::optional<std::string>(buna.string());
+    };
+    Actiune({"Fisier", "Deschide"})->trigger();
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
+    EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Din fisier"));
+    EXPECT_EQ(BancaDeDate().NumeFisier, buna.string());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("buna.ch17"));
+    EXPECT_NE(Actiune({"Din fisier", "Configurare"}), nullptr);
+    EXPECT_EQ(Actiune({"Deschisa"}), nullptr);
+}
+
+TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
+    TQuorinDDSMain& f = Porneste();
+    Unitate("U");
+    const fs::path arhiva = ArhivaImplicita();
+    const std::int64_t start = CeasTest->Ms;
+    const auto editeaza = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            f.ActiveSave();
+        }
+    };
+    BancaDeDate().SetModificat(true);
+    editeaza(60); // many edits, but not ten minutes yet
+    EXPECT_FALSE(fs::exists(arhiva));
+    CeasTest->Ms = start + 10 * 60 * 1000 - 1;
+    editeaza(1);
+    EXPECT_FALSE(fs::exists(arhiva));
+    CeasTest->Ms = start + 10 * 60 * 1000;
+    editeaza(1);
+    EXPECT_TRUE(fs::exists(arhiva));
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_EQ(f.SalvareAutomata().ActiveCount, 0);
+    // The timed backup copies come first.
+    EXPECT_TRUE(fs::exists(Dosar / "10minute" / "202403151401DDSDB.ch17"));
+    EXPECT_TRUE(fs::exists(Dosar / "1ora" / "202403151400DDSDB.ch17"));
+    EXPECT_TRUE(fs::exists(Dosar / "1zi" / "202403150000DDSDB.ch17"));
+
+    // Ten more minutes, but only 50 edits: no save.
+    BancaDeDate().SetModificat(true);
+    CeasTest->Ms += 20 * 60 * 1000;
+    editeaza(50);
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    editeaza(1);
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(FereastraTest, AutomaticSaveNeedsTheDefaultArchive) {
+    TParametriProgram p = AnalizeazaParametri({"fisier"});
+    p.Profil.NumeFisierImplicit.clear();
+    TQuorinDDSMain& f = PornesteCu(p);
+    BancaDeDate().SetModificat(true);
+    CeasTest->Ms += 60 * 60 * 1000;
+    for (int i = 0; i < 51; ++i) {
+        f.ActiveSave();
+    }
+    EXPECT_EQ(f.SalvareAutomata().ActiveCount, 0); // the interval starts again
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_FALSE(fs::exists(ArhivaImplicita()));
+}
+
+} // namespace
+} // namespace dds::teste

@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$here/build/release/bin/dds-cli}
-out=$here/build/demo
+out=${DEMO_OUT:-$here/build/demo}
 mkdir -p "$out"
 export DDS_PROGRAM_DIR=$out
 archive=$out/DDSDB.ch17

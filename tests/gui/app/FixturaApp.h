@@ -6,6 +6,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
 #include "engine/Setari.h"
+#include "gui/app/CautareMeniu.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/QuorinDDSMain.h"
 #include "monthly/Anexe.h"
@@ -91,22 +92,7 @@ protected:
 
     // The menu-bar action at the end of a path of captions, or null.
     QAction* Actiune(const QStringList& cale) const {
-        QList<QAction*> actiuni = Fereastra->menuBar()->actions();
-        QAction* gasita = nullptr;
-        for (const QString& element : cale) {
-            gasita = nullptr;
-            for (QAction* a : actiuni) {
-                if (a->text() == element) {
-                    gasita = a;
-                    break;
-                }
-            }
-            if (gasita == nullptr) {
-                return nullptr;
-            }
-            actiuni = gasita->menu() != nullptr ? gasita->menu()->actions() : QList<QAction*>{};
-        }
-        return gasita;
+        return ActiuneDinMeniu(*Fereastra->menuBar(), cale);
     }
 
     // The captions of a menu's entries, in order ("-" for a separator).

@@ -1,0 +1,90 @@
+// The README's screenshot: the main window on the archive of the program folder (DDS_PROGRAM_DIR)
+// with annex 2 of March of a paragraph open, saved as a PNG. Run under a display (Xvfb) by
+// tests/screenshot.sh.
+//
+// Usage: dds_captura OUT.png UNIT PARAGRAPH
+
+#include "engine/BancaDeDate.h"
+#include "engine/Setari.h"
+#include "gui/app/CautareMeniu.h"
+#include "gui/app/Parametri.h"
+#include "gui/app/QuorinDDSMain.h"
+#include "monthly/Anexe.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "platform/Dialog.h"
+#include "platform/SettingsStore.h"
+#include "platform/SettingsStoreMemorie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Nobody answers during a screenshot: whatever the program says goes to standard error and every
+// question is answered "Nu".
+class DialogConsola : public dds::IDialog {
+public:
+    dds::TRaspuns Intreaba(const std::string& text, dds::TButoane, dds::TTipMesaj) override {
+        std::cerr << text << '\n';
+        return dds::TRaspuns::Nu;
+    }
+    void Arata(const std::string& text, dds::TTipMesaj) override {
+        std::cerr << text << '\n';
+        ++Mesaje;
+    }
+    int Mesaje = 0;
+};
+
+void Asteapta(int milisecunde) {
+    QElapsedTimer ceas;
+    ceas.start();
+    while (ceas.elapsed() < milisecunde) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::cerr << "usage: dds_captura OUT.png UNIT PARAGRAPH\n";
+        return 2;
+    }
+    using namespace dds;
+    auto dialog = std::make_shared<DialogConsola>();
+    SetDialog(dialog);
+    SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
+    ConfigGeneralitati().LunaCurenta = 3;
+    InregistreazaAnexe();
+
+    TQuorinDDSMain fereastra(AnalizeazaParametri({}));
+    fereastra.resize(1640, 900);
+    fereastra.show();
+    Asteapta(300);
+
+    const QString unitate = QString::fromUtf8(argv[2]);
+    QAction* anexa = ActiuneDinMeniu(
+        *fereastra.menuBar(),
+        {unitate, QString::fromUtf8(NumeLuna(3)) + " - Buget local", QString::fromUtf8(argv[3])});
+    if (anexa == nullptr) {
+        std::cerr << "no menu entry for " << argv[3] << " in the menu of " << argv[2] << '\n';
+        return 1;
+    }
+    anexa->trigger();
+    Asteapta(800);
+    if (dialog->Mesaje > 0) {
+        return 1;
+    }
+    if (!fereastra.grab().save(QString::fromUtf8(argv[1]), "PNG")) {
+        std::cerr << "cannot write " << argv[1] << '\n';
+        return 1;
+    }
+    BancaDeDate().SetModificat(false);
+    return 0;
+}

@@ -10,17 +10,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cstdlib>
+
 namespace dds::teste {
 namespace {
 
 constexpr const char* kUnitate = "Primaria Comunei Demo";
 constexpr const char* kPlatiLuna = "plati in luna pentru care se face raportarea";
+constexpr const char* kCumulat2b = "Plati cumulate efectuate";
 
 class CapLaCapTest : public FixturaApp {
 protected:
-    // Opens an entry of the unit's March menu and returns the table screen it shows.
-    TEcranDDSDoc* DeschideAnexa(const QString& intrare) {
-        QAction* a = Actiune({kUnitate, "Martie - Buget local", intrare});
+    // Opens an entry of the unit's March menu (annex 2), or of its quarter menu, and returns the
+    // table screen it shows.
+    TEcranDDSDoc* DeschideAnexa(const QString& intrare, const QString& trimestrial = {}) {
+        QAction* a = trimestrial.isEmpty()
+                         ? Actiune({kUnitate, "Martie - Buget local", intrare})
+                         : Actiune({kUnitate, "Trimestru - Buget local", intrare, trimestrial});
         if (a == nullptr) {
             ADD_FAILURE() << "no menu entry " << intrare.toStdString();
             return nullptr;
@@ -52,8 +58,9 @@ protected:
         return -1;
     }
 
-    static Currency Suma(TEcranDDSDoc& e, const std::string& cod) {
-        return std::get<Currency>(e.Ecran().ValoareAfisata(Linia(e, cod), Coloana(e, kPlatiLuna)));
+    static Currency Suma(TEcranDDSDoc& e, const std::string& cod,
+                         const std::string& coloana = kPlatiLuna) {
+        return std::get<Currency>(e.Ecran().ValoareAfisata(Linia(e, cod), Coloana(e, coloana)));
     }
 
     // Types an amount into a cell of the grid and confirms it with Enter.
@@ -84,6 +91,11 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     ASSERT_NE(capitol, nullptr);
     const Currency totalInainte = Suma(*capitol, "10");
 
+    // Every payment of a paragraph goes to contract staff by default: annex 2b of the quarter.
+    TEcranDDSDoc* anexa2b = DeschideAnexa("51.02.01", "Anexa 2b");
+    ASSERT_NE(anexa2b, nullptr);
+    const Currency cumulatInainte = Suma(*anexa2b, "100101", kCumulat2b);
+
     TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
     EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, paragraf);
@@ -98,6 +110,11 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     capitol = DeschideAnexa("51.02");
     ASSERT_NE(capitol, nullptr);
     EXPECT_EQ(Suma(*capitol, "10"), totalInainte - inainte + 1000 * kUnitateCurrency);
+    anexa2b = DeschideAnexa("51.02.01", "Anexa 2b");
+    ASSERT_NE(anexa2b, nullptr);
+    // The split is rounded to whole lei, so the change is the typed difference within a leu.
+    const Currency diferenta = Suma(*anexa2b, "100101", kCumulat2b) - cumulatInainte;
+    EXPECT_LE(std::abs(diferenta - (1000 * kUnitateCurrency - inainte)), kUnitateCurrency);
     EXPECT_TRUE(D->Mesaje.empty());
 
     f.show();

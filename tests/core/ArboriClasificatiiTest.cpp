@@ -1,5 +1,6 @@
 #include "classifications/ArboriClasificatii.h"
 #include "classifications/InterfeteClasificatii.h"
+#include "classifications/ObiectInterfata.h"
 #include "engine/Eroare.h"
 
 #include <gtest/gtest.h>
@@ -16,32 +17,45 @@ namespace {
 
 int gVii = 0; // fake objects alive
 
-template <typename Baza> class Ref : public Baza {
+// A fake object with the provider's reference counting, counted among the fakes alive.
+template <typename Baza> class Ref : public TObiectInterfata<Baza> {
 public:
     Ref() { ++gVii; }
-    Ref(const Ref&) = delete;
-    Ref& operator=(const Ref&) = delete;
-    virtual ~Ref() { --gVii; }
+    ~Ref() override { --gVii; }
+};
+
+// A fake node behind several interfaces of its kind, with one reference count: it answers
+// INecunoscut and those of its interfaces that `Raspunde` allows, as a provider answers only the
+// extensions it implements.
+template <typename Prima, typename... Altele>
+class RefMultiplu : public Ref<Prima>, public Altele... {
+public:
     bool QueryInterface(const IdInterfata& id, void** obiect) override {
+        void* gasit = nullptr;
         if (id == INecunoscut::Id) {
-            this->AddRef();
-            *obiect = static_cast<INecunoscut*>(this);
-            return true;
+            gasit = static_cast<INecunoscut*>(static_cast<Prima*>(this));
         }
-        *obiect = nullptr;
-        return false;
-    }
-    std::uint32_t AddRef() override { return ++ref_; }
-    std::uint32_t Release() override {
-        const std::uint32_t r = --ref_;
-        if (r == 0) {
-            delete this;
+        for (void* p : {Daca<Prima>(id), Daca<Altele>(id)...}) {
+            gasit = gasit != nullptr ? gasit : p;
         }
-        return r;
+        *obiect = gasit;
+        if (gasit == nullptr) {
+            return false;
+        }
+        AddRef();
+        return true;
     }
+    std::uint32_t AddRef() override { return Ref<Prima>::AddRef(); }
+    std::uint32_t Release() override { return Ref<Prima>::Release(); }
+
+protected:
+    // Whether the node answers the interface `id`, one of its own.
+    virtual bool Raspunde(const IdInterfata& id) const = 0;
 
 private:
-    std::uint32_t ref_ = 1;
+    template <typename I> void* Daca(const IdInterfata& id) {
+        return id == I::Id && Raspunde(id) ? static_cast<I*>(this) : nullptr;
+    }
 };
 
 template <typename T> T* Da(const RefInterfata<T>& r) {
@@ -128,40 +142,13 @@ struct DateV {
 
 RefInterfata<IListaVenituri> ListaV(const std::vector<DateV>& d);
 
-class FakeNodV : public INodVenitDispare, public INodVenitRaport {
+class FakeNodV : public RefMultiplu<INodVenitDispare, INodVenitRaport> {
 public:
     explicit FakeNodV(const DateV& d)
         : d_(d), denumire_("N" + d.simbol),
-          sub_(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {
-        ++gVii;
-    }
-    FakeNodV(const FakeNodV&) = delete;
-    FakeNodV& operator=(const FakeNodV&) = delete;
-    virtual ~FakeNodV() { --gVii; }
+          sub_(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {}
     INodVenit* CaNod() { return static_cast<INodVenitDispare*>(this); }
 
-    bool QueryInterface(const IdInterfata& id, void** obiect) override {
-        *obiect = nullptr;
-        if (id == INecunoscut::Id) {
-            *obiect = static_cast<INecunoscut*>(CaNod());
-        } else if (id == INodVenitDispare::Id && d_.dispare >= 0) {
-            *obiect = static_cast<INodVenitDispare*>(this);
-        } else if (id == INodVenitRaport::Id && d_.raport >= 0) {
-            *obiect = static_cast<INodVenitRaport*>(this);
-        } else {
-            return false;
-        }
-        AddRef();
-        return true;
-    }
-    std::uint32_t AddRef() override { return ++ref_; }
-    std::uint32_t Release() override {
-        const std::uint32_t r = --ref_;
-        if (r == 0) {
-            delete this;
-        }
-        return r;
-    }
     const char* Fel() override { return d_.fel.c_str(); }
     const char* Simbol() override { return d_.simbol.c_str(); }
     const char* Denumire() override { return denumire_.c_str(); }
@@ -175,11 +162,15 @@ public:
     std::uint8_t DispareAcum() override { return static_cast<std::uint8_t>(d_.dispare); }
     std::uint8_t NuPeRaportBuget() override { return static_cast<std::uint8_t>(d_.raport); }
 
+protected:
+    bool Raspunde(const IdInterfata& id) const override {
+        return id == INodVenitDispare::Id ? d_.dispare >= 0 : d_.raport >= 0;
+    }
+
 private:
     DateV d_;
     std::string denumire_;
     RefInterfata<IListaVenituri> sub_;
-    std::uint32_t ref_ = 1;
 };
 
 class FakeListaV : public Ref<IListaVenituri> {
@@ -246,49 +237,13 @@ struct DateCE {
 
 RefInterfata<IListaBazaCE> ListaCE(const std::vector<DateCE>& d);
 
-class FakeNodCE : public INodEconomicGrup,
-                  public INodEconomicTitlu,
-                  public INodEconomicArticol,
-                  public INodEconomicAlineat {
+class FakeNodCE : public RefMultiplu<INodEconomicGrup, INodEconomicTitlu, INodEconomicArticol,
+                                     INodEconomicAlineat> {
 public:
     explicit FakeNodCE(const DateCE& d)
-        : d_(d), sub_(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {
-        ++gVii;
-    }
-    FakeNodCE(const FakeNodCE&) = delete;
-    FakeNodCE& operator=(const FakeNodCE&) = delete;
-    virtual ~FakeNodCE() { --gVii; }
+        : d_(d), sub_(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {}
     INodEconomic* CaNod() { return static_cast<INodEconomicGrup*>(this); }
 
-    bool QueryInterface(const IdInterfata& id, void** obiect) override {
-        *obiect = nullptr;
-        auto are = [&](char c) {
-            return d_.fel.find(c) != std::string::npos;
-        };
-        if (id == INecunoscut::Id) {
-            *obiect = static_cast<INecunoscut*>(CaNod());
-        } else if (id == INodEconomicGrup::Id && are('G')) {
-            *obiect = static_cast<INodEconomicGrup*>(this);
-        } else if (id == INodEconomicTitlu::Id && are('T')) {
-            *obiect = static_cast<INodEconomicTitlu*>(this);
-        } else if (id == INodEconomicArticol::Id && are('A')) {
-            *obiect = static_cast<INodEconomicArticol*>(this);
-        } else if (id == INodEconomicAlineat::Id && are('L')) {
-            *obiect = static_cast<INodEconomicAlineat*>(this);
-        } else {
-            return false;
-        }
-        AddRef();
-        return true;
-    }
-    std::uint32_t AddRef() override { return ++ref_; }
-    std::uint32_t Release() override {
-        const std::uint32_t r = --ref_;
-        if (r == 0) {
-            delete this;
-        }
-        return r;
-    }
     const char* Simbol() override { return d_.simbol.c_str(); }
     const char* Denumire() override { return "Cheltuieli \xAA"; } // S with cedilla
     IListaBazaCE* Sub() override { return Da(sub_); }
@@ -300,10 +255,18 @@ public:
     const char* CodArticol() override { return "A01"; }
     const char* CodAlineat() override { return "L03"; }
 
+protected:
+    bool Raspunde(const IdInterfata& id) const override {
+        const char fel = id == INodEconomicGrup::Id      ? 'G'
+                         : id == INodEconomicTitlu::Id   ? 'T'
+                         : id == INodEconomicArticol::Id ? 'A'
+                                                         : 'L';
+        return d_.fel.find(fel) != std::string::npos;
+    }
+
 private:
     DateCE d_;
     RefInterfata<IListaBazaCE> sub_;
-    std::uint32_t ref_ = 1;
 };
 
 class FakeListaCE : public Ref<IListaBazaCE> {

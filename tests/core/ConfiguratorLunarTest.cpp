@@ -1,4 +1,5 @@
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 
 #include "engine/Configurator.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -288,17 +289,6 @@ std::ostream& operator<<(std::ostream& os, const Intrare& i) {
               << "\", \"" << i.Date << "\", " << i.Mijloc << ", " << i.Sus << "}";
 }
 
-class DialogInregistrat : public IDialog {
-public:
-    TRaspuns Intreaba(const std::string&, TButoane, TTipMesaj) override { return TRaspuns::Nu; }
-    void Arata(const std::string& text, TTipMesaj tip) override {
-        Mesaje.push_back(text);
-        Tipuri.push_back(tip);
-    }
-    std::vector<std::string> Mesaje;
-    std::vector<TTipMesaj> Tipuri;
-};
-
 class ConfiguratorLunarMeniu : public ConfiguratorLunarTabele {
 protected:
     std::vector<Intrare> Meniu(int luna) {
@@ -478,13 +468,14 @@ TEST_F(ConfiguratorLunarMeniu, CommandsRunTheirHandlersOnTheirData) {
     EXPECT_EROARE(import.Comanda.Executa(), "Comanda nu este disponibila inca in aceasta versiune");
 
     // Removing a paragraph only says so.
-    auto dialog = std::make_shared<DialogInregistrat>();
+    auto dialog = std::make_shared<teste::DialogScriptat>();
     SetDialog(dialog);
     TUnitate& u = Banca.ListaUnitati[0];
     gaseste("Unitatea U1/Configurare/Sterge paragraf").Comanda.Executa();
     SetDialog(nullptr);
-    EXPECT_EQ(dialog->Mesaje, (std::vector<std::string>{"Elimina clasificatie functionala"}));
-    EXPECT_EQ(dialog->Tipuri, (std::vector<TTipMesaj>{TTipMesaj::Informatie}));
+    ASSERT_EQ(dialog->Mesaje.size(), 1u);
+    EXPECT_EQ(dialog->Mesaje[0].Text, "Elimina clasificatie functionala");
+    EXPECT_EQ(dialog->Mesaje[0].Tip, TTipMesaj::Informatie);
     EXPECT_EQ(u.ListaConfig.ByGUID("CONFIG_CF").Config, (std::vector<std::string>{"02/51.02.01"}));
 }
 

@@ -1,19 +1,18 @@
 #include "monthly/EditorReguli.h"
 
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 #include "engine/BancaDeDate.h"
 #include "engine/ValueStream.h"
-#include "platform/Dialog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
 using namespace dds;
+using dds::teste::CuDialog;
 
 namespace {
 
@@ -21,44 +20,6 @@ constexpr const char* kCapitol = "Capitolul trebuie sa se compuna din 4 cifre";
 constexpr const char* kMod = "Nu ati selectat modul in care impart sumele pe categorii de personal";
 constexpr const char* kProcente = "Procentele cumukate deoasesc 100%";
 constexpr const char* kExplicit = "Introduc cifrele explicit (nu sunt calculate procentual)";
-
-// Answers questions from a script and records everything the core says.
-class DialogScriptat : public IDialog {
-public:
-    struct Intrebare {
-        std::string Text;
-        TButoane Butoane;
-        TTipMesaj Tip;
-    };
-    struct Mesaj {
-        std::string Text;
-        TTipMesaj Tip;
-    };
-
-    TRaspuns Intreaba(const std::string& text, TButoane butoane, TTipMesaj tip) override {
-        Intrebari.push_back({text, butoane, tip});
-        if (Raspunsuri.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text;
-            return TRaspuns::Renunt;
-        }
-        const TRaspuns r = Raspunsuri.front();
-        Raspunsuri.pop_front();
-        return r;
-    }
-    void Arata(const std::string& text, TTipMesaj tip) override { Mesaje.push_back({text, tip}); }
-
-    std::deque<TRaspuns> Raspunsuri;
-    std::vector<Intrebare> Intrebari;
-    std::vector<Mesaj> Mesaje;
-};
-
-// Installs a scripted dialog for the test and removes it afterwards.
-class CuDialog : public ::testing::Test {
-protected:
-    void SetUp() override { SetDialog(D); }
-    void TearDown() override { SetDialog(nullptr); }
-    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
-};
 
 TListaElemConfig Lista(const std::vector<TElemConfig>& reguli) {
     TListaElemConfig l;

@@ -1,4 +1,5 @@
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 #include "LotTestUtil.h"
 
 #include "ecran/DXBLink.h"
@@ -11,15 +12,10 @@
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Dialog.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace dds;
 using namespace dds::test;
@@ -74,45 +70,12 @@ std::vector<std::pair<std::string, std::uint32_t>> IndexDump(const fs::path& cdx
 
 // ---- fixture ----
 
-class DialogInregistrat : public IDialog {
-public:
-    TRaspuns Intreaba(const std::string&, TButoane, TTipMesaj) override { return TRaspuns::Nu; }
-    void Arata(const std::string& text, TTipMesaj tip) override { Mesaje.emplace_back(text, tip); }
-    std::vector<std::pair<std::string, TTipMesaj>> Mesaje;
-};
-
 class ExportLotTest : public ::testing::Test {
 protected:
-    ExportLotTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        Program = fs::temp_directory_path() /
-                  ("dds_ExportLot_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(Program);
-        fs::create_directories(Program);
-        for (const char* n : {"LOT0000.DBF", "LOT0000.CDX", "LOT0001.DBF", "LOT0001.CDX"}) {
-            fs::copy_file(kFixtures / n, Program / n);
-        }
-        const char* vechi = std::getenv("DDS_PROGRAM_DIR");
-        DosarVechi = vechi ? std::optional<std::string>(vechi) : std::nullopt;
-        setenv("DDS_PROGRAM_DIR", Program.c_str(), 1);
-
-        auto u = std::make_unique<TUnitate>(&Banca);
-        u->Cod = "U1";
-        u->Denumire = "Unitatea U1";
-        u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.02", "02/51.02.01"};
-        U = &Banca.ListaUnitati.Add(std::move(u));
-        ConfiguratorLunar().GenereazaTabele(Banca, *U);
-    }
+    ExportLotTest() : U(&AdaugaUnitateU1(Banca)) {}
     ~ExportLotTest() override {
         ConfiguratorLunar().ListaCF.Clear();
         SetDialog(nullptr);
-        if (DosarVechi) {
-            setenv("DDS_PROGRAM_DIR", DosarVechi->c_str(), 1);
-        } else {
-            unsetenv("DDS_PROGRAM_DIR");
-        }
-        std::error_code ec;
-        fs::remove_all(Program, ec);
     }
 
     void Scrie(const std::string& ref, const char* lei) {
@@ -153,10 +116,10 @@ protected:
         return r;
     }
 
-    fs::path Program;
-    std::optional<std::string> DosarVechi;
+    DosarProgramLot DosarProgram;
+    const fs::path Program = DosarProgram.Cale();
     TBancaDeDate Banca;
-    TUnitate* U = nullptr;
+    TUnitate* U;
 };
 
 } // namespace
@@ -331,12 +294,12 @@ TEST_F(ExportLotTest, WindowChecksInOrder) {
     EXPECT_EQ(bune->Destinatie, "4210");
     EXPECT_TRUE(VerificaCampuriExportLot(U, "0000", "1234567890"));
 
-    auto dialog = std::make_shared<DialogInregistrat>();
+    auto dialog = std::make_shared<teste::DialogScriptat>();
     SetDialog(dialog);
     EXPECT_FALSE(VerificaCampuriExportLot(nullptr, "123", "4"));
     ASSERT_EQ(dialog->Mesaje.size(), 1u);
-    EXPECT_EQ(dialog->Mesaje[0].first, "Nici o unitate selectata?");
-    EXPECT_EQ(dialog->Mesaje[0].second, TTipMesaj::Avertisment);
+    EXPECT_EQ(dialog->Mesaje[0].Text, "Nici o unitate selectata?");
+    EXPECT_EQ(dialog->Mesaje[0].Tip, TTipMesaj::Avertisment);
 }
 
 TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {

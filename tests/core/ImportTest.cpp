@@ -1,9 +1,9 @@
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 
 #include "engine/ListaElemConfig.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Import.h"
-#include "platform/Dialog.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -37,24 +37,6 @@ std::string DouaCifre(int m) {
     return (m < 10 ? "0" : "") + std::to_string(m);
 }
 
-struct Intrebare {
-    std::string Text;
-    TButoane Butoane;
-    TTipMesaj Tip;
-};
-
-class DialogScriptat : public IDialog {
-public:
-    TRaspuns Intreaba(const std::string& text, TButoane butoane, TTipMesaj tip) override {
-        Intrebari.push_back({text, butoane, tip});
-        return Raspuns;
-    }
-    void Arata(const std::string& text, TTipMesaj tip) override { Mesaje.emplace_back(text, tip); }
-    TRaspuns Raspuns = TRaspuns::Da;
-    std::vector<Intrebare> Intrebari;
-    std::vector<std::pair<std::string, TTipMesaj>> Mesaje;
-};
-
 // Points TMPDIR (and so the user's temporary folder) and XDG_DATA_HOME at a folder of the test.
 class MediuTemporar {
 public:
@@ -81,16 +63,15 @@ private:
     std::map<std::string, std::optional<std::string>> Vechi;
 };
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public teste::CuDialog {
 protected:
     ImportTest() : Dosar(fs::temp_directory_path() / ("dds-import-" + std::to_string(getpid()))) {
         fs::create_directories(Dosar);
-        SetDialog(Dlg);
-        ConfiguratorLunar();
     }
-    ~ImportTest() override {
-        SetDialog(nullptr);
-        fs::remove_all(Dosar);
+    ~ImportTest() override { fs::remove_all(Dosar); }
+    void SetUp() override {
+        CuDialog::SetUp();
+        ConfiguratorLunar();
     }
 
     TUnitate& AdaugaUnitate(TBancaDeDate& banca, const std::vector<std::string>& iteme = {}) {
@@ -123,7 +104,6 @@ protected:
     }
 
     fs::path Dosar;
-    std::shared_ptr<DialogScriptat> Dlg = std::make_shared<DialogScriptat>();
     TBancaDeDate Banca;
 };
 
@@ -271,6 +251,7 @@ TEST_F(ImportTest, EveryEncodingImportsTheSameFigures) {
                                        {"d.txt", be}}) {
         TBancaDeDate banca;
         TUnitate& u = AdaugaUnitate(banca);
+        D->Raspunsuri = {TRaspuns::Da};
         ImportaDinPraxel(banca, u, ScrieFisier(nume, octeti));
         EXPECT_EQ(Iteme(u), std::vector<std::string>{"02/51.02.01"}) << nume;
         EXPECT_EQ(V(banca, u, "{100101/AN@A/02510201@.}"), Lei("1200")) << nume;
@@ -313,13 +294,14 @@ TEST_F(ImportTest, RepozitioneazaDirectorMapsTheMakersFoldersAndCreatesThem) {
 
 TEST_F(ImportTest, ImportIntoAFreshUnitAddsTheParagraphAndGivesAnnexReadyValues) {
     TUnitate& u = AdaugaUnitate(Banca);
+    D->Raspunsuri = {TRaspuns::Da};
     ImportaDinPraxel(Banca, u, kFixturi / "paragraf.txt");
 
-    ASSERT_EQ(Dlg->Intrebari.size(), 1u);
-    EXPECT_EQ(Dlg->Intrebari[0].Text, "Sigur doriti sa importati datele din Praxel?");
-    EXPECT_EQ(Dlg->Intrebari[0].Butoane, TButoane::DaNu);
-    EXPECT_EQ(Dlg->Intrebari[0].Tip, TTipMesaj::Intrebare);
-    EXPECT_TRUE(Dlg->Mesaje.empty());
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_EQ(D->Intrebari[0].Text, "Sigur doriti sa importati datele din Praxel?");
+    EXPECT_EQ(D->Intrebari[0].Butoane, TButoane::DaNu);
+    EXPECT_EQ(D->Intrebari[0].Tip, TTipMesaj::Intrebare);
+    EXPECT_TRUE(D->Mesaje.empty());
 
     EXPECT_EQ(Iteme(u), std::vector<std::string>{"02/51.02.01"});
     EXPECT_TRUE(Banca.Modificat());
@@ -344,6 +326,7 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     Scrie(Banca, u, "{100101/LUNA@L/02510203/05@.}", Lei("7"));
     Scrie(Banca, u, "{100102/LUNA@L/02510203/05@.}", Lei("5"));
 
+    D->Raspunsuri = {TRaspuns::Da};
     ImportaDinPraxel(Banca, u, kFixturi / "blocuri.txt");
 
     // 51.02.05 has only zeros; 51.02.06 is added although its repeated header is followed by
@@ -361,12 +344,12 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510206@.}"), Lei("60"));
 
     // The line with figures and an unknown code is reported; the one with zeros is not.
-    ASSERT_EQ(Dlg->Mesaje.size(), 1u);
-    EXPECT_EQ(Dlg->Mesaje[0].first,
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text,
               "Sumele din liniile urmatoare nu au fost importate, deoarece codul lor economic nu "
               "exista in situatia cheltuielilor de personal:\nlinia 4: \"" +
                   Linie("20.01.01", "300,00", "25,00") + "\"");
-    EXPECT_EQ(Dlg->Mesaje[0].second, TTipMesaj::Avertisment);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
 }
 
 TEST_F(ImportTest, ChapterFiguresNeverReachTheChaptersOnlyParagraph) {
@@ -392,14 +375,14 @@ TEST_F(ImportTest, AnotherSpellingOfAListedParagraphIsNotListedTwice) {
 TEST_F(ImportTest, NothingChangesWithoutTheFileOrWithoutConfirmation) {
     TUnitate& u = AdaugaUnitate(Banca);
     ImportaDinPraxel(Banca, u, Dosar / "lipsa.txt");
-    EXPECT_TRUE(Dlg->Intrebari.empty());
-    ASSERT_EQ(Dlg->Mesaje.size(), 1u);
-    EXPECT_EQ(Dlg->Mesaje[0].first, "Va rugam exportati datele din Praxel!");
-    EXPECT_EQ(Dlg->Mesaje[0].second, TTipMesaj::Avertisment);
+    EXPECT_TRUE(D->Intrebari.empty());
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Va rugam exportati datele din Praxel!");
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
 
-    Dlg->Raspuns = TRaspuns::Nu;
+    D->Raspunsuri = {TRaspuns::Nu};
     ImportaDinPraxel(Banca, u, kFixturi / "paragraf.txt");
-    EXPECT_EQ(Dlg->Intrebari.size(), 1u);
+    EXPECT_EQ(D->Intrebari.size(), 1u);
     EXPECT_TRUE(Iteme(u).empty());
     EXPECT_EQ(u.ListaTabele.Count(), 0u);
     EXPECT_FALSE(Banca.Modificat());
@@ -422,6 +405,7 @@ TEST_F(ImportTest, AMalformedFileChangesNothing) {
     // before it are not written either.
     const std::string rea = "10.01.04 1.000,00 / 1,00, 1,00, 1,00, 1,00, 1,00, 1,00, 1,00, 1,00, "
                             "1,00, 1,00, 1,00, 1,00";
+    D->Raspunsuri = {TRaspuns::Da};
     EXPECT_EROARE(ImportaDinPraxel(Banca, u, kFixturi / "linie_gresita.txt"),
                   "Linia de export \"" + rea + "\" este incorect formatata");
     intact("linie_gresita.txt");
@@ -472,12 +456,13 @@ TEST_F(ImportTest, TheMenuCommandImportsTheStandardFileIntoTheCurrentUnit) {
 
     // Without a current unit the command does nothing, not even ask.
     ConfiguratorLunar().Comenzi.Import(ConfiguratorLunar());
-    EXPECT_TRUE(Dlg->Intrebari.empty());
+    EXPECT_TRUE(D->Intrebari.empty());
     EXPECT_TRUE(Iteme(u).empty());
 
     banca.UnitateImplicita = &u;
+    D->Raspunsuri = {TRaspuns::Da};
     ConfiguratorLunar().Comenzi.Import(ConfiguratorLunar());
-    EXPECT_EQ(Dlg->Intrebari.size(), 1u);
+    EXPECT_EQ(D->Intrebari.size(), 1u);
     EXPECT_EQ(banca.UnitateImplicita, &u);
     EXPECT_EQ(V(banca, u, "{100101/LUNA@L/02510201/09@.}"), Lei("100"));
     BancaDeDateNoua();
@@ -485,8 +470,9 @@ TEST_F(ImportTest, TheMenuCommandImportsTheStandardFileIntoTheCurrentUnit) {
 
 TEST_F(ImportTest, TheDemoExportImportsCleanlyAndItsTotalsAddUp) {
     TUnitate& u = AdaugaUnitate(Banca);
+    D->Raspunsuri = {TRaspuns::Da};
     ImportaDinPraxel(Banca, u, kDemo);
-    EXPECT_TRUE(Dlg->Mesaje.empty());
+    EXPECT_TRUE(D->Mesaje.empty());
     ASSERT_EQ(Iteme(u), (std::vector<std::string>{"02/51.02.01", "02/51.02.03"}));
 
     // The exporter's own totals (title and articles) equal the sums computed from the lines.

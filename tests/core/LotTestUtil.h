@@ -1,20 +1,27 @@
 #pragma once
-// Helpers shared by the tests of the dBase table library: the fixture tables, whole-file reads and
-// writes, the message of a failure and a private folder for the files a test writes.
+// Helpers shared by the tests of the dBase table library and of the batch export: the fixture
+// tables, whole-file reads and writes, the message of a failure, a private folder for the files a
+// test writes, a program folder with the batch templates and the unit the exports read.
 
+#include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
+#include "monthly/ConfiguratorLunar.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace dds::test {
@@ -74,6 +81,60 @@ public:
 private:
     std::filesystem::path cale_;
 };
+
+// Sets an environment variable while the object lives, then gives it back its former value (or
+// unsets it when it had none).
+class VariabilaMediu {
+public:
+    VariabilaMediu(std::string nume, const std::string& valoare) : nume_(std::move(nume)) {
+        if (const char* v = std::getenv(nume_.c_str())) {
+            vechi_ = v;
+        }
+        setenv(nume_.c_str(), valoare.c_str(), 1);
+    }
+    ~VariabilaMediu() {
+        if (vechi_) {
+            setenv(nume_.c_str(), vechi_->c_str(), 1);
+        } else {
+            unsetenv(nume_.c_str());
+        }
+    }
+    VariabilaMediu(const VariabilaMediu&) = delete;
+    VariabilaMediu& operator=(const VariabilaMediu&) = delete;
+
+private:
+    std::string nume_;
+    std::optional<std::string> vechi_;
+};
+
+// The program's folder during one test: a private folder holding the batch templates LOT0000 and
+// LOT0001 (tables and indexes), named by DDS_PROGRAM_DIR until the end of the test.
+class DosarProgramLot {
+public:
+    DosarProgramLot() {
+        dosar_.Copiaza("LOT0000");
+        dosar_.Copiaza("LOT0001");
+    }
+
+    const std::filesystem::path& Cale() const { return dosar_.Cale(); }
+
+private:
+    DosarTemporar dosar_;
+    VariabilaMediu mediu_{"DDS_PROGRAM_DIR", dosar_.Cale().string()};
+};
+
+// Adds the unit "U1" ("Unitatea U1") reporting on the paragraphs 51.02.02 and 51.02.01 of source
+// 02, with the tables the monthly configurator makes for them. The test empties the configurator's
+// chapter list (ConfiguratorLunar().ListaCF) at its end.
+inline TUnitate& AdaugaUnitateU1(TBancaDeDate& banca) {
+    auto u = std::make_unique<TUnitate>(&banca);
+    u->Cod = "U1";
+    u->Denumire = "Unitatea U1";
+    u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.02", "02/51.02.01"};
+    TUnitate& unitate = banca.ListaUnitati.Add(std::move(u));
+    ConfiguratorLunar().GenereazaTabele(banca, unitate);
+    return unitate;
+}
 
 // ---- the independent readers (python3-dbfread, index_dump) ----
 

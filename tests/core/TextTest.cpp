@@ -11,6 +11,16 @@ TEST(Text, SplitDropsOnlyTheEmptyLastPiece) {
     EXPECT_EQ(SplitSegmente("@", '@'), (std::vector<std::string>{""}));
 }
 
+TEST(Text, LinesEndAtCrLfLfOrCrAndTheLastBreakAddsNoLine) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ImparteInLinii("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(ImparteInLinii("a\n\rb"), (V{"a", "", "b"}));
+    EXPECT_EQ(ImparteInLinii("a\r\n\r\n"), (V{"a", ""}));
+    EXPECT_EQ(ImparteInLinii("a\r"), V{"a"});
+    EXPECT_EQ(ImparteInLinii("\n"), V{""});
+    EXPECT_EQ(ImparteInLinii(""), V{});
+}
+
 TEST(Text, CaseAndTrim) {
     EXPECT_EQ(UpperAscii("l/5102/03ă"), "L/5102/03ă");
     EXPECT_TRUE(EgaleFaraCaz("Luna", "LUNA"));

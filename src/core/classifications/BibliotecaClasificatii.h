@@ -32,12 +32,6 @@ inline constexpr const char* kValoareBibliotecaClasificatii = "Clasificatii.dll"
 inline constexpr const char* kMesajFaraBiblioteca = "Nu gasesc fisierul DLL cu configuratiile!";
 inline constexpr const char* kMesajLegaturaBiblioteca = "Nu functioneaza legatura cu DLL-ul";
 
-// A failure the user has already been told about: the command ends without showing it again.
-class EroareTacuta : public Eroare {
-public:
-    using Eroare::Eroare;
-};
-
 // The subkeys of a key. SettingsStore cannot list them; a store that can (the registry, QSettings)
 // implements this interface as well, and the search reads the subkeys through it. The subkeys of a
 // store without it are not searched.

@@ -1,7 +1,6 @@
 #include "ecran/Clipboard.h"
 
 #include "ecran/EcranTabel.h"
-#include "ecran/Explicatie.h"
 #include "engine/Celula.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
@@ -24,26 +23,6 @@ bool Cifra(char c) {
 
 bool IncepeCu(std::string_view s, std::size_t i, std::string_view prefix) {
     return !prefix.empty() && s.substr(i, prefix.size()) == prefix;
-}
-
-// The lines of a clipboard text: a line ends at CR LF, LF or CR; a break at the very end makes no
-// empty last line.
-std::vector<std::string> Linii(std::string_view text) {
-    std::vector<std::string> linii;
-    std::size_t inceput = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            linii.emplace_back(text.substr(inceput, i - inceput));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            inceput = i + 1;
-        }
-    }
-    if (inceput < text.size()) {
-        linii.emplace_back(text.substr(inceput));
-    }
-    return linii;
 }
 
 // The TAB-separated fields of a line; an empty field at the end counts.
@@ -222,7 +201,7 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
     if (text.empty()) {
         return false;
     }
-    const std::vector<std::string> linii = Linii(text);
+    const std::vector<std::string> linii = ImparteInLinii(text);
     const auto sume = Verifica(ecran, linii, format, cumular);
     if (Dialog().Intreaba(kIntrebarePreluare, TButoane::DaNu, TTipMesaj::Intrebare) !=
         TRaspuns::Da) {

@@ -234,16 +234,13 @@ PCelula TEcranTabel::CelulaLegata(int linie, int col) const {
     return l.ValoriCelula[static_cast<std::size_t>(col)];
 }
 
-namespace {
-// The value of a cell, or the marker amount when it cannot be read.
-Currency ValoareSauMarcaj(ICelulaDate& c) {
+Currency ValoareSauMarcaj(ICelulaDate& celula) {
     try {
-        return c.GetValue();
+        return celula.GetValue();
     } catch (const std::exception&) {
         return kSumaNecitita;
     }
 }
-} // namespace
 
 TValoareAfisata TEcranTabel::ValoareAfisata(int linie, int col) const {
     const PCelula c = CelulaLegata(linie, col);

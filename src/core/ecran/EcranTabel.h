@@ -85,6 +85,8 @@ struct TDateDocument {
 using TValoareAfisata = std::variant<std::string, Currency>;
 // The amount shown in place of a value that cannot be read.
 inline constexpr Currency kSumaNecitita = -1234 * kUnitateCurrency;
+// The value of a cell, or the marker amount when it cannot be read.
+Currency ValoareSauMarcaj(ICelulaDate& celula);
 
 // Colours in the 00BBGGRR encoding.
 inline constexpr std::uint32_t kFundalNeeditabil = 0x00DCFAF3;

@@ -17,14 +17,6 @@ std::string NumeClasa(const TElementReferinta& e) {
 
 } // namespace
 
-Currency ValoareSauMarcaj(ICelulaDate& celula) {
-    try {
-        return celula.GetValue();
-    } catch (const std::exception&) {
-        return kSumaNecitita;
-    }
-}
-
 std::vector<TRandExplicatie> RanduriExplicatie(ICelulaDate& celula) {
     TListaReferinta lista;
     celula.Extrage(lista, 0, 2);

@@ -18,9 +18,6 @@ struct TRandExplicatie {
 // "Nu cunosc elementul " and its class name.
 std::vector<TRandExplicatie> RanduriExplicatie(ICelulaDate& celula);
 
-// The value of a cell, or the marker amount the screen shows when it cannot be read.
-Currency ValoareSauMarcaj(ICelulaDate& celula);
-
 // The value a row shows: its cell's value (the marker amount when it cannot be read), 0 without
 // a cell.
 Currency ValoareRand(const TRandExplicatie& rand);

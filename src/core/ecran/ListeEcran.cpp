@@ -1,7 +1,6 @@
 #include "ecran/ListeEcran.h"
 
 #include "ecran/EcranTabel.h"
-#include "ecran/Explicatie.h"
 #include "engine/Text.h"
 
 namespace dds {

@@ -11,6 +11,12 @@ public:
     explicit Eroare(const std::string& mesaj) : std::runtime_error(mesaj) {}
 };
 
+// A failure the user has already been told about: the command ends without showing it again.
+class EroareTacuta : public Eroare {
+public:
+    using Eroare::Eroare;
+};
+
 // Raised by an arithmetic division whose divisor is zero.
 class EroareImpartireLaZero : public Eroare {
 public:

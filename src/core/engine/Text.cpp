@@ -74,6 +74,25 @@ std::vector<std::string> SplitSegmente(std::string_view s, char sep) {
     return r;
 }
 
+std::vector<std::string> ImparteInLinii(std::string_view text) {
+    std::vector<std::string> linii;
+    std::size_t inceput = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            continue;
+        }
+        linii.emplace_back(text.substr(inceput, i - inceput));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        inceput = i + 1;
+    }
+    if (inceput < text.size()) {
+        linii.emplace_back(text.substr(inceput));
+    }
+    return linii;
+}
+
 std::string InlocuiesteTot(std::string_view s, std::string_view ce, std::string_view cu) {
     if (ce.empty()) {
         return std::string(s);

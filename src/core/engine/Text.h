@@ -20,6 +20,9 @@ std::string Trim(std::string_view s);
 // Splits at every separator; an empty piece between two separators counts, an empty piece after
 // the last separator is dropped (so "a@b@" gives two pieces and "" gives none).
 std::vector<std::string> SplitSegmente(std::string_view s, char sep);
+// The lines of a text: a line ends at CR LF, LF or CR; a line end at the very end of the text adds
+// no empty line (so "a\r\n" gives one line and "" gives none).
+std::vector<std::string> ImparteInLinii(std::string_view text);
 // Replaces every occurrence of `ce` with `cu`, once over the text.
 std::string InlocuiesteTot(std::string_view s, std::string_view ce, std::string_view cu);
 // Replaces repeatedly until `ce` no longer occurs (ce must be longer than cu or not contained in

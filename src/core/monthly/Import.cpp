@@ -81,26 +81,6 @@ std::string DecodeazaUtf16(std::string_view octeti, bool bigEndian) {
     return Utf16LaUtf8(text);
 }
 
-// Lines end at CR LF, LF or CR; a line end at the very end of the text adds no empty line.
-std::vector<std::string> ImparteInLinii(std::string_view text) {
-    std::vector<std::string> linii;
-    std::size_t inceput = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') {
-            continue;
-        }
-        linii.emplace_back(text.substr(inceput, i - inceput));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        inceput = i + 1;
-    }
-    if (inceput < text.size()) {
-        linii.emplace_back(text.substr(inceput));
-    }
-    return linii;
-}
-
 // Restores the data bank's current unit when the import ends, also by an error.
 class UnitateCurenta {
 public:

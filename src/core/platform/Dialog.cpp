@@ -1,5 +1,9 @@
 #include "platform/Dialog.h"
 
+#include "engine/Eroare.h"
+
+#include <exception>
+
 namespace dds {
 
 namespace {
@@ -23,6 +27,18 @@ IDialog& Dialog() {
 
 void SetDialog(std::shared_ptr<IDialog> dialog) {
     DialogCurent() = dialog ? std::move(dialog) : std::make_shared<DialogTacut>();
+}
+
+bool RuleazaComanda(const std::function<void()>& comanda) {
+    try {
+        comanda();
+        return true;
+    } catch (const EroareTacuta&) {
+        return false;
+    } catch (const std::exception& e) {
+        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+        return false;
+    }
 }
 
 } // namespace dds

@@ -53,16 +53,12 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
 // its tags are handed to the classification library. A refused file is reported and the program
 // goes on with the library's own funding sources.
 void PornesteMaparea() {
-    try {
+    RuleazaComanda([] {
         const std::string mesaj = PornesteMapareBuget(DosarProgram(), AdaugaTagClasificatii);
         if (!mesaj.empty()) {
             Dialog().Arata(mesaj, TTipMesaj::Avertisment);
         }
-    } catch (const EroareTacuta&) {
-        // already shown by the library loader
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
-    }
+    });
 }
 
 } // namespace

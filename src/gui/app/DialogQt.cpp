@@ -1,6 +1,6 @@
 #include "gui/app/DialogQt.h"
 
-#include "gui/ecran/Comun.h"
+#include "gui/platform/TextQt.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "gui/app/EcranImplicit.h"
 
-#include "gui/ecran/Comun.h"
+#include "gui/platform/TextQt.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

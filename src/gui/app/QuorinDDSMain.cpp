@@ -6,7 +6,6 @@
 #include "engine/Setari.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
-#include "gui/ecran/Comun.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -220,12 +219,7 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
 }
 
 bool TQuorinDDSMain::Executa(const std::function<void()>& comanda) {
-    bool reusit = false;
-    RuleazaComanda([&] {
-        comanda();
-        reusit = true;
-    });
-    return reusit;
+    return RuleazaComanda(comanda);
 }
 
 // ---- rebuilding ----

@@ -1,7 +1,7 @@
 #include "gui/app/Splash.h"
 
 #include "gui/app/Texte.h"
-#include "gui/ecran/Comun.h"
+#include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
 
 #include <QApplication>

@@ -12,12 +12,10 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <exception>
-
 namespace dds {
 
 void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& arata) {
-    try {
+    RuleazaComanda([&] {
         TUnitate* unitate = BancaDeDate().UnitateImplicita;
         if (unitate == nullptr) {
             throw Eroare("UPS - nu exista o unitate curenta");
@@ -31,11 +29,7 @@ void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& 
         const auto& alegere = *dialog.Alegere();
         Dialog().Arata(AdaugaClasificatiaFunctionala(*unitate, alegere.Sursa, alegere.Clasificatie),
                        TTipMesaj::Informatie);
-    } catch (const EroareTacuta&) {
-        // The user has seen its message already.
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
-    }
+    });
 }
 
 void InregistreazaComenziClasificatii(QWidget* parinte) {

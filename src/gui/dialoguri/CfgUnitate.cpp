@@ -2,6 +2,7 @@
 
 #include "engine/ConfigurareUnitate.h"
 #include "gui/dialoguri/Comun.h"
+#include "platform/Dialog.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -58,7 +59,7 @@ TCfgUnitate::TCfgUnitate(TUnitate& unitate, QWidget* parinte)
 }
 
 void TCfgUnitate::Ok() {
-    Incearca([this] {
+    RuleazaComanda([this] {
         TConfigurareUnitate config;
         for (const auto& [camp, valoare] : Campuri(*this, config)) {
             *valoare = S(camp->text());

@@ -1,7 +1,6 @@
 #include "gui/dialoguri/Comun.h"
 
 #include "monthly/EditorReguli.h"
-#include "platform/Dialog.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -11,19 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include <exception>
-
 namespace dds {
-
-bool Incearca(const std::function<void()>& comanda) {
-    try {
-        comanda();
-        return true;
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
-        return false;
-    }
-}
 
 TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout) {
     TButoaneOkRenunt b;

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the windows of this folder share: text conversion, the error report of a command, the
-// "Ok" / "Renunt" row and the percentage fields of the split-rule windows.
+// Pieces the windows of this folder share: text conversion, the "Ok" / "Renunt" row and the
+// percentage fields of the split-rule windows.
 
 #include "gui/platform/TextQt.h"
 
@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace dds {
-
-// Runs a command of a window; a failure is shown to the user with its message and false is
-// returned, so that the window stays open with what was typed.
-bool Incearca(const std::function<void()>& comanda);
 
 // The "Ok" / "Renunt" row at the bottom of a dialog: "Renunt" rejects it, "Ok" is the default
 // button and is connected by the caller.

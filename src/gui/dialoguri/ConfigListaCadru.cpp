@@ -4,6 +4,7 @@
 #include "gui/dialoguri/Comun.h"
 #include "gui/dialoguri/EditORegulaDlg.h"
 #include "monthly/EditorReguli.h"
+#include "platform/Dialog.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -130,7 +131,7 @@ void TConfigListaCadru::Adauga() {
     if (!DeschideEditor(editor)) {
         return;
     }
-    Incearca([&] { FModel.Adauga(editor.Editor()); });
+    RuleazaComanda([&] { FModel.Adauga(editor.Editor()); });
     Reumple(DoarLitereSiCifre(editor.Editor().Capitol));
 }
 
@@ -139,7 +140,7 @@ void TConfigListaCadru::Sterge() {
     if (!FModel.Activ || rand < 0) {
         return;
     }
-    Incearca([&] {
+    RuleazaComanda([&] {
         if (FModel.Sterge(static_cast<std::size_t>(rand))) {
             Reumple();
         }
@@ -160,7 +161,7 @@ void TConfigListaCadru::Modifica() {
         return;
     }
     std::string capitol = S(FLista->topLevelItem(rand)->text(0));
-    Incearca([&] {
+    RuleazaComanda([&] {
         FModel.Modifica(static_cast<std::size_t>(rand), editor.Editor());
         capitol = DoarLitereSiCifre(editor.Editor().Capitol);
     });

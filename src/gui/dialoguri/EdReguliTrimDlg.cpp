@@ -63,7 +63,7 @@ void TEdReguliTrimDlg::Ok() {
     }
     FModel.FaraLunileAnterioare = FFaraLunileAnterioare->isChecked();
     bool scris = false;
-    Incearca([&] { scris = FModel.Ok(); });
+    RuleazaComanda([&] { scris = FModel.Ok(); });
     if (scris) {
         accept();
     }

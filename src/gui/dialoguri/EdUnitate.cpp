@@ -4,6 +4,7 @@
 #include "engine/Eroare.h"
 #include "engine/OperatiiUnitate.h"
 #include "gui/dialoguri/Comun.h"
+#include "platform/Dialog.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -45,7 +46,7 @@ QLineEdit* TEdUnitate::Antet(int linie) const {
 }
 
 void TEdUnitate::Ok() {
-    Incearca([this] {
+    RuleazaComanda([this] {
         TDateUnitateNoua date;
         date.Denumire = S(FDenumire->text());
         date.CodFiscal = S(FCodFiscal->text());

@@ -1,6 +1,6 @@
 #include "gui/ecran/AsteptatiPutin.h"
 
-#include "gui/ecran/Comun.h"
+#include "gui/platform/TextQt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
 #include "gui/ecran/Comun.h"
 
+#include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
 
 namespace dds {
@@ -18,25 +19,9 @@ bool FundalSelectie(const TKvoVirtualGrid& grila, int col, TCuloare fundal) {
     return false;
 }
 
-QString TextQt(const std::string& text) {
-    QString t = QString::fromStdString(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
-void RuleazaComanda(const std::function<void()>& comanda) {
-    try {
-        comanda();
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
-    }
-}
-
 void TiparesteGrila(TKvoVirtualGrid& grila) {
     if (!ImprimantaGrilaInregistrata()) {
-        Dialog().Arata(kComandaIndisponibila, TTipMesaj::Informatie);
+        Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
         return;
     }
     grila.PrintGrid(false);

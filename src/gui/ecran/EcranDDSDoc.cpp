@@ -9,6 +9,8 @@
 #include "gui/ecran/InformatiiFormula.h"
 #include "gui/ecran/ListeDocument.h"
 #include "gui/grila/GrilaWidget.h"
+#include "gui/platform/TextQt.h"
+#include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
 
 #include <QAbstractItemView>
@@ -369,7 +371,7 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
 
 void TEcranDDSDoc::TiparestePoza() {
     if (!TiparirePoza()) {
-        Dialog().Arata(kComandaIndisponibila, TTipMesaj::Informatie);
+        Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
         return;
     }
     TiparirePoza()(*this);

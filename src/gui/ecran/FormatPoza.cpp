@@ -1,6 +1,6 @@
 #include "gui/ecran/FormatPoza.h"
 
-#include "gui/ecran/Comun.h"
+#include "gui/platform/TextQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -111,11 +111,10 @@ void TInformatiiFormula::Explicatii() {
         return;
     }
     TInformatiiFormula* urmatoarea = nullptr;
-    try {
-        urmatoarea = new TInformatiiFormula(FRanduri[static_cast<std::size_t>(linie)].Celula, true,
-                                            FLaEditare, this);
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+    if (!RuleazaComanda([&] {
+            urmatoarea = new TInformatiiFormula(FRanduri[static_cast<std::size_t>(linie)].Celula,
+                                                true, FLaEditare, this);
+        })) {
         return;
     }
     FUrmatoarea = urmatoarea;

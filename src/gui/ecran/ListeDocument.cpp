@@ -3,6 +3,8 @@
 #include "ecran/DXBLink.h"
 #include "gui/ecran/Comun.h"
 #include "gui/grila/GrilaWidget.h"
+#include "gui/platform/TextQt.h"
+#include "platform/Dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -429,11 +429,7 @@ void TGrilaWidget::ExportaInExcel() {
     if (QFileInfo(fisier).suffix().isEmpty()) {
         fisier += ".xlsx";
     }
-    try {
-        ExportaXlsx(*G, std::filesystem::path(fisier.toStdU16String()));
-    } catch (const std::exception& e) {
-        ArataEroare(e.what());
-    }
+    RuleazaComanda([&] { ExportaXlsx(*G, std::filesystem::path(fisier.toStdU16String())); });
 }
 
 } // namespace dds

@@ -16,4 +16,13 @@ inline std::string S(const QString& text) {
     return text.toStdString();
 }
 
+// A text of the system as Qt shows it: its line breaks (CR LF, LF CR or CR) become LF.
+inline QString TextQt(std::string_view text) {
+    QString t = Q(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 } // namespace dds

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <filesystem>
 
 namespace dds {
@@ -78,13 +77,10 @@ void TCopiazaFisierePe::SalveazaInFolder() {
     if (dosar.isEmpty()) {
         return;
     }
-    try {
-        SalveazaInDosar(Fisiere, std::filesystem::path(dosar.toStdU16String()));
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
-        return;
+    if (RuleazaComanda(
+            [&] { SalveazaInDosar(Fisiere, std::filesystem::path(dosar.toStdU16String())); })) {
+        accept();
     }
-    accept();
 }
 
 void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner) {

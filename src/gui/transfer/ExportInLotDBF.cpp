@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <optional>
 
 namespace dds {
@@ -93,10 +92,10 @@ TExportInLotDBF::TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int lun
 }
 
 void TExportInLotDBF::Ok() {
-    std::string rezumat;
-    // Dropped on every failure: only a finished export offers its files.
+    // Set only by a finished export, the only one that offers its files.
+    std::optional<std::string> rezumat;
     TListaFisiereDeTransferat fisiere;
-    try {
+    RuleazaComanda([&] {
         const std::optional<TCampuriExportLot> campuri = VerificaCampuriExportLot(
             FUnitate, FLot->text().toStdString(), cod_titular->text().toStdString());
         if (!campuri) {
@@ -112,11 +111,11 @@ void TExportInLotDBF::Ok() {
         const CursorAsteptare cursor;
         rezumat = ExportaLot(FBanca, *FUnitate, FLuna, campuri->Lot, campuri->Destinatie, &fisiere,
                              progres);
-    } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+    });
+    if (!rezumat) {
         return;
     }
-    setWindowTitle(QString::fromStdString(rezumat));
+    setWindowTitle(QString::fromStdString(*rezumat));
     if (DeschideTransfer) {
         DeschideTransfer(fisiere);
     }

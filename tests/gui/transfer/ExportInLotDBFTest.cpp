@@ -24,16 +24,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 using namespace dds;
 using namespace dds::teste;
+using dds::test::AdaugaUnitateU1;
 using dds::test::CitesteTot;
-using dds::test::DosarTemporar;
+using dds::test::DosarProgramLot;
 using dds::test::kFixtures;
 namespace fs = std::filesystem;
 
@@ -51,20 +50,7 @@ class ExportFereastra : public CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
-        Program = Dosar.Cale();
-        Dosar.Copiaza("LOT0000");
-        Dosar.Copiaza("LOT0001");
-        if (const char* v = std::getenv("DDS_PROGRAM_DIR")) {
-            DosarVechi = v;
-        }
-        setenv("DDS_PROGRAM_DIR", Program.c_str(), 1);
-
-        auto u = std::make_unique<TUnitate>(&Banca);
-        u->Cod = "U1";
-        u->Denumire = "Unitatea U1";
-        u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.02", "02/51.02.01"};
-        U = &Banca.ListaUnitati.Add(std::move(u));
-        ConfiguratorLunar().GenereazaTabele(Banca, *U);
+        U = &AdaugaUnitateU1(Banca);
         for (const auto& [ref, lei] : std::vector<std::pair<std::string, Currency>>{
                  {"{100101/AN@A/02510201@U1}", 10000000},
                  {"{100101/LUNA@L/02510201/01@U1}", 1000000},
@@ -77,11 +63,6 @@ protected:
     }
     void TearDown() override {
         ConfiguratorLunar().ListaCF.Clear();
-        if (DosarVechi) {
-            setenv("DDS_PROGRAM_DIR", DosarVechi->c_str(), 1);
-        } else {
-            unsetenv("DDS_PROGRAM_DIR");
-        }
         CuDialog::TearDown();
     }
 
@@ -106,9 +87,8 @@ protected:
         return Program / "ExportFinante" / lot / ("LOT" + lot + extensie);
     }
 
-    DosarTemporar Dosar;
-    fs::path Program;
-    std::optional<std::string> DosarVechi;
+    DosarProgramLot DosarProgram;
+    const fs::path Program = DosarProgram.Cale();
     TBancaDeDate Banca;
     TUnitate* U = nullptr;
     int Transferuri = 0;
@@ -190,7 +170,7 @@ TEST_F(ExportFereastra, ChecksShowTheFirstFailureAndKeepTheWindowOpen) {
 // March: the quarterly template, the summary in the title, and the transfer window with the two
 // batch files, which its folder save copies into the chosen folder.
 TEST_F(ExportFereastra, MarchExportsTheBatchAndHandsBothFilesToTheTransferWindow) {
-    const fs::path ales = Dosar.Cale() / "stick";
+    const fs::path ales = Program / "stick";
     fs::create_directories(ales);
     QStringList afisate;
     std::vector<bool> activate;

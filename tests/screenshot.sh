@@ -18,7 +18,7 @@ cp "$work/demo/DDSDB.ch17" "$work/program/"
 export DDS_PROGRAM_DIR=$work/program XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$(dirname "$out")"
-# A sanitized build reports the display libraries' own allocations at exit; they are not ours.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1700x950x24" \
+# A sanitized build would report the display libraries' own allocations at exit; they are not ours.
+LSAN_OPTIONS=suppressions=$here/tests/lsan-display.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS} QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1700x950x24" \
     "$bin/dds_captura" "$out" "Primaria Comunei Demo" "51.02.01"
 echo "$out"

@@ -47,6 +47,25 @@ public:
     TListaElemConfig KvoTrimDefault;
 };
 
+// Keeps the bank's current unit for the lifetime of the object: the unit it had comes back on every
+// exit. The second constructor makes another unit current meanwhile.
+class TUnitateCurentaPastrata {
+public:
+    explicit TUnitateCurentaPastrata(TBancaDeDate& banca)
+        : Banca(banca), Veche(banca.UnitateImplicita) {}
+    TUnitateCurentaPastrata(TBancaDeDate& banca, TUnitate& unitate)
+        : TUnitateCurentaPastrata(banca) {
+        Banca.UnitateImplicita = &unitate;
+    }
+    ~TUnitateCurentaPastrata() { Banca.UnitateImplicita = Veche; }
+    TUnitateCurentaPastrata(const TUnitateCurentaPastrata&) = delete;
+    TUnitateCurentaPastrata& operator=(const TUnitateCurentaPastrata&) = delete;
+
+private:
+    TBancaDeDate& Banca;
+    TUnitate* Veche;
+};
+
 // The one data bank of the process, made on first use.
 TBancaDeDate& BancaDeDate();
 // Replaces the data bank by a new, empty one and returns it.

@@ -49,20 +49,6 @@ std::string Text(const TTabelDbf& t, std::uint32_t nr, const char* camp) {
     return v.EsteNul() ? std::string() : v.Text();
 }
 
-// The data bank's current unit for the lifetime of the object; the old one comes back on every
-// exit.
-class UnitateCurenta {
-public:
-    explicit UnitateCurenta(TBancaDeDate& banca) : Banca(banca), Veche(banca.UnitateImplicita) {}
-    ~UnitateCurenta() { Banca.UnitateImplicita = Veche; }
-    UnitateCurenta(const UnitateCurenta&) = delete;
-    UnitateCurenta& operator=(const UnitateCurenta&) = delete;
-
-private:
-    TBancaDeDate& Banca;
-    TUnitate* Veche;
-};
-
 // Value k (from 1) of every line of the definition added to the working amount `tinta` of the
 // catalogue line in the same place; a formula that gives no cell adds nothing.
 void AdunaValori(TBancaDeDate& banca, const TTabelGUI* definitie, std::size_t valoare,
@@ -300,7 +286,7 @@ TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUn
     for (std::size_t i = 0; i < intrari.Count(); ++i) {
         iteme.insert(intrari[i].CF);
     }
-    UnitateCurenta pastrata(banca);
+    TUnitateCurentaPastrata pastrata(banca);
     TListaLiniiTabelLunar linii;
     for (const std::string& cf : iteme) {
         for (std::size_t i = 0; i < linii.Count(); ++i) {

@@ -81,22 +81,6 @@ std::string DecodeazaUtf16(std::string_view octeti, bool bigEndian) {
     return Utf16LaUtf8(text);
 }
 
-// Restores the data bank's current unit when the import ends, also by an error.
-class UnitateCurenta {
-public:
-    UnitateCurenta(TBancaDeDate& banca, TUnitate& unitate)
-        : Banca(banca), Veche(banca.UnitateImplicita) {
-        Banca.UnitateImplicita = &unitate;
-    }
-    ~UnitateCurenta() { Banca.UnitateImplicita = Veche; }
-    UnitateCurenta(const UnitateCurenta&) = delete;
-    UnitateCurenta& operator=(const UnitateCurenta&) = delete;
-
-private:
-    TBancaDeDate& Banca;
-    TUnitate* Veche;
-};
-
 // Writes an amount into the stored cell named by the reference, in the current unit; a reference
 // that selects no table or line, or a computed cell, is skipped.
 void Scrie(TBancaDeDate& banca, const std::string& referinta, Currency valoare) {
@@ -374,7 +358,7 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
     // Second pass: the figures, into the stored cells of the paragraphs. A chapter's cells are
     // the sums of its paragraphs (or, with one paragraph, that paragraph's own cells), so chapter
     // figures are never written.
-    const UnitateCurenta curenta(banca, unitate);
+    const TUnitateCurentaPastrata curenta(banca, unitate);
     std::string tabel;
     for (const TLinieNumerotata& l : analizate) {
         if (l.Linie.Tip == TLinieExport::TTip::Antet) {

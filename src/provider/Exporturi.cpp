@@ -11,20 +11,20 @@
 #include <windows.h>
 
 #include <vector>
-#define DDS_EXPORT extern "C" __declspec(dllexport)
+#define PUNCT_DE_INTRARE extern "C" __declspec(dllexport)
 #else
 #include <dlfcn.h>
-#define DDS_EXPORT extern "C" __attribute__((visibility("default")))
+#define PUNCT_DE_INTRARE extern "C" __attribute__((visibility("default")))
 #endif
 
 #ifndef DDS_VERSIUNE_CLASIFICATII
 #error "DDS_VERSIUNE_CLASIFICATII must name the provider's version"
 #endif
 
-DDS_EXPORT dds::INecunoscut* GetImp();
-DDS_EXPORT const char* VersiuneClasificatii();
-DDS_EXPORT const char* DescriereClasificatii();
-DDS_EXPORT const char* EroareClasificatii();
+PUNCT_DE_INTRARE dds::INecunoscut* GetImp();
+PUNCT_DE_INTRARE const char* VersiuneClasificatii();
+PUNCT_DE_INTRARE const char* DescriereClasificatii();
+PUNCT_DE_INTRARE const char* EroareClasificatii();
 
 namespace dds::furnizor {
 

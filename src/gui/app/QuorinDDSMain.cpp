@@ -315,6 +315,11 @@ void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
 }
 
 void TQuorinDDSMain::ActualizeazaMeniu() {
+    if (FClicuriInCurs > 0) {
+        FMeniuAmanat = true;
+        return;
+    }
+    FMeniuAmanat = false;
     QMenuBar* bara = menuBar();
     bara->clear();
     // The action being triggered may be among them: release them once the click is over.
@@ -326,6 +331,18 @@ void TQuorinDDSMain::ActualizeazaMeniu() {
         if (nod->Visible) {
             bara->addAction(Actiune(nod));
         }
+    }
+}
+
+TQuorinDDSMain::TClicInCurs::TClicInCurs(TQuorinDDSMain& fereastra) : F(fereastra) {
+    ++F.FClicuriInCurs;
+}
+
+TQuorinDDSMain::TClicInCurs::~TClicInCurs() {
+    if (--F.FClicuriInCurs == 0 && F.FMeniuAmanat) {
+        // Queued: Qt's handler of the clicked menu is still below this one on the stack.
+        QMetaObject::invokeMethod(
+            &F, [f = &F] { f->ActualizeazaMeniu(); }, Qt::QueuedConnection);
     }
 }
 
@@ -355,6 +372,7 @@ QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod) {
         const std::shared_ptr<TNodMeniu> n = slab.lock();
         if (n && n->OnClick) {
             const std::function<void()> clic = n->OnClick;
+            const TClicInCurs clicInCurs(*this);
             Executa(clic);
         }
     });

@@ -119,6 +119,18 @@ private:
         TUnitate* Unitate = nullptr;
     };
 
+    // Counts a menu click as being handled for as long as it lives.
+    class TClicInCurs {
+    public:
+        explicit TClicInCurs(TQuorinDDSMain& fereastra);
+        ~TClicInCurs();
+        TClicInCurs(const TClicInCurs&) = delete;
+        TClicInCurs& operator=(const TClicInCurs&) = delete;
+
+    private:
+        TQuorinDDSMain& F;
+    };
+
     void LeagaComenzileStatice();
     void DeschideLaPornire(const TParametriProgram& parametri);
     // Loads an archive as the document; a file that does not load leaves the open document as
@@ -142,6 +154,13 @@ private:
     TSalvareAutomata FSalvareAutomata;
     // The menus and actions of the menu bar, released after every rebuild.
     std::vector<QObject*> FElementeBara;
+    // Clicks of menu entries being handled now (a handler can run a message box or a window,
+    // whose event loop runs the deferred rebuild and other clicks). While one runs, the menu bar
+    // keeps its menus and actions: Qt is still inside the clicked menu's own event handler, and a
+    // menu freed there would leave it in freed memory. The rebuild asked for meanwhile is made
+    // once the outermost click has been handled.
+    int FClicuriInCurs = 0;
+    bool FMeniuAmanat = false;
 };
 
 } // namespace dds

@@ -470,6 +470,8 @@ TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Din fisier"));
     EXPECT_EQ(BancaDeDate().NumeFisier, buna.string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("buna.ch17"));
+    // The menu bar is rebuilt once the click has been handled.
+    Proceseaza();
     EXPECT_NE(Actiune({"Din fisier", "Configurare"}), nullptr);
     EXPECT_EQ(Actiune({"Deschisa"}), nullptr);
 }

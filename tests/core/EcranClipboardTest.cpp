@@ -3,6 +3,7 @@
 
 #include "ecran/Clipboard.h"
 #include "ecran/EcranTabel.h"
+#include "engine/Eroare.h"
 
 using namespace dds;
 using dds::teste::DialogScriptat;
@@ -149,6 +150,29 @@ TEST_F(EcranClipboardTest, PasteWritesInputCellsByPositionAndLeavesTheRest) {
     EXPECT_EQ(std::get<std::string>(Ecran.ValoareAfisata(0, 0)), "Salarii");
     EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), 100225 * U / 100);
     EXPECT_FALSE(Ecran.NuAmZecimale());
+}
+
+// A paste is read in the user's form; a field that is no number there is read in the grid's own
+// form ("1.234,56") unless that reading could be meant another way.
+TEST_F(EcranClipboardTest, PasteAlsoTakesTheGridsFormWhenItIsUnambiguous) {
+    const TFormatNumeric englez{".", ","};
+    D->Raspunsuri = {TRaspuns::Da};
+    EXPECT_TRUE(PreiaDinClipboard(Ecran,
+                                  "Denumire\tLuna\tBifa\tNota\r\n"
+                                  "a\t1.234,56\t0\t\r\n" // only the grid's form reads it
+                                  "b\t1.5\t0\t\r\n"      // the user's form holds
+                                  "Total\t0\t0\t\r\n",
+                                  englez, false));
+    EXPECT_EQ(Stocate(), (std::vector<Currency>{123456 * U / 100, 15 * U / 10, 0, 0}));
+
+    const TFormatNumeric c{".", ""};
+    const auto inainte = Stocate();
+    EXPECT_THROW(PreiaDinClipboard(Ecran,
+                                   "Denumire\tLuna\tBifa\tNota\r\n"
+                                   "a\t1,500\t0\t\r\nb\t1\t0\t\r\nTotal\t0\t0\t\r\n",
+                                   c, false),
+                 Eroare);
+    EXPECT_EQ(Stocate(), inainte);
 }
 
 TEST_F(EcranClipboardTest, RefusedPastesNameTheFaultAndChangeNothing) {

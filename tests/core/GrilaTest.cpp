@@ -487,6 +487,40 @@ TEST(Grila, CampulNumeric) {
     }
 }
 
+// A typed figure is read in the form the grid shows, never as another number: what could be
+// meant two ways is refused with a message that says how to write it.
+TEST(Grila, CifraTastataInFormaGrilei) {
+    struct Caz {
+        std::string Text;
+        TD Tip;
+        std::optional<TKvoValoareDate> Valoare;
+        std::string Mesaj;
+    };
+    const std::vector<Caz> cazuri = {
+        {"1.500", TD::atCurrency, TKvoValoareDate::Suma(Bani(1500)), ""},
+        {"12345,67", TD::atCurrency, TKvoValoareDate::Suma(Bani(12345, 6700)), ""},
+        {"1.234,56", TD::atCurrency, TKvoValoareDate::Suma(Bani(1234, 5600)), ""},
+        {"1,5", TD::atCurrency, TKvoValoareDate::Suma(Bani(1, 5000)), ""},
+        {"1,5000", TD::atCurrency, TKvoValoareDate::Suma(Bani(1, 5000)), ""},
+        {"1,500", TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(Bani(1, 5000)), ""},
+        {"1,500", TD::atCurrency, std::nullopt,
+         "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,50 pentru o suma cu "
+         "zecimale sau 1.500 pentru o suma fara zecimale"},
+        {"-12,000", TD::atCurrency, std::nullopt,
+         "Valoarea \"-12,000\" se poate citi in doua feluri. Scrieti -12,00 pentru o suma cu "
+         "zecimale sau -12.000 pentru o suma fara zecimale"},
+        {"1.5", TD::atCurrency, std::nullopt,
+         "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)"},
+        {"1,234.56", TD::atCurrency, std::nullopt,
+         "Valoarea \"1,234.56\" nu este un numar valid (cel mult 4 zecimale)"},
+    };
+    for (const Caz& c : cazuri) {
+        const TCifraTastata r = CitesteCifraTastata(c.Text, c.Tip, 4);
+        EXPECT_EQ(r.Valoare, c.Valoare) << c.Text;
+        EXPECT_EQ(r.Mesaj, c.Mesaj) << c.Text;
+    }
+}
+
 TEST(Grila, TiparireaPrinImprimantaInregistrata) {
     TKvoVirtualGrid g;
     SetImprimantaGrila(nullptr);

@@ -1,6 +1,7 @@
 #include "ecran/Clipboard.h"
 
 #include "ecran/EcranTabel.h"
+#include "ecran/Grila.h"
 #include "engine/Celula.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
@@ -36,6 +37,20 @@ std::vector<std::string> Campuri(const std::string& linie) {
     }
     campuri.push_back(linie.substr(inceput));
     return campuri;
+}
+
+// A pasted field: in the user's number form, or else in the form the grid shows amounts
+// ("1.234,56") when that reading cannot be meant another way.
+std::optional<Currency> CitesteNumericLipit(std::string_view text, const TFormatNumeric& format) {
+    if (auto v = CitesteNumeric(text, format)) {
+        return v;
+    }
+    if (CifraAmbigua(text)) {
+        return std::nullopt;
+    }
+    const TFormatNumeric formaGrilei{std::string(kSeparatorZecimalGrila),
+                                     std::string(kSeparatorGrupeGrila)};
+    return CitesteNumeric(text, formaGrilei);
 }
 
 // Refuses the clipboard: with the detail in the replacing paste, without it in the cumulative one.
@@ -80,7 +95,7 @@ std::vector<std::vector<std::optional<Currency>>> Verifica(const TEcranTabel& ec
                 continue;
             }
             rand[static_cast<std::size_t>(c)] =
-                CitesteNumeric(campuri[static_cast<std::size_t>(c)], format);
+                CitesteNumericLipit(campuri[static_cast<std::size_t>(c)], format);
             if (!rand[static_cast<std::size_t>(c)]) {
                 Refuza(cumular, Formateaza("Valoarea nu este numerica la linia %d si coloana %d",
                                            nrLinie, c + 1));

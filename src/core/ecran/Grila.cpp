@@ -490,6 +490,37 @@ std::optional<TKvoValoareDate> CitesteCampNumeric(std::string_view text, TKvoTip
     }
 }
 
+bool CifraAmbigua(std::string_view text) {
+    const std::string curat = Trim(text);
+    std::string_view t = curat;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        t.remove_prefix(1);
+    }
+    const std::size_t virgula = t.find(kSeparatorZecimalGrila);
+    return virgula != std::string_view::npos && virgula > 0 &&
+           t.find(kSeparatorGrupeGrila) == std::string_view::npos && t.size() - virgula - 1 == 3 &&
+           DoarCifre(t.substr(0, virgula)) && DoarCifre(t.substr(virgula + 1));
+}
+
+TCifraTastata CitesteCifraTastata(std::string_view text, TKvoTipDeDateColoana tip, int zecimale) {
+    // An amount shown with two decimals takes no third one: "1,500" is more likely fifteen hundred
+    // typed the English way than one and a half typed with a useless zero.
+    if (tip == TD::atCurrency && CifraAmbigua(text)) {
+        const std::string t = Trim(text);
+        return {std::nullopt,
+                Formateaza("Valoarea \"%s\" se poate citi in doua feluri. Scrieti %s pentru o "
+                           "suma cu zecimale sau %s pentru o suma fara zecimale",
+                           t, t.substr(0, t.size() - 1), InlocuiesteTot(t, ",", "."))};
+    }
+    auto v = CitesteCampNumeric(text, tip, kSeparatorZecimalGrila, kSeparatorGrupeGrila);
+    if (!v) {
+        return {std::nullopt, Formateaza("Valoarea \"%s\" nu este un numar valid (cel mult %d "
+                                         "zecimale)",
+                                         Trim(text), zecimale)};
+    }
+    return {std::move(v), {}};
+}
+
 std::vector<std::string> FiltreazaVariante(const std::vector<std::string>& variante,
                                            std::string_view text) {
     const std::string cautat = LowerAscii(text);

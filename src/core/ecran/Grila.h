@@ -263,6 +263,22 @@ std::string TextCampNumeric(const TKvoValoareDate& valoare, std::string_view sep
 std::optional<TKvoValoareDate> CitesteCampNumeric(std::string_view text, TKvoTipDeDateColoana tip,
                                                   std::string_view separatorZecimal,
                                                   std::string_view separatorGrupe);
+// The form in which the grid shows figures, and in which typed figures are read whatever the
+// system's locale: "," before the decimals, "." between groups of three digits ("1.234,56").
+inline constexpr std::string_view kSeparatorZecimalGrila = ",";
+inline constexpr std::string_view kSeparatorGrupeGrila = ".";
+// True for a figure that reads as two different numbers depending on the convention of the one
+// who typed it: one "," followed by exactly three digits and no "." ("1,500": one and a half, or
+// fifteen hundred).
+bool CifraAmbigua(std::string_view text);
+// A figure typed into a number field of kind `tip`, read in the grid's form; a text that is no
+// number in that form, or an amount that could be meant two ways, gives the message to show
+// instead (`zecimale`: how many decimals the field takes).
+struct TCifraTastata {
+    std::optional<TKvoValoareDate> Valoare;
+    std::string Mesaj; // set when Valoare is empty
+};
+TCifraTastata CitesteCifraTastata(std::string_view text, TKvoTipDeDateColoana tip, int zecimale);
 // The suggestions containing the typed text (without regard to ASCII case), in their order.
 std::vector<std::string> FiltreazaVariante(const std::vector<std::string>& variante,
                                            std::string_view text);

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -19,14 +18,6 @@ namespace dds {
 namespace {
 
 constexpr int kRanduriLista = 8;
-
-std::string SeparatorZecimal() {
-    return QLocale().decimalPoint().toStdString();
-}
-
-std::string SeparatorGrupe() {
-    return QLocale().groupSeparator().toStdString();
-}
 
 // The number field after a typed digit: just that many units.
 QString TextUnitati(const TKvoValoareDate& v) {
@@ -63,7 +54,7 @@ TEditorCelula::TEditorCelula(TGrilaWidget& grila, int linie, int col, TKvoEditar
             FText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             FText->setText(E.Inlocuit ? TextUnitati(E.Valoare)
                                       : QString::fromStdString(
-                                            TextCampNumeric(E.Valoare, SeparatorZecimal())));
+                                            TextCampNumeric(E.Valoare, kSeparatorZecimalGrila)));
         } else {
             FText->setText(QString::fromStdString(E.Valoare.AsString()));
         }
@@ -158,12 +149,13 @@ std::optional<TKvoValoareDate> TEditorCelula::Valoare(std::string& eroare) const
     if (E.Editor == TKvoTipEditor::teText) {
         return TKvoValoareDate::Text(text);
     }
-    auto v = CitesteCampNumeric(text, tip, SeparatorZecimal(), SeparatorGrupe());
-    if (!v) {
-        eroare = Formateaza("Valoarea \"%s\" nu este un numar valid (cel mult %d zecimale)",
-                            Trim(text), E.Zecimale);
+    // Figures are read in the form the grid shows them, whatever the system's locale: read the
+    // locale's way, "1.500" would be one and a half on an English system.
+    TCifraTastata cifra = CitesteCifraTastata(text, tip, E.Zecimale);
+    if (!cifra.Valoare) {
+        eroare = std::move(cifra.Mesaj);
     }
-    return v;
+    return std::move(cifra.Valoare);
 }
 
 bool TEditorCelula::eventFilter(QObject* obiect, QEvent* eveniment) {
@@ -199,11 +191,12 @@ bool TEditorCelula::eventFilter(QObject* obiect, QEvent* eveniment) {
     default:
         break;
     }
-    // The decimal key of the keypad types the locale's decimal separator.
+    // The decimal key of the keypad types the grid's decimal separator.
     if (FText && E.Editor == TKvoTipEditor::teNumar &&
         tasta->modifiers().testFlag(Qt::KeypadModifier) &&
         (tasta->text() == "." || tasta->text() == ",")) {
-        FText->insert(QLocale().decimalPoint());
+        FText->insert(QString::fromUtf8(kSeparatorZecimalGrila.data(),
+                                        static_cast<qsizetype>(kSeparatorZecimalGrila.size())));
         return true;
     }
     return false;

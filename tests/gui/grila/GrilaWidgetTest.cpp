@@ -177,6 +177,47 @@ TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
     EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(35000));
 }
 
+// On a system whose locale is not Romanian a typed figure is still read in the form the grid
+// shows: "1.500" is fifteen hundred, never one and a half; a figure that could be meant two ways
+// is refused with a message and nothing is written.
+TEST_F(GrilaWidgetTest, CifraTastataSeCitesteCaInGrilaOricareArFiLocalizarea) {
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        Scrise.clear();
+        D->Mesaje.clear();
+        const std::pair<QString, Currency> cazuri[] = {{"1.500", 1500 * kUnitateCurrency},
+                                                       {"12345,67", 123456700}};
+        for (const auto& [text, suma] : cazuri) {
+            W->SeteazaCelulaCurenta(4, 1);
+            Apasa(W->Vedere(), Qt::Key_Return);
+            ASSERT_TRUE(W->EditorDeschis());
+            CampText()->setText(text);
+            Apasa(CampText(), Qt::Key_Return);
+            EXPECT_FALSE(W->EditorDeschis()) << text.toStdString();
+            EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(suma)) << text.toStdString();
+        }
+        // The field opens with the value in the grid's form, and reads it back unchanged.
+        W->SeteazaCelulaCurenta(4, 1);
+        Apasa(W->Vedere(), Qt::Key_Return);
+        EXPECT_EQ(CampText()->text(), "12345,67");
+        Apasa(CampText(), Qt::Key_Return);
+        EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(123456700));
+
+        const std::size_t scrise = Scrise.size();
+        W->SeteazaCelulaCurenta(4, 1);
+        Apasa(W->Vedere(), Qt::Key_Return);
+        CampText()->setText("2,500");
+        Apasa(CampText(), Qt::Key_Return);
+        EXPECT_TRUE(W->EditorDeschis());
+        EXPECT_EQ(Scrise.size(), scrise);
+        ASSERT_EQ(D->Mesaje.size(), 1u);
+        EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"2,500\" se poate citi in doua feluri. Scrieti "
+                                     "2,50 pentru o suma cu zecimale sau 2.500 pentru o suma "
+                                     "fara zecimale");
+        Apasa(CampText(), Qt::Key_Escape);
+    }
+}
+
 TEST_F(GrilaWidgetTest, EscapeRenuntaSiNimicNuSeScrie) {
     W->SeteazaCelulaCurenta(1, 1);
     Apasa(W->Vedere(), Qt::Key_9, Qt::NoModifier, "9");

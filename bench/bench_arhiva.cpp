@@ -1,0 +1,258 @@
+// Opening and saving a realistic archive (20 units, each with 10 paragraphs in 3 chapters, every
+// stored cell non-zero) beside the floors that bound them: decoding the same file's value stream
+// without building anything, and writing the same bytes plus their MD5. BM_Rapoarte prints the
+// ratios the program is held to (open within 10 times the decode floor, save within 3 times the
+// write floor, peak memory of an open within 10 times the file's size).
+
+#include "engine/BancaDeDate.h"
+#include "engine/OperatiiUnitate.h"
+#include "engine/ValueStream.h"
+#include "monthly/ConfiguratorLunar.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUnitati = 20;
+
+// The bench's own folder in the temp folder, removed when the program ends.
+const fs::path& Dosar() {
+    static const fs::path p = [] {
+        fs::path d = fs::temp_directory_path() / ("dds-bench-" + std::to_string(getpid()));
+        fs::create_directories(d);
+        std::atexit([] { fs::remove_all(Dosar()); });
+        return d;
+    }();
+    return p;
+}
+
+// The archive, generated once per process.
+const fs::path& Arhiva() {
+    static const fs::path cale = [] {
+        dds::ConfiguratorLunar();
+        const fs::path& p = Dosar();
+        dds::TBancaDeDate banca;
+        std::int64_t v = 1;
+        for (int u = 0; u < kUnitati; ++u) {
+            dds::TDateUnitateNoua d;
+            d.Denumire = "Unitatea " + std::to_string(u + 1);
+            dds::TUnitate& unitate = dds::AdaugaUnitate(banca, d);
+            // 10 paragraphs in 3 chapters: 4 + 3 + 3.
+            const char* capitole[] = {"02/51.02.", "02/65.02.", "02/67.02."};
+            for (int k = 0; k < 10; ++k) {
+                const int c = k < 4 ? 0 : (k < 7 ? 1 : 2);
+                dds::AdaugaParagraf(unitate,
+                                    capitole[c] + std::string("0") + std::to_string(k + 1));
+            }
+        }
+        banca.PrepTab();
+        for (const auto& unitate : banca.ListaUnitati) {
+            for (const auto& t : unitate->ListaTabele) {
+                for (const auto& r : t->ListaLinii) {
+                    for (auto& x : r->Valori) {
+                        x = (v++ % 99991 + 1) * 100;
+                    }
+                }
+            }
+        }
+        const fs::path fisier = p / "BENCH.ch17";
+        banca.SaveToFile(fisier.string());
+        return fisier;
+    }();
+    return cale;
+}
+
+std::string Octeti(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every value of the stream read and dropped: the magic text and its four zero bytes, then
+// values by their type bytes up to the end.
+std::size_t DecodeazaTot(std::string_view octeti) {
+    dds::TReader r(octeti);
+    r.ReadString();
+    unsigned char zero[4];
+    r.ReadRaw(zero, sizeof zero);
+    std::size_t valori = 0;
+    while (!r.AtEnd()) {
+        switch (r.PeekType()) {
+        case 0x08:
+        case 0x09:
+            r.ReadBoolean();
+            break;
+        case 0x10:
+        case 0x13:
+            r.ReadCurrency();
+            break;
+        case 0x06:
+        case 0x0C:
+        case 0x12:
+        case 0x14:
+            r.ReadString();
+            break;
+        default:
+            r.ReadInteger();
+            break;
+        }
+        ++valori;
+    }
+    return valori;
+}
+
+std::string Md5(std::string_view octeti) {
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(octeti.data(), octeti.size(), d, &n, EVP_md5(), nullptr);
+    return {reinterpret_cast<char*>(d), n};
+}
+
+void ScrieSiMd5(const fs::path& tinta, const std::string& octeti) {
+    {
+        std::ofstream out(tinta, std::ios::binary | std::ios::trunc);
+        out.write(octeti.data(), static_cast<std::streamsize>(octeti.size()));
+    }
+    benchmark::DoNotOptimize(Md5(octeti));
+}
+
+void Deschide() {
+    dds::TBancaDeDate banca;
+    banca.LoadFromFile(Arhiva().string());
+    benchmark::DoNotOptimize(banca.ListaUnitati.Count());
+}
+
+void BM_DeschideArhiva(benchmark::State& state) {
+    Arhiva();
+    for (auto _ : state) {
+        Deschide();
+    }
+    state.counters["MB"] = static_cast<double>(fs::file_size(Arhiva())) / 1e6;
+}
+BENCHMARK(BM_DeschideArhiva)->Unit(benchmark::kMillisecond);
+
+void BM_PodeaDecodare(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva())));
+    }
+}
+BENCHMARK(BM_PodeaDecodare)->Unit(benchmark::kMillisecond);
+
+void BM_SalveazaArhiva(benchmark::State& state) {
+    dds::TBancaDeDate banca;
+    banca.LoadFromFile(Arhiva().string());
+    const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
+    for (auto _ : state) {
+        banca.SaveToFile(tinta.string());
+    }
+}
+BENCHMARK(BM_SalveazaArhiva)->Unit(benchmark::kMillisecond);
+
+void BM_PodeaScriere(benchmark::State& state) {
+    const std::string octeti = Octeti(Arhiva());
+    const fs::path tinta = Arhiva().parent_path() / "PODEA.ch17";
+    for (auto _ : state) {
+        ScrieSiMd5(tinta, octeti);
+    }
+}
+BENCHMARK(BM_PodeaScriere)->Unit(benchmark::kMillisecond);
+
+// The best of a few runs, in seconds of this process's CPU time: the ratios then hold on a
+// machine busy with other work too.
+double CelMaiBun(const std::function<void()>& f, int ori = 3) {
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    double bun = 1e300;
+    for (int i = 0; i < ori; ++i) {
+        const double t0 = cpu();
+        f();
+        bun = std::min(bun, cpu() - t0);
+    }
+    return bun;
+}
+
+// How much the resident memory of a child process grows at its peak while it only opens the
+// archive, in bytes (what the process held before the open is left out).
+double MemorieDeschidere() {
+    int canal[2];
+    if (pipe(canal) != 0) {
+        return 0;
+    }
+    const pid_t copil = fork();
+    if (copil == 0) {
+        long pagini = 0;
+        long rezidente = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pagini, &rezidente) != 2) {
+                rezidente = 0;
+            }
+            std::fclose(f);
+        }
+        const double inainte = static_cast<double>(rezidente) * static_cast<double>(getpagesize());
+        Deschide();
+        rusage folosire{};
+        getrusage(RUSAGE_SELF, &folosire);
+        const double crestere = static_cast<double>(folosire.ru_maxrss) * 1024.0 - inainte;
+        if (write(canal[1], &crestere, sizeof crestere) != sizeof crestere) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(canal[1]);
+    double crestere = 0;
+    if (read(canal[0], &crestere, sizeof crestere) != sizeof crestere) {
+        crestere = 0;
+    }
+    close(canal[0]);
+    int stare = 0;
+    waitpid(copil, &stare, 0);
+    return crestere;
+}
+
+void BM_Rapoarte(benchmark::State& state) {
+    const std::string octeti = Octeti(Arhiva());
+    const double marime = static_cast<double>(octeti.size());
+    double deschidere = 0, decodare = 0, salvare = 0, scriere = 0, memorie = 0;
+    for (auto _ : state) {
+        deschidere = CelMaiBun(Deschide);
+        decodare = CelMaiBun([&] { benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva()))); });
+        dds::TBancaDeDate banca;
+        banca.LoadFromFile(Arhiva().string());
+        const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
+        salvare = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
+        scriere = CelMaiBun([&] { ScrieSiMd5(Arhiva().parent_path() / "PODEA.ch17", octeti); });
+        memorie = MemorieDeschidere();
+    }
+    state.counters["deschidere_pe_podea"] = deschidere / decodare;
+    state.counters["salvare_pe_podea"] = salvare / scriere;
+    state.counters["memorie_pe_fisier"] = memorie / marime;
+    state.counters["fisier_MB"] = marime / 1e6;
+    std::printf("archive %.1f MB: open %.3f s (decode floor %.3f s, x%.1f), save %.3f s "
+                "(write+MD5 floor %.3f s, x%.1f), CPU seconds; open peak memory %.0f MB (x%.1f "
+                "the file)\n",
+                marime / 1e6, deschidere, decodare, deschidere / decodare, salvare, scriere,
+                salvare / scriere, memorie / 1e6, memorie / marime);
+}
+BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

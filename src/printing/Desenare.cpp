@@ -47,8 +47,25 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     font.setPointSizeF(e.Font.Marime * kUnitatiPeInch * pagina.m22() / dpiDispozitiv);
     p.setFont(font);
     p.setPen(CuloareQt(e.Font.Culoare));
+    // A text wider than its label (a long name in a narrow column) stops at the label's edges,
+    // as a label of fixed width does; the clip is left off otherwise, so that rounding between
+    // the layout's and the device's metrics never cuts a letter.
+    const QString text = TextQt(e.Text);
+    bool preaLat = false;
+    for (const QString& rand : text.split(QLatin1Char('\n'))) {
+        preaLat = preaLat || LatimeText(e.Font, S(rand)) > e.Latime;
+    }
+    const QRectF inaltimeLibera(caseta.left(), caseta.top() - caseta.height(), caseta.width(),
+                                3 * caseta.height());
+    if (preaLat) {
+        p.save();
+        p.setClipRect(inaltimeLibera, Qt::IntersectClip);
+    }
     p.drawText(caseta, static_cast<int>(AliniereQt(e.Aliniere) | Qt::AlignTop) | Qt::TextDontClip,
-               TextQt(e.Text));
+               text);
+    if (preaLat) {
+        p.restore();
+    }
 }
 
 // The PDF page of a report: A4 or A3 in its orientation, or the long page of the continuous

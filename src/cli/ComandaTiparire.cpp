@@ -6,6 +6,7 @@
 
 #include "ecran/GrilaEcran.h"
 #include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
 #include "printing/Tiparire.h"
 
 #include <QGuiApplication>
@@ -86,6 +87,10 @@ int ComandaPrint(Argumente args) {
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();
     const auto grila = GrilaEcranDeTiparit(ecran, o.FaraZero);
+    // As the print entries do: a table without lines is not printed.
+    if (grila->NrLinii() == 0) {
+        throw Eroare(tiparire::kMesajTabelGol);
+    }
     const tiparire::TRaport raport = tiparire::ConstruiesteRaport(*grila, o.Hartie);
     tiparire::ScriePdf(raport, o.Pdf);
     std::cout << raport.NrPagini() << "\n";

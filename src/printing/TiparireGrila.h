@@ -6,6 +6,9 @@
 
 namespace dds::tiparire {
 
+// What the print of a grid without lines tells the user instead of printing.
+inline constexpr const char* kMesajTabelGol = "Tabelul nu contine nici un fel de date";
+
 // Lays the grid out (portrait when its PrintPortrait is set). Fails with
 // "Documentul nu se incadreaza in pagina, incercati un format mai mare" when a font would go
 // below 4 points, and with "Nu pot genera documentul deoarece are mai mult de 100 de pagini!"

@@ -82,6 +82,14 @@ expect nonzero-drops-zero-line 0 0 '' -- count_in "$WORK/nz.pdf" 'Salarii de mer
 # The quarter's three annexes on one screen print as well.
 expect a2abc 0 ok '' -- bash -c "'$CLI' print '$A' 0000 --month 3 --item 02/51.02 --annex 2abc --pdf '$WORK/abc.pdf' >/dev/null && pdftotext '$WORK/abc.pdf' - | grep -q 'Pagina 1 /' && echo ok"
 
+# A paragraph without figures: no line is left to print without zeros, and nothing is written.
+E=$WORK/gol.ch17
+"$CLI" new "$E" && "$CLI" unit add "$E" --name "Primaria Goala" >/dev/null
+"$CLI" paragraph add "$E" 0000 02/51.02.01 >/dev/null
+expect empty-nonzero 1 '' 'Tabelul nu contine nici un fel de date' -- "$CLI" print "$E" 0000 "${ITEM[@]}" --annex 2 --nonzero --pdf "$WORK/gol.pdf"
+expect empty-nothing-written 0 absent '' -- bash -c "test -e '$WORK/gol.pdf' || echo absent"
+expect empty-all-lines 0 1 '' -- "$CLI" print "$E" 0000 "${ITEM[@]}" --annex 2 --pdf "$WORK/gol-tot.pdf"
+
 expect usage-paper 2 '' '*' -- "$CLI" print "$A" 0000 "${ITEM[@]}" --annex 2 --paper A5 --pdf "$WORK/x.pdf"
 expect usage-pdf 2 '' '*' -- "$CLI" print "$A" 0000 "${ITEM[@]}" --annex 2
 expect missing-item 1 '' 'Nu exista tabelul: a/02519999' -- "$CLI" print "$A" 0000 --month 3 --item 02/51.99.99 --annex 2 --pdf "$WORK/x.pdf"

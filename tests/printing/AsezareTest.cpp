@@ -23,15 +23,6 @@ TKvoFont Arial(int puncte, bool aldin = false) {
     return TKvoFont{"Arial", puncte, kCuloareNegru, aldin, false};
 }
 
-std::string MesajEroare(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Eroare& e) {
-        return e.what();
-    }
-    return "";
-}
-
 // The lines of the table on a page: the cell labels of the first column, in order.
 std::vector<std::string> PrimaColoana(const TRaport& r, int index, int latimeColoana) {
     std::vector<std::string> texte;

@@ -1,6 +1,7 @@
 #include "GrilaTest.h"
 
 #include "engine/Currency.h"
+#include "engine/Eroare.h"
 #include "engine/Text.h"
 
 #include <array>
@@ -77,6 +78,15 @@ std::unique_ptr<GrilaText> GrilaText::Simpla(int linii) {
         g->Linie({"Linia " + std::to_string(i), std::to_string(i) + ".5"});
     }
     return g;
+}
+
+std::string MesajEroare(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Eroare& e) {
+        return e.what();
+    }
+    return "";
 }
 
 std::vector<CuvantPdf> CuvintePdf(const std::filesystem::path& pdf) {

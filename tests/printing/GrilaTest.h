@@ -6,6 +6,7 @@
 #include "printing/Raport.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     // n lines "Linia i" / amount i in the two columns of a text and an amount column.
     static std::unique_ptr<GrilaText> Simpla(int linii);
 };
+
+// The message of the Eroare that f throws; empty when it throws none.
+std::string MesajEroare(const std::function<void()>& f);
 
 // A word of the PDF text with its box in points.
 struct CuvantPdf {

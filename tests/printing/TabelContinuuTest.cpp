@@ -17,15 +17,6 @@ namespace {
 using ::testing::HasSubstr;
 using namespace std::chrono;
 
-std::string MesajEroare(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Eroare& e) {
-        return e.what();
-    }
-    return "";
-}
-
 // Columns of every kind; the dates come from a handler of their own.
 struct GrilaTipuri : GrilaText {
     GrilaTipuri() {

@@ -68,24 +68,6 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     }
 }
 
-// The PDF page of a report: A4 or A3 in its orientation, or the long page of the continuous
-// print at its own length.
-QPageLayout AsezarePagina(const TRaport& raport) {
-    const THartie hartie = raport.Hartie;
-    const bool standard =
-        (raport.Portret ? raport.InaltimeHartie : raport.LatimeHartie) == InaltimeHartie(hartie);
-    if (standard) {
-        return QPageLayout(QPageSize(hartie == THartie::A3 ? QPageSize::A3 : QPageSize::A4),
-                           raport.Portret ? QPageLayout::Portrait : QPageLayout::Landscape,
-                           QMarginsF(0, 0, 0, 0));
-    }
-    const double puncte = 72.0 / kUnitatiPeInch;
-    return QPageLayout(
-        QPageSize(QSizeF(raport.LatimeHartie * puncte, raport.InaltimeHartie * puncte),
-                  QPageSize::Point, QString(), QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
 } // namespace
 
 void DeseneazaPagina(const TRaport& raport, int index, QPainter& p, const QRectF& tinta) {
@@ -119,6 +101,22 @@ void DeseneazaPagina(const TRaport& raport, int index, QPainter& p, const QRectF
         p.drawRect(t.mapRect(QRectF(d.X, d.Y, d.Latime, d.Inaltime)));
     }
     p.restore();
+}
+
+QPageLayout AsezarePagina(const TRaport& raport) {
+    const THartie hartie = raport.Hartie;
+    const bool standard =
+        (raport.Portret ? raport.InaltimeHartie : raport.LatimeHartie) == InaltimeHartie(hartie);
+    if (standard) {
+        return QPageLayout(QPageSize(hartie == THartie::A3 ? QPageSize::A3 : QPageSize::A4),
+                           raport.Portret ? QPageLayout::Portrait : QPageLayout::Landscape,
+                           QMarginsF(0, 0, 0, 0));
+    }
+    const double puncte = 72.0 / kUnitatiPeInch;
+    return QPageLayout(
+        QPageSize(QSizeF(raport.LatimeHartie * puncte, raport.InaltimeHartie * puncte),
+                  QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {

@@ -4,6 +4,7 @@
 
 #include "printing/Raport.h"
 
+#include <QPageLayout>
 #include <QRectF>
 
 #include <filesystem>
@@ -15,6 +16,10 @@ namespace dds::tiparire {
 // Draws page `index` (from 0) of the report, the whole paper stretched into `tinta` (device
 // coordinates of the painter).
 void DeseneazaPagina(const TRaport& raport, int index, QPainter& painter, const QRectF& tinta);
+
+// The paper of the report without margins: A4 or A3 in its orientation, or a sheet as long as the
+// report's long page (the continuous print).
+QPageLayout AsezarePagina(const TRaport& raport);
 
 // Writes every page of the report (the uncounted signature page included) into a PDF, one PDF
 // page per report page, on the report's paper and orientation. Fails with

@@ -56,7 +56,7 @@ std::vector<int> Tipareste(const TRaport& raport, const TOptiuniTiparire& optiun
     if (pagini.empty()) {
         return pagini;
     }
-    imprimanta.Incepe(optiuni.A3 ? THartie::A3 : THartie::A4, raport.Portret);
+    imprimanta.IncepeRaport(raport, optiuni.A3 ? THartie::A3 : THartie::A4);
     for (std::size_t i = 0; i < pagini.size(); ++i) {
         if (i > 0) {
             imprimanta.PaginaNoua();
@@ -74,6 +74,21 @@ TImprimantaQt::~TImprimantaQt() = default;
 void TImprimantaQt::Incepe(THartie hartie, bool portret) {
     FPrinter.setPageSize(QPageSize(hartie == THartie::A3 ? QPageSize::A3 : QPageSize::A4));
     FPrinter.setPageOrientation(portret ? QPageLayout::Portrait : QPageLayout::Landscape);
+    Porneste();
+}
+
+void TImprimantaQt::IncepeRaport(const TRaport& raport, THartie hartie) {
+    const QPageLayout asezare = AsezarePagina(raport);
+    if (asezare.pageSize().id() != QPageSize::Custom) {
+        Incepe(hartie, raport.Portret);
+        return;
+    }
+    FPrinter.setPageSize(asezare.pageSize());
+    FPrinter.setPageOrientation(QPageLayout::Portrait);
+    Porneste();
+}
+
+void TImprimantaQt::Porneste() {
     FPrinter.setDocName(QStringLiteral("Raport"));
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(&FPrinter)) {

@@ -45,6 +45,11 @@ public:
     virtual ~IImprimantaRaport() = default;
     // Starts the job on this paper and orientation.
     virtual void Incepe(THartie hartie, bool portret) = 0;
+    // Starts the job for this report on this paper; a printer that can take the long page of
+    // the continuous print at its own length overrides it.
+    virtual void IncepeRaport(const TRaport& raport, THartie hartie) {
+        Incepe(hartie, raport.Portret);
+    }
     // Draws page `index` (from 0) of the report on the current printer page.
     virtual void Deseneaza(const TRaport& raport, int index) = 0;
     // Starts a new printer page (between two printed pages).
@@ -66,11 +71,15 @@ public:
     explicit TImprimantaQt(QPrinter& printer);
     ~TImprimantaQt() override;
     void Incepe(THartie hartie, bool portret) override;
+    // The long page of the continuous print goes on paper of its own length.
+    void IncepeRaport(const TRaport& raport, THartie hartie) override;
     void Deseneaza(const TRaport& raport, int index) override;
     void PaginaNoua() override;
     void Termina() override;
 
 private:
+    void Porneste(); // opens the painter on the printer
+
     QPrinter& FPrinter;
     std::unique_ptr<QPainter> FPainter;
 };

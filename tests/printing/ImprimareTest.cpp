@@ -5,10 +5,13 @@
 #include "GrilaTest.h"
 
 #include "engine/Eroare.h"
+#include "engine/Text.h"
 #include "printing/Tiparire.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QPrinter>
 
 #include <fstream>
 
@@ -193,6 +196,56 @@ TEST(ImprimareTest, ArialResolvesToAMetricCompatibleFamily) {
         EXPECT_FALSE(FamilieCompatibilaArial(f)) << f;
     }
     EXPECT_NO_THROW(VerificaFontArial());
+}
+
+} // namespace
+} // namespace dds::tiparire::test
+
+namespace dds::tiparire::test {
+namespace {
+
+// QPrinter writing a PDF stands for a real printer: the pages it receives are read back.
+TEST(ImprimareTest, QtPrinterReceivesTheChosenPagesOnTheChosenPaper) {
+    const auto g = GrilaText::Simpla(300);
+    const TRaport r = ConstruiesteRaport(*g, THartie::A4);
+    ASSERT_GE(r.NrPagini(), 3);
+    const auto pdf = FisierTemporar("imprimanta.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        TImprimantaQt imprimanta(printer);
+        TOptiuniTiparire o{TPortiune::Interval, 2, 3};
+        o.A3 = true;
+        EXPECT_THAT(Tipareste(r, o, 1, imprimanta), ElementsAre(2, 3));
+    }
+    EXPECT_EQ(PaginiPdf(pdf), 2);
+    EXPECT_THAT(InfoPdf(pdf), ::testing::HasSubstr("(A3)"));
+    const std::string text = TextPdf(pdf);
+    EXPECT_THAT(text, ::testing::HasSubstr(Formateaza("Pagina 2 / %d", r.NrPaginiNumerotate())));
+    EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("Pagina 1 /")));
+}
+
+TEST(ImprimareTest, QtPrinterTakesTheLongPageAtItsOwnLength) {
+    const auto g = GrilaText::Simpla(150);
+    const TRaport r = ConstruiesteRaportContinuu(*g, THartie::A4);
+    const auto pdf = FisierTemporar("imprimanta-lunga.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        TImprimantaQt imprimanta(printer);
+        Tipareste(r, TOptiuniTiparire{}, 1, imprimanta);
+    }
+    EXPECT_EQ(PaginiPdf(pdf), 1);
+    const std::string info = InfoPdf(pdf);
+    const std::size_t i = info.find("Page size:");
+    ASSERT_NE(i, std::string::npos);
+    const double latime = std::stod(info.substr(i + 10));
+    const double inaltime = std::stod(info.substr(info.find(" x ", i) + 3));
+    EXPECT_NEAR(latime, r.LatimeHartie * 0.75, 2);
+    EXPECT_NEAR(inaltime, r.InaltimeHartie * 0.75, 2);
+    EXPECT_THAT(TextPdf(pdf), ::testing::HasSubstr("Linia 150"));
 }
 
 } // namespace

@@ -119,6 +119,21 @@ bool TipCampSuportat(char tip) {
     }
 }
 
+bool DimensiuneNumericaPosibila(char tip, std::uint32_t lungime, std::uint8_t zecimale) {
+    switch (tip) {
+    case 'N':
+    case 'F':
+        return lungime >= 1 && lungime <= 20 && (zecimale == 0 || zecimale + 2u <= lungime);
+    case 'I':
+        return lungime == 4;
+    case 'Y':
+    case 'B':
+        return lungime == 8;
+    default:
+        return true;
+    }
+}
+
 std::string TextNumeric(Currency v, int zecimale) {
     Int128 a = v;
     const bool negativ = a < 0;

@@ -120,18 +120,10 @@ bool TipCampSuportat(char tip) {
 }
 
 bool DimensiuneNumericaPosibila(char tip, std::uint32_t lungime, std::uint8_t zecimale) {
-    switch (tip) {
-    case 'N':
-    case 'F':
-        return lungime >= 1 && lungime <= 20 && (zecimale == 0 || zecimale + 2u <= lungime);
-    case 'I':
-        return lungime == 4;
-    case 'Y':
-    case 'B':
-        return lungime == 8;
-    default:
+    if (tip != 'N' && tip != 'F') {
         return true;
     }
+    return lungime >= 1 && lungime <= 20 && (zecimale == 0 || zecimale + 2u <= lungime);
 }
 
 std::string TextNumeric(Currency v, int zecimale) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <unistd.h>
@@ -777,4 +778,57 @@ TEST(ArhivaScriitorCuDestinatie, HandsOverBlocksThatAddUpToTheStream) {
     ASSERT_EQ(blocuri.size(), 3u);
     EXPECT_EQ(blocuri[0] + blocuri[1] + blocuri[2], simplu.Bytes());
     EXPECT_TRUE(w.Bytes().empty());
+}
+
+TEST(ArhivaNumere, CountsThatClaimMoreThanTheFileHoldsFailBeforeAnythingIsMade) {
+    const std::string sfarsit = "Eroare la citire: sfarsit neasteptat al datelor";
+    const std::string negativ = "Eroare la citire: numar negativ de elemente";
+    // The start of an archive without units, then its data block up to the count under test.
+    auto bloc = [](const std::function<void(TWriter&)>& rest) {
+        TWriter w;
+        ScrieInceput(w, 0);
+        w.WriteString("U1");
+        rest(w);
+        w.WriteString("<<DONE>>");
+        return w.TakeBytes();
+    };
+    const std::pair<std::string, std::string> cazuri[] = {
+        {[] {
+             TWriter w;
+             ScrieInceput(w, std::numeric_limits<std::int32_t>::max());
+             w.WriteString("<<DONE>>");
+             return w.TakeBytes();
+         }(),
+         sfarsit},
+        {[] {
+             TWriter w;
+             ScrieInceput(w, -1);
+             w.WriteString("<<DONE>>");
+             return w.TakeBytes();
+         }(),
+         negativ},
+        {bloc([](TWriter& w) { w.WriteInteger(std::numeric_limits<std::int32_t>::max()); }),
+         sfarsit},
+        {bloc([](TWriter& w) { w.WriteInteger(-2); }), negativ},
+        // A table of a thousand million rows of one column, announced before its column codes.
+        {bloc([](TWriter& w) {
+             w.WriteInteger(1);
+             w.WriteString("L/01");
+             w.WriteInteger(1000000000);
+             w.WriteInteger(1);
+             w.WriteString("LUNA");
+         }),
+         sfarsit},
+        {bloc([](TWriter& w) {
+             w.WriteInteger(1);
+             w.WriteString("L/01");
+             w.WriteInteger(0);
+             w.WriteInteger(1000000000);
+         }),
+         sfarsit},
+    };
+    for (const auto& [octeti, mesaj] : cazuri) {
+        TBancaDeDate b;
+        EXPECT_EROARE(b.LoadFromBytes(octeti, "x.ch17"), mesaj);
+    }
 }

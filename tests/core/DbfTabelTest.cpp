@@ -1,4 +1,5 @@
 #include "engine/Eroare.h"
+#include "engine/Text.h"
 #include "lot/TabelDbf.h"
 #include "platform/Ceas.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 using namespace dds;
 using namespace dds::test;
@@ -404,4 +406,52 @@ TEST(DbfTabel, CreateRefusesFieldsItCannotWrite) {
                   TTabelDbf::Creeaza(p, {{"A", 'C', 1, 0}, {"a", 'C', 1, 0}}, {});
               }),
               "Campul A apare de doua ori");
+}
+
+namespace {
+
+// A dBase III table of one field with this descriptor and no records.
+std::string TabelUnCamp(char tip, std::uint8_t lungime, std::uint8_t zecimale) {
+    std::string t(32, '\0');
+    t[0] = 0x03;
+    std::string camp(32, '\0');
+    camp.replace(0, 1, "V");
+    camp[11] = tip;
+    camp[16] = static_cast<char>(lungime);
+    camp[17] = static_cast<char>(zecimale);
+    t += camp;
+    t += '\x0D';
+    cdx::ScrieLE16(t, 8, static_cast<std::uint16_t>(t.size()));
+    cdx::ScrieLE16(t, 10, static_cast<std::uint16_t>(1 + lungime));
+    return t + '\x1A';
+}
+
+} // namespace
+
+TEST(DbfCitire, ANumericFieldOfAWidthOrDecimalsNoNumberCanHaveIsRefusedOnOpening) {
+    const auto deschide = [](char tip, int lungime, int zecimale) {
+        return MesajEroare([&] {
+            TTabelDbf::DinOcteti("T.DBF",
+                                 TabelUnCamp(tip, static_cast<std::uint8_t>(lungime),
+                                             static_cast<std::uint8_t>(zecimale)),
+                                 [](fs::path&) { return std::string(); });
+        });
+    };
+    const std::tuple<char, int, int> refuzate[] = {
+        {'N', 21, 0},   {'N', 255, 0}, {'N', 5, 4}, {'N', 10, 9},
+        {'N', 20, 255}, {'F', 30, 2},  {'F', 1, 1}, {'F', 4, 3},
+    };
+    for (const auto& [tip, lungime, zecimale] : refuzate) {
+        EXPECT_EQ(deschide(tip, lungime, zecimale),
+                  Formateaza("Fisierul T.DBF nu este un tabel dBase valid: campul numeric V (%s) "
+                             "nu poate avea latimea %d si %d zecimale",
+                             std::string(1, tip), lungime, zecimale));
+    }
+    const std::tuple<char, int, int> primite[] = {
+        {'N', 1, 0}, {'N', 20, 18}, {'N', 15, 2}, {'N', 3, 1},   {'F', 20, 0},
+        {'I', 4, 0}, {'Y', 8, 4},   {'B', 8, 2},  {'C', 254, 0}, {'L', 1, 0},
+    };
+    for (const auto& [tip, lungime, zecimale] : primite) {
+        EXPECT_EQ(deschide(tip, lungime, zecimale), "(fara eroare)") << tip << lungime;
+    }
 }

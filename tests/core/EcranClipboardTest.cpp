@@ -230,6 +230,20 @@ TEST_F(EcranClipboardTest, CumulativePasteAddsAndTwiceDoubles) {
     EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), 19 * U);
 }
 
+TEST_F(EcranClipboardTest, ACumulativePasteBeyondTheAmountRangeChangesNothing) {
+    // The first line adds 1 without trouble; the second would leave the range of amounts: the
+    // paste is refused whole, the first line's cell included.
+    const auto inainte = Stocate();
+    D->Raspunsuri = {TRaspuns::Da};
+    EXPECT_EROARE(Preia("Denumire\tLuna\tBifa\tNota\r\n"
+                        "a\t1\t1\t\r\n"
+                        "b\t-922337203685477\t0\t\r\n"
+                        "c\t0\t0\t\r\n",
+                        true),
+                  "Valoarea calculata depaseste domeniul sumelor");
+    EXPECT_EQ(Stocate(), inainte);
+}
+
 TEST_F(EcranClipboardTest, ClearZeroesInputCellsOnly) {
     StergeDateleDinTabel(Ecran);
     EXPECT_EQ(Stocate(), (std::vector<Currency>{0, 0, 0, 0}));

@@ -453,3 +453,24 @@ TEST(ValueStream, WholeUnitsOutsideTheAmountRangeOverflow) {
     TReader ok(w.Bytes());
     EXPECT_EQ(ok.ReadCurrency(), maxUnitati * 10000);
 }
+
+TEST(ValueStream, CountsAreCheckedAgainstTheRemainingBytes) {
+    // Three elements of at least two bytes fit in six remaining bytes, not in five.
+    const std::string sase = Hex("02 03 06 00 06 00 06 00");
+    TReader r(sase);
+    EXPECT_EQ(r.ReadCount(2), 3u);
+    const std::string cinci = Hex("02 03 06 00 06 00 06");
+    TReader scurt(cinci);
+    EXPECT_EQ(MesajEroare([&] { (void)scurt.ReadCount(2); }), kSfarsit);
+    EXPECT_EQ(scurt.Position(), 0u);
+    // A count that claims two thousand million elements fails at once, before anything is made.
+    const std::string mare = Hex("04 FF FF FF 7F 06 00");
+    TReader r2(mare);
+    EXPECT_EQ(MesajEroare([&] { (void)r2.ReadCount(2); }), kSfarsit);
+    const std::string negativ = Hex("02 FF");
+    TReader r3(negativ);
+    EXPECT_EQ(MesajEroare([&] { (void)r3.ReadCount(2); }),
+              "Eroare la citire: numar negativ de elemente");
+    EXPECT_EQ(r3.Position(), 0u);
+    EXPECT_EQ(r3.CheckCount(0, 2), 0u);
+}

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "platform/Dialog.h"
 
+#include <utility>
 #include <vector>
 
 namespace dds {
@@ -222,16 +223,29 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
         TRaspuns::Da) {
         return false;
     }
-    for (int l = 0; l < ecran.NumarLinii(); ++l) {
-        const auto& rand = sume[static_cast<std::size_t>(l)];
-        for (int c = 0; c < ecran.NumarColoane(); ++c) {
-            const PCelula celula = ecran.CelulaLegata(l, c);
-            const auto& suma = rand[static_cast<std::size_t>(c)];
-            if (!celula || !suma || celula->IsReadOnly()) {
-                continue;
+    // A paste writes every value or none: should one fail (a sum beyond the range of amounts),
+    // the values already written get their old ones back, the last written first.
+    std::vector<std::pair<PCelula, Currency>> scrise;
+    try {
+        for (int l = 0; l < ecran.NumarLinii(); ++l) {
+            const auto& rand = sume[static_cast<std::size_t>(l)];
+            for (int c = 0; c < ecran.NumarColoane(); ++c) {
+                const PCelula celula = ecran.CelulaLegata(l, c);
+                const auto& suma = rand[static_cast<std::size_t>(c)];
+                if (!celula || !suma || celula->IsReadOnly()) {
+                    continue;
+                }
+                const Currency vechi = celula->GetValue();
+                const Currency nou = cumular ? AdunaCurrency(vechi, *suma) : *suma;
+                scrise.emplace_back(celula, vechi);
+                celula->SetValue(nou);
             }
-            celula->SetValue(cumular ? AdunaCurrency(celula->GetValue(), *suma) : *suma);
         }
+    } catch (const Eroare&) {
+        for (auto it = scrise.rbegin(); it != scrise.rend(); ++it) {
+            it->first->SetValue(it->second);
+        }
+        throw;
     }
     ecran.VerificaZecimale();
     return true;

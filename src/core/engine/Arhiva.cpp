@@ -32,6 +32,9 @@ constexpr int kVersiuneUnitate = 6;
 constexpr std::size_t kTamponScriere = 2 * 1024 * 1024;
 constexpr std::int64_t kPauzaMesajeMs = 2000;
 constexpr std::size_t kCopiiPastrate = 20;
+// The fewest bytes a value takes (a type byte and one more): a count read from the file is
+// checked against the bytes that remain before anything is made for what it counts.
+constexpr std::size_t kMinimValoare = 2;
 
 [[noreturn]] void StreamInvalid() {
     throw Eroare("Invalid stream");
@@ -95,23 +98,25 @@ void CitesteDate(TBancaDeDate& banca, TReader& r) {
         TUnitate* unitate = CodExact(codUnitate, FelCod::Unitate)
                                 ? banca.ListaUnitati.UnitateCuId(codUnitate)
                                 : nullptr;
-        const std::int32_t tabele = r.ReadInteger();
-        for (std::int32_t t = 0; t < tabele; ++t) {
+        const std::size_t tabele = r.ReadCount(kMinimValoare);
+        for (std::size_t t = 0; t < tabele; ++t) {
             const std::string codTabel = r.ReadString();
-            const std::int32_t linii = r.ReadInteger();
-            const std::int32_t coloane = r.ReadInteger();
+            const std::int32_t numarLinii = r.ReadInteger();
+            const std::size_t coloane = r.ReadCount(kMinimValoare);
             TTabelDate* tabel = unitate != nullptr && CodExact(codTabel, FelCod::Tabel)
                                     ? unitate->ListaTabele.TabCuId(codTabel)
                                     : nullptr;
             std::vector<int> indexColoana;
-            for (std::int32_t c = 0; c < coloane; ++c) {
+            for (std::size_t c = 0; c < coloane; ++c) {
                 const std::string codColoana = r.ReadString();
                 indexColoana.push_back(tabel != nullptr &&
                                                CodExact(codColoana, FelCod::LinieSauColoana)
                                            ? tabel->IndexColoana(codColoana)
                                            : -1);
             }
-            for (std::int32_t l = 0; l < linii; ++l) {
+            // A row is its code and one value per column.
+            const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
+            for (std::size_t l = 0; l < linii; ++l) {
                 const std::string codLinie = r.ReadString();
                 TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
                                         ? tabel->ListaLinii.LiniaCuId(codLinie)
@@ -237,9 +242,9 @@ std::string Stampila(const DataOra& d, int ora, int minut) {
 void TConfiguratieGUID::Read(TReader& r) {
     CitesteNumeSiVersiune(r, kNumeElement, kVersiuneLista);
     std::string cheie = r.ReadString();
-    const std::int32_t n = r.ReadInteger();
+    const std::size_t n = r.ReadCount(kMinimValoare);
     std::vector<std::string> linii;
-    for (std::int32_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         linii.push_back(r.ReadString());
     }
     guid = std::move(cheie);
@@ -258,9 +263,9 @@ void TConfiguratieGUID::Write(TWriter& w) const {
 
 void TListaConfiguratieGUID::Read(TReader& r) {
     CitesteNumeSiVersiune(r, kNumeLista, kVersiuneLista);
-    const std::int32_t n = r.ReadInteger();
+    const std::size_t n = r.ReadCount(kMinimValoare);
     std::vector<std::unique_ptr<TConfiguratieGUID>> elemente;
-    for (std::int32_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         auto e = std::make_unique<TConfiguratieGUID>();
         e->Read(r);
         elemente.push_back(std::move(e));
@@ -340,7 +345,10 @@ void TUnitate::WriteHeader(TWriter& w) const {
 // ---- the data bank's file operations -----------------------------------------------------------
 
 void TBancaDeDate::LoadFromFile(const std::string& fileName) {
-    const std::string continut = CitesteFisier(fileName);
+    LoadFromBytes(CitesteFisier(fileName), fileName);
+}
+
+void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& fileName) {
     TReader r(continut);
     // A file that does not even start with a text (an empty file, another kind of file) is as
     // invalid as one with another magic text.
@@ -357,8 +365,8 @@ void TBancaDeDate::LoadFromFile(const std::string& fileName) {
     if (zero[0] != 0 || zero[1] != 0 || zero[2] != 0 || zero[3] != 0) {
         throw Eroare("Fisierul este corupt");
     }
-    const std::int32_t n = r.ReadInteger();
-    for (std::int32_t i = 0; i < n; ++i) {
+    const std::size_t n = r.ReadCount(kMinimValoare);
+    for (std::size_t i = 0; i < n; ++i) {
         auto unitate = std::make_unique<TUnitate>(this);
         unitate->ReadHeader(r);
         ListaUnitati.Add(std::move(unitate));

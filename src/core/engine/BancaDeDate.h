@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dds {
@@ -27,6 +28,8 @@ public:
 
     // The archive file: loading into an empty bank, the safe save, and the rolling backups.
     void LoadFromFile(const std::string& fileName);
+    // The same from the bytes of an archive file; fileName names it in messages.
+    void LoadFromBytes(std::string_view continut, const std::string& fileName);
     void SaveToFile(const std::string& fileName);
     void SaveCopy(const std::string& fileName);
 

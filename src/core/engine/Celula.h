@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dds {
 
@@ -14,6 +15,25 @@ enum class TTipDeDateCelula { tdcCurrency, tdcString, tdcBoolean };
 class TListaReferinta;
 class ICelulaDate;
 using PCelula = std::shared_ptr<ICelulaDate>;
+
+// One cell on the work list of a computation that walks a cell network without recursion on the
+// call stack (Calcul.h), however deeply the network nests.
+struct TCadruCalcul {
+    ICelulaDate* Celula = nullptr;
+    PCelula Tinta;                    // a slot's cell, kept alive while the slot is followed
+    unsigned char* Urmarit = nullptr; // the slot's flag, cleared when the cell is done
+    std::size_t Pas = 0;              // how many operand results arrived
+    Currency Primit = 0;              // the result of the last operand
+    Currency Valoare = 0;             // what the operands gave so far; the result when done
+    Currency Retinut[2] = {0, 0};     // operand results a function keeps for its last step
+};
+
+// A write that passes from cell to cell without recursion (Calcul.h): the slots followed so far
+// stay marked, and their cells alive, until the write is done.
+struct TScriereCalcul {
+    std::vector<unsigned char*> Urmarite;
+    std::vector<PCelula> Tinte;
+};
 
 class ICelulaDate : public std::enable_shared_from_this<ICelulaDate> {
 public:
@@ -30,6 +50,29 @@ public:
     // Appends this cell's formula breakdown to LE, descending at most to depth MaxAdancime.
     virtual void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) = 0;
     virtual std::string Descriere() = 0;
+
+    // The steps of GetValue without recursion (Calcul.h). Called first with c.Pas 0, then after
+    // each operand's value has arrived in c.Primit: returns the next operand to compute, or
+    // nullptr when c.Valoare holds the value. A cell without operands computes at once.
+    virtual ICelulaDate* PasCalcul(TCadruCalcul& c) {
+        c.Valoare = GetValue();
+        return nullptr;
+    }
+    // The steps of IsReadOnly: a cell that is read-only exactly when some other cells all are
+    // returns them one by one (their answer, 1 or 0, arrives in c.Primit); the others answer in
+    // c.Valoare at once.
+    virtual ICelulaDate* PasProtectie(TCadruCalcul& c) {
+        c.Valoare = IsReadOnly() ? 1 : 0;
+        return nullptr;
+    }
+    // The step of SetValue: a cell that passes the write on returns the cell that is to get
+    // `valoare` (changed as it must be); nullptr when the write was made, or ignored, here.
+    virtual ICelulaDate* PasScriere(TScriereCalcul&, Currency& valoare) {
+        SetValue(valoare);
+        return nullptr;
+    }
+    // Hands over the cells this one holds, so that a deep network is freed without recursion.
+    virtual void CedeazaOperanzi(std::vector<PCelula>&) {}
 
     void SetFormulaSursa(std::string s) { fs = std::move(s); }
     const std::string& GetFormulaSursa() const { return fs; }

@@ -1,6 +1,7 @@
 #include "engine/Celule.h"
 
 #include "engine/BancaDeDate.h"
+#include "engine/Calcul.h"
 #include "engine/Eroare.h"
 #include "engine/ListaReferinta.h"
 #include "engine/Text.h"
@@ -84,13 +85,54 @@ private:
 } // namespace
 
 Currency TCelulaDateBazaImpDyn::GetValue() {
-    SlotUrmarit garda(LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)]);
-    if (!garda.Liber()) {
+    return Calculeaza(*this);
+}
+
+ICelulaDate* TCelulaDateBazaImpDyn::IntraInSlot(TCadruCalcul& c) {
+    unsigned char& urmarit = LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)];
+    if (urmarit != 0) {
+        return nullptr;
+    }
+    urmarit = 1;
+    c.Urmarit = &urmarit;
+    // Keep the target alive for the read even if the read installs another cell in the slot.
+    c.Tinta = LinieDate->Celule[static_cast<std::size_t>(Coloana)];
+    return c.Tinta.get();
+}
+
+ICelulaDate* TCelulaDateBazaImpDyn::PasCalcul(TCadruCalcul& c) {
+    if (c.Pas == 0) {
+        if (ICelulaDate* tinta = IntraInSlot(c)) {
+            return tinta;
+        }
         throw Eroare("Referinta circulara");
     }
-    // Keep the target alive for the read even if the read installs another cell in the slot.
-    PCelula tinta = LinieDate->Celule[static_cast<std::size_t>(Coloana)];
-    return tinta->GetValue();
+    c.Valoare = c.Primit;
+    return nullptr;
+}
+
+// On a cycle a slot is a read-only cell, which ignores writes.
+ICelulaDate* TCelulaDateBazaImpDyn::PasProtectie(TCadruCalcul& c) {
+    if (c.Pas == 0) {
+        if (ICelulaDate* tinta = IntraInSlot(c)) {
+            return tinta;
+        }
+        c.Valoare = 1;
+        return nullptr;
+    }
+    c.Valoare = c.Primit;
+    return nullptr;
+}
+
+ICelulaDate* TCelulaDateBazaImpDyn::PasScriere(TScriereCalcul& s, Currency&) {
+    unsigned char& urmarit = LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)];
+    if (urmarit != 0) {
+        return nullptr;
+    }
+    urmarit = 1;
+    s.Urmarite.push_back(&urmarit);
+    s.Tinte.push_back(LinieDate->Celule[static_cast<std::size_t>(Coloana)]);
+    return s.Tinte.back().get();
 }
 
 // The other operations follow the slot too; on a cycle a slot is a read-only cell without
@@ -105,15 +147,10 @@ template <typename F, typename R> R TCelulaDateBazaImpDyn::Urmeaza(F operatie, R
 }
 
 void TCelulaDateBazaImpDyn::SetValue(Currency value) {
-    Urmeaza(
-        [&](ICelulaDate& t) {
-            t.SetValue(value);
-            return true;
-        },
-        false);
+    Scrie(*this, value);
 }
 bool TCelulaDateBazaImpDyn::IsReadOnly() {
-    return Urmeaza([](ICelulaDate& t) { return t.IsReadOnly(); }, true);
+    return EsteProtejata(*this);
 }
 std::string TCelulaDateBazaImpDyn::Id() {
     return Urmeaza([](ICelulaDate& t) { return t.Id(); }, std::string("!!exp"));
@@ -146,26 +183,47 @@ bool TCelulaNumerica::GetBooleanValue() {
 
 // ---- list of matched cells ----
 
+TListaCeluleDateBazaImp::~TListaCeluleDateBazaImp() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TListaCeluleDateBazaImp::GetValue() {
-    Currency s = 0;
-    for (const auto& c : FLista) {
-        s = AdunaCurrency(s, c->GetValue());
+    return Calculeaza(*this);
+}
+
+ICelulaDate* TListaCeluleDateBazaImp::PasCalcul(TCadruCalcul& c) {
+    if (c.Pas > 0) {
+        c.Valoare = AdunaCurrency(c.Valoare, c.Primit);
     }
-    return s;
+    return c.Pas < FLista.size() ? FLista[c.Pas].get() : nullptr;
 }
 
 bool TListaCeluleDateBazaImp::IsReadOnly() {
-    if (FLista.size() >= 2) {
-        return true;
+    return EsteProtejata(*this);
+}
+
+// With two or more members it is read-only; with none there is nothing to write to.
+ICelulaDate* TListaCeluleDateBazaImp::PasProtectie(TCadruCalcul& c) {
+    if (FLista.size() != 1) {
+        c.Valoare = 1;
+        return nullptr;
     }
-    // With no member there is nothing to write to.
-    return FLista.empty() || FLista[0]->IsReadOnly();
+    return PasToateProtejate(c, 1, [this](std::size_t) { return FLista[0].get(); });
 }
 
 void TListaCeluleDateBazaImp::SetValue(Currency value) {
-    if (!IsReadOnly()) {
-        FLista[0]->SetValue(value);
+    Scrie(*this, value);
+}
+
+ICelulaDate* TListaCeluleDateBazaImp::PasScriere(TScriereCalcul&, Currency&) {
+    return IsReadOnly() ? nullptr : FLista[0].get();
+}
+
+void TListaCeluleDateBazaImp::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    for (auto& c : FLista) {
+        operanzi.push_back(std::move(c));
     }
+    FLista.clear();
 }
 
 void TListaCeluleDateBazaImp::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {
@@ -211,16 +269,55 @@ void TCellDataConstText::Extrage(TListaReferinta& LE, int, int) {
 
 // ---- unary operator ----
 
+TCellDataUni::~TCellDataUni() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TCellDataUni::GetValue() {
-    const Currency v = Baza->GetValue();
-    return Op == "-" ? ScadeCurrency(0, v) : v;
+    return Calculeaza(*this);
+}
+
+ICelulaDate* TCellDataUni::PasCalcul(TCadruCalcul& c) {
+    if (c.Pas == 0) {
+        return Baza.get();
+    }
+    c.Valoare = Op == "-" ? ScadeCurrency(0, c.Primit) : c.Primit;
+    return nullptr;
+}
+
+bool TCellDataUni::IsReadOnly() {
+    return EsteProtejata(*this);
+}
+
+ICelulaDate* TCellDataUni::PasProtectie(TCadruCalcul& c) {
+    return PasToateProtejate(c, 1, [this](std::size_t) { return Baza.get(); });
 }
 
 void TCellDataUni::SetValue(Currency value) {
-    if (Baza->IsReadOnly()) {
-        return;
+    Scrie(*this, value);
+}
+
+// A run of unary operators passes the write to the first cell below it that is not one, when that
+// cell takes writes (every operator of the run is read-only exactly when that cell is); each "-"
+// of the run negates the value on the way down.
+ICelulaDate* TCellDataUni::PasScriere(TScriereCalcul&, Currency& valoare) {
+    std::size_t negatii = 0;
+    ICelulaDate* jos = this;
+    while (auto* u = dynamic_cast<TCellDataUni*>(jos)) {
+        negatii += u->Op == "-" ? 1 : 0;
+        jos = u->Baza.get();
     }
-    Baza->SetValue(Op == "-" ? ScadeCurrency(0, value) : value);
+    if (jos->IsReadOnly()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < negatii; ++i) {
+        valoare = ScadeCurrency(0, valoare);
+    }
+    return jos;
+}
+
+void TCellDataUni::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    operanzi.push_back(std::move(Baza));
 }
 
 void TCellDataUni::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {
@@ -272,10 +369,31 @@ Currency TCellDataBi::Combina(Currency l, Currency r, const std::string& op) {
     throw Eroare("Nu cunosc operatorul " + op);
 }
 
+TCellDataBi::~TCellDataBi() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TCellDataBi::GetValue() {
-    const Currency l = St->GetValue();
-    const Currency r = Dr->GetValue();
-    return Combina(l, r, Op);
+    return Calculeaza(*this);
+}
+
+// The left operand first, then the right one.
+ICelulaDate* TCellDataBi::PasCalcul(TCadruCalcul& c) {
+    switch (c.Pas) {
+    case 0:
+        return St.get();
+    case 1:
+        c.Retinut[0] = c.Primit;
+        return Dr.get();
+    default:
+        c.Valoare = Combina(c.Retinut[0], c.Primit, Op);
+        return nullptr;
+    }
+}
+
+void TCellDataBi::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    operanzi.push_back(std::move(St));
+    operanzi.push_back(std::move(Dr));
 }
 
 void TCellDataBi::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {
@@ -318,22 +436,9 @@ PCelula TCellDataBi::Covert() {
     if (Op != "+" && Op != "-") {
         return Self();
     }
-    const PCelula l = Aplatizat(St);
-    const PCelula r = Aplatizat(Dr);
     auto s = std::make_shared<TSumaDeCelule>(FNumeFormula);
-    if (auto* sl = dynamic_cast<TSumaDeCelule*>(l.get())) {
-        s->FLista = sl->FLista;
-    } else {
-        s->Adauga(true, l);
-    }
-    const bool inversez = Op == "-";
-    if (auto* sr = dynamic_cast<TSumaDeCelule*>(r.get())) {
-        for (const auto& t : sr->FLista) {
-            s->Adauga(inversez ? !t.FPlus : t.FPlus, t.FCelula);
-        }
-    } else {
-        s->Adauga(!inversez, r);
-    }
+    s->AdaugaTermeni(Aplatizat(St), true);
+    s->AdaugaTermeni(Aplatizat(Dr), Op != "-");
     return s;
 }
 
@@ -346,13 +451,44 @@ bool TSumaDeCelule::GetBooleanValue() {
     throw Eroare("Nu pot converti currency la boolean");
 }
 
+TSumaDeCelule::~TSumaDeCelule() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TSumaDeCelule::GetValue() {
-    Currency s = 0;
-    for (const auto& t : FLista) {
-        const Currency v = t.FCelula->GetValue();
-        s = t.FPlus ? AdunaCurrency(s, v) : ScadeCurrency(s, v);
+    return Calculeaza(*this);
+}
+
+// The terms in order, each added or subtracted as soon as it is known.
+ICelulaDate* TSumaDeCelule::PasCalcul(TCadruCalcul& c) {
+    if (c.Pas > 0) {
+        const bool plus = FLista[c.Pas - 1].FPlus;
+        c.Valoare = plus ? AdunaCurrency(c.Valoare, c.Primit) : ScadeCurrency(c.Valoare, c.Primit);
     }
-    return s;
+    return c.Pas < FLista.size() ? FLista[c.Pas].FCelula.get() : nullptr;
+}
+
+void TSumaDeCelule::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    for (auto& t : FLista) {
+        operanzi.push_back(std::move(t.FCelula));
+    }
+    FLista.clear();
+}
+
+void TSumaDeCelule::AdaugaTermeni(PCelula celula, bool plus) {
+    auto* suma = dynamic_cast<TSumaDeCelule*>(celula.get());
+    if (suma == nullptr) {
+        Adauga(plus, std::move(celula));
+        return;
+    }
+    const bool preia = celula.use_count() == 1;
+    FLista.reserve(FLista.size() + suma->FLista.size());
+    for (auto& t : suma->FLista) {
+        Adauga(plus ? t.FPlus : !t.FPlus, preia ? std::move(t.FCelula) : t.FCelula);
+    }
+    if (preia) {
+        suma->FLista.clear();
+    }
 }
 
 void TSumaDeCelule::Extrage(TListaReferinta& LE, int, int) {

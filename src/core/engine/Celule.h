@@ -42,6 +42,9 @@ public:
     bool ReferintaReala() override;
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override;
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    ICelulaDate* PasProtectie(TCadruCalcul& c) override;
+    ICelulaDate* PasScriere(TScriereCalcul& s, Currency& valoare) override;
 
     ICelulaDate& Tinta() const;
 
@@ -50,6 +53,9 @@ public:
 
 private:
     template <typename F, typename R> R Urmeaza(F operatie, R laCiclu);
+    // Marks the slot as followed by the frame and returns its cell; nullptr when the slot is
+    // followed already (a cycle).
+    ICelulaDate* IntraInSlot(TCadruCalcul& c);
 };
 
 // Base of the computed kinds that cannot be read as text or truth value.
@@ -66,12 +72,17 @@ public:
     PCelula Celula(int i) const { return FLista[static_cast<std::size_t>(i)]; }
     void Adauga(PCelula celula) { FLista.push_back(std::move(celula)); }
 
+    ~TListaCeluleDateBazaImp() override;
     Currency GetValue() override;
     void SetValue(Currency value) override;
     bool IsReadOnly() override;
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override;
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    ICelulaDate* PasProtectie(TCadruCalcul& c) override;
+    ICelulaDate* PasScriere(TScriereCalcul& s, Currency& valoare) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
 
     std::vector<PCelula> FLista;
 };
@@ -111,12 +122,17 @@ public:
 class TCellDataUni : public TCelulaNumerica {
 public:
     TCellDataUni(PCelula baza, std::string op) : Baza(std::move(baza)), Op(std::move(op)) {}
+    ~TCellDataUni() override;
     Currency GetValue() override;
     void SetValue(Currency value) override;
-    bool IsReadOnly() override { return Baza->IsReadOnly(); }
+    bool IsReadOnly() override;
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override { return ""; }
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    ICelulaDate* PasProtectie(TCadruCalcul& c) override;
+    ICelulaDate* PasScriere(TScriereCalcul& s, Currency& valoare) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
 
     PCelula Baza;
     std::string Op;
@@ -128,12 +144,15 @@ public:
     TCellDataBi(PCelula st, PCelula dr, std::string op, std::string numeFormula)
         : FNumeFormula(std::move(numeFormula)), St(std::move(st)), Dr(std::move(dr)),
           Op(std::move(op)) {}
+    ~TCellDataBi() override;
     Currency GetValue() override;
     void SetValue(Currency) override {}
     bool IsReadOnly() override { return true; }
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override { return FNumeFormula; }
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
 
     // Flattens "+" and "-" chains into one sum cell; any other operator gives the cell itself.
     PCelula Covert();
@@ -164,6 +183,7 @@ public:
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
     explicit TSumaDeCelule(std::string numeFormula) : FNumeFormula(std::move(numeFormula)) {}
+    ~TSumaDeCelule() override;
     std::string GetStringValue() override;
     bool GetBooleanValue() override;
     Currency GetValue() override;
@@ -172,6 +192,13 @@ public:
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override;
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
+
+    // Appends the terms of `celula`: the terms of a sum cell, each sign reversed when `plus` is
+    // false, or else the cell itself as one term. A sum that nobody else holds hands its terms
+    // over instead of having them copied, so that a long chain is flattened in linear time.
+    void AdaugaTermeni(PCelula celula, bool plus);
 
     int Count() override { return static_cast<int>(FLista.size()); }
     ICelulaSuma& Celula(int i) override { return FLista[static_cast<std::size_t>(i)]; }

@@ -27,11 +27,6 @@ InjectorDefecte& Injector() {
     return injector;
 }
 
-bool Permis(OperatieFisier operatie, const std::string& nume) {
-    const InjectorDefecte& injector = Injector();
-    return !injector || injector(operatie, nume);
-}
-
 [[noreturn]] void EsecScriere(const std::string& nume) {
     throw Eroare(Formateaza("Nu pot scrie fisierul %s", nume));
 }
@@ -60,6 +55,11 @@ void SetInjectorDefecte(InjectorDefecte injector) {
     Injector() = std::move(injector);
 }
 
+bool OperatiePermisa(OperatieFisier operatie, const std::string& nume) {
+    const InjectorDefecte& injector = Injector();
+    return !injector || injector(operatie, nume);
+}
+
 // ---- TFisier ---------------------------------------------------------------------------------
 
 TFisier::~TFisier() {
@@ -70,7 +70,7 @@ bool TFisier::Deschide(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
     eroareCitire_ = false;
-    if (!Permis(OperatieFisier::Deschidere, nume)) {
+    if (!OperatiePermisa(OperatieFisier::Deschidere, nume)) {
         return false;
     }
     f_ = std::fopen(nume.c_str(), "rb");
@@ -80,7 +80,7 @@ bool TFisier::Deschide(const std::string& nume) {
 void TFisier::Creeaza(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
-    if (Permis(OperatieFisier::Creare, nume)) {
+    if (OperatiePermisa(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wb");
     }
     if (f_ == nullptr) {
@@ -88,8 +88,17 @@ void TFisier::Creeaza(const std::string& nume) {
     }
 }
 
+bool TFisier::CreeazaNou(const std::string& nume) {
+    Abandoneaza();
+    nume_ = nume;
+    if (OperatiePermisa(OperatieFisier::Creare, nume)) {
+        f_ = std::fopen(nume.c_str(), "wbx");
+    }
+    return f_ != nullptr;
+}
+
 std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
-    if (f_ == nullptr || !Permis(OperatieFisier::Citire, nume_)) {
+    if (f_ == nullptr || !OperatiePermisa(OperatieFisier::Citire, nume_)) {
         eroareCitire_ = true;
         return 0;
     }
@@ -101,7 +110,7 @@ std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
 }
 
 void TFisier::Scrie(std::string_view octeti) {
-    if (f_ == nullptr || !Permis(OperatieFisier::Scriere, nume_) ||
+    if (f_ == nullptr || !OperatiePermisa(OperatieFisier::Scriere, nume_) ||
         std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size()) {
         EsecScriere(nume_);
     }
@@ -111,9 +120,9 @@ void TFisier::Finalizeaza() {
     if (f_ == nullptr) {
         EsecScriere(nume_);
     }
-    const bool golit =
-        Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 && SincronizeazaPeDisc(f_);
-    const bool permis = Permis(OperatieFisier::Inchidere, nume_);
+    const bool golit = OperatiePermisa(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 &&
+                       SincronizeazaPeDisc(f_);
+    const bool permis = OperatiePermisa(OperatieFisier::Inchidere, nume_);
     const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
     if (!golit || !permis || !inchis) {
         EsecScriere(nume_);
@@ -178,7 +187,7 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
         }
         out.Finalizeaza();
         PastreazaDrepturile(destinatie, copie);
-        if (!Permis(OperatieFisier::Redenumire, destinatie)) {
+        if (!OperatiePermisa(OperatieFisier::Redenumire, destinatie)) {
             throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
         }
         fs::rename(copie, destinatie, ec);

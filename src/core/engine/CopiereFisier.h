@@ -26,6 +26,9 @@ enum class OperatieFisier {
 // returning false makes the operation fail. Without one set, nothing is made to fail.
 using InjectorDefecte = std::function<bool(OperatieFisier operatie, const std::string& nume)>;
 void SetInjectorDefecte(InjectorDefecte injector);
+// Asks the injector about an operation made outside TFisier (a rename, a link): false when it is
+// to fail.
+bool OperatiePermisa(OperatieFisier operatie, const std::string& nume);
 
 // One file, opened through the seam. A file dropped while still open is closed without checks:
 // only failure paths do that, and they already report a failure.
@@ -41,6 +44,9 @@ public:
     // Creates the file, or empties an existing one, for writing; fails with
     // "Nu pot crea fisierul %s".
     void Creeaza(const std::string& nume);
+    // Creates a file that does not exist yet, for writing; false when it exists already or
+    // cannot be created.
+    bool CreeazaNou(const std::string& nume);
     // Reads up to n bytes; fewer only at the end of the file or after an error (EroareCitire).
     std::size_t Citeste(void* tinta, std::size_t n);
     bool EroareCitire() const { return eroareCitire_; }

@@ -99,9 +99,11 @@ void TListaElemConfig::CopiazaDin(const TListaElemConfig& alta) {
 
 void TListaElemConfig::Read(TReader& r) {
     VerificaVersiunea(r);
-    const std::int32_t n = r.ReadInteger();
+    // Every rule takes at least two bytes: a count beyond the remaining bytes is refused before
+    // any rule is made.
+    const std::size_t n = r.ReadCount(2);
     TListaElemConfig nou;
-    for (std::int32_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         TElemConfig e;
         e.Read(r);
         if (!e.Cap.empty()) {

@@ -27,6 +27,7 @@ constexpr std::uint8_t kTextUtf8 = 0x14;
 constexpr const char* kEroareTip = "Invalid property value";
 constexpr const char* kEroareSfarsit = "Eroare la citire: sfarsit neasteptat al datelor";
 constexpr const char* kEroareLungime = "Eroare la citire: lungime negativa a unui text";
+constexpr const char* kEroareNumar = "Eroare la citire: numar negativ de elemente";
 constexpr const char* kEroareTextLung = "Eroare la scriere: text prea lung";
 constexpr const char* kEroareCodificare =
     "Eroare la citire: codificarea Windows-1250 nu este disponibila";
@@ -218,6 +219,28 @@ std::int32_t TReader::ReadInteger() {
     }
     pos_ = c.Pozitie();
     return v;
+}
+
+std::size_t TReader::ReadCount(std::size_t octetiPeElement) {
+    const std::size_t inainte = pos_;
+    const std::int32_t n = ReadInteger();
+    try {
+        return CheckCount(n, octetiPeElement);
+    } catch (const Eroare&) {
+        pos_ = inainte;
+        throw;
+    }
+}
+
+std::size_t TReader::CheckCount(std::int32_t n, std::size_t octetiPeElement) const {
+    if (n < 0) {
+        throw Eroare(kEroareNumar);
+    }
+    const auto numar = static_cast<std::size_t>(n);
+    if (octetiPeElement != 0 && numar > Remaining() / octetiPeElement) {
+        throw Eroare(kEroareSfarsit);
+    }
+    return numar;
 }
 
 bool TReader::ReadBoolean() {

@@ -69,6 +69,12 @@ public:
     explicit TReader(T&&) = delete;
 
     std::int32_t ReadInteger();
+    // An Integer that counts the elements that follow, each taking at least `octetiPeElement`
+    // bytes: a negative count, or one that the remaining bytes cannot hold, fails before anything
+    // is made for the elements.
+    std::size_t ReadCount(std::size_t octetiPeElement);
+    // The same check for a count read earlier, when the size of its elements was read after it.
+    std::size_t CheckCount(std::int32_t n, std::size_t octetiPeElement) const;
     // True for 0x09, false for any other type byte.
     bool ReadBoolean();
     // 0x10 raw amount; 0x02/0x03/0x04 or 0x13 whole units.
@@ -80,6 +86,7 @@ public:
     // Type byte of the next value, without consuming it; a read error at the end of the data.
     std::uint8_t PeekType() const;
     bool AtEnd() const { return pos_ >= bytes_.size(); }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
     std::size_t Position() const { return pos_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "formula/Functii.h"
 
+#include "engine/Calcul.h"
 #include "engine/Eroare.h"
 #include "engine/ListaReferinta.h"
 #include "engine/Text.h"
@@ -129,25 +130,51 @@ bool TBaseFuncCellData::GetBooleanValue() {
     throw Eroare("Nu pot converti currency in boolean");
 }
 
+TBaseFuncCellData::~TBaseFuncCellData() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TBaseFuncCellData::GetValue() {
-    const Currency x = ParamArray.at(0)->GetValue();
+    return Calculeaza(*this);
+}
+
+// The amount first; the balances then read the second argument, the splits the two shares.
+ICelulaDate* TBaseFuncCellData::PasCalcul(TCadruCalcul& c) {
+    const std::size_t operanzi = IdxHandler == 1 ? 1 : IdxHandler <= 4 ? 2 : 3;
+    if (c.Pas > 0) {
+        c.Retinut[0] = c.Pas == 1 ? c.Primit : c.Retinut[0];
+        c.Retinut[1] = c.Pas == 2 ? c.Primit : c.Retinut[1];
+    }
+    if (c.Pas < operanzi) {
+        return ParamArray.at(c.Pas).get();
+    }
+    const Currency x = c.Retinut[0];
     switch (IdxHandler) {
     case 1:
-        return x > 0 ? x : 0;
+        c.Valoare = x > 0 ? x : 0;
+        break;
     case 2:
     case 3:
     case 4: {
-        const Currency y = ParamArray.at(1)->GetValue();
+        const Currency y = c.Retinut[1];
         const Currency d = IdxHandler == 3 ? ScadeCurrency(y, x) : ScadeCurrency(x, y);
-        return (IdxHandler == 4 || d >= 0) ? d : 0;
+        c.Valoare = (IdxHandler == 4 || d >= 0) ? d : 0;
+        break;
     }
     default: {
-        const Currency a = ParamArray.at(1)->GetValue();
-        const Currency b = ParamArray.at(2)->GetValue();
-        const ImpartireCategorii r = ImparteCategorii(x, a, b);
-        return IdxHandler == 5 ? r.r1 : IdxHandler == 6 ? r.r2 : r.r3;
+        const ImpartireCategorii r = ImparteCategorii(x, c.Retinut[1], c.Primit);
+        c.Valoare = IdxHandler == 5 ? r.r1 : IdxHandler == 6 ? r.r2 : r.r3;
+        break;
     }
     }
+    return nullptr;
+}
+
+void TBaseFuncCellData::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    for (auto& p : ParamArray) {
+        operanzi.push_back(std::move(p));
+    }
+    ParamArray.clear();
 }
 
 namespace {
@@ -176,27 +203,51 @@ std::string TSmartSum::GetStringValue() {
     return TextBani(GetValue());
 }
 
+TSmartSum::~TSmartSum() {
+    ElibereazaOperanzi(*this);
+}
+
 Currency TSmartSum::GetValue() {
-    Currency s = 0;
-    for (const auto& p : ParamArray) {
-        s = AdunaCurrency(s, p->GetValue());
+    return Calculeaza(*this);
+}
+
+ICelulaDate* TSmartSum::PasCalcul(TCadruCalcul& c) {
+    if (c.Pas > 0) {
+        c.Valoare = AdunaCurrency(c.Valoare, c.Primit);
     }
-    return s;
+    return c.Pas < ParamArray.size() ? ParamArray[c.Pas].get() : nullptr;
 }
 
 void TSmartSum::SetValue(Currency value) {
+    Scrie(*this, value);
+}
+
+// The difference between the new and the current total goes into the first writable argument.
+ICelulaDate* TSmartSum::PasScriere(TScriereCalcul&, Currency& valoare) {
     const Currency t = GetValue();
     for (const auto& p : ParamArray) {
         if (!p->IsReadOnly()) {
-            p->SetValue(AdunaCurrency(p->GetValue(), ScadeCurrency(value, t)));
-            return;
+            valoare = AdunaCurrency(p->GetValue(), ScadeCurrency(valoare, t));
+            return p.get();
         }
     }
+    return nullptr;
 }
 
 bool TSmartSum::IsReadOnly() {
-    return std::all_of(ParamArray.begin(), ParamArray.end(),
-                       [](const PCelula& p) { return p->IsReadOnly(); });
+    return EsteProtejata(*this);
+}
+
+ICelulaDate* TSmartSum::PasProtectie(TCadruCalcul& c) {
+    return PasToateProtejate(c, ParamArray.size(),
+                             [this](std::size_t i) { return ParamArray[i].get(); });
+}
+
+void TSmartSum::CedeazaOperanzi(std::vector<PCelula>& operanzi) {
+    for (auto& p : ParamArray) {
+        operanzi.push_back(std::move(p));
+    }
+    ParamArray.clear();
 }
 
 void TSmartSum::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {

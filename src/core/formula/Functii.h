@@ -77,9 +77,12 @@ public:
     TBaseFuncCellData(std::string numeFunctie, std::vector<PCelula> params, int idxHandler)
         : NumeFunctie(std::move(numeFunctie)), ParamArray(std::move(params)),
           IdxHandler(idxHandler) {}
+    ~TBaseFuncCellData() override;
     std::string GetStringValue() override;
     bool GetBooleanValue() override;
     Currency GetValue() override;
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
     void SetValue(Currency) override {}
     bool IsReadOnly() override { return true; }
     std::string Id() override { return "!!exp"; }
@@ -95,11 +98,16 @@ public:
 class TSmartSum : public ICelulaDate {
 public:
     explicit TSmartSum(std::vector<PCelula> params) : ParamArray(std::move(params)) {}
+    ~TSmartSum() override;
     std::string GetStringValue() override;
     bool GetBooleanValue() override { return GetValue() != 0; }
     Currency GetValue() override;
     void SetValue(Currency value) override;
     bool IsReadOnly() override;
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override;
+    ICelulaDate* PasProtectie(TCadruCalcul& c) override;
+    ICelulaDate* PasScriere(TScriereCalcul& s, Currency& valoare) override;
+    void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
     std::string Descriere() override { return "(Suma Reversibila)"; }

@@ -119,6 +119,13 @@ bool TipCampSuportat(char tip) {
     }
 }
 
+bool DimensiuneNumericaPosibila(char tip, std::uint32_t lungime, std::uint8_t zecimale) {
+    if (tip != 'N' && tip != 'F') {
+        return true;
+    }
+    return lungime >= 1 && lungime <= 20 && (zecimale == 0 || zecimale + 2u <= lungime);
+}
+
 std::string TextNumeric(Currency v, int zecimale) {
     Int128 a = v;
     const bool negativ = a < 0;

@@ -35,6 +35,12 @@ struct TCampDbf {
 // True for the field types whose values this library reads and writes.
 bool TipCampSuportat(char tip);
 
+// False for a numeric field (N or F) whose width or decimal count no such field can have: it holds
+// 1 to 20 characters, and with decimals at least two more than its decimals (a digit and the
+// point). The binary kinds (I, Y, B) refuse a wrong width when a value is read or written; other
+// types are not judged here.
+bool DimensiuneNumericaPosibila(char tip, std::uint32_t lungime, std::uint8_t zecimale);
+
 // The value of the field in `inregistrare` (a whole record). A blank N or F field reads as the
 // amount 0, as FoxPro shows it. Unsupported types and unreadable contents fail with a Romanian
 // message naming the field.

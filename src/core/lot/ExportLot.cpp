@@ -1,10 +1,12 @@
 #include "lot/ExportLot.h"
 
 #include "engine/BancaDeDate.h"
+#include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Text.h"
 #include "lot/ListaTransfer.h"
+#include "lot/ScriereSigura.h"
 #include "lot/TabelDbf.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -81,22 +83,6 @@ void ScrieOctv(TTabelDbf& t, std::uint32_t nr) {
 void ExistaSablon(const fs::path& cale) {
     if (!fs::exists(cale)) {
         throw Eroare("Fisierul " + cale.string() + " nu exista!");
-    }
-}
-
-void Sterge(const fs::path& cale) {
-    std::error_code ec;
-    fs::remove(cale, ec);
-    if (fs::exists(cale, ec)) {
-        throw Eroare("Nu pot sterge fisierul " + cale.string());
-    }
-}
-
-void Copiaza(const fs::path& sursa, const fs::path& destinatie) {
-    std::error_code ec;
-    fs::copy_file(sursa, destinatie, fs::copy_options::overwrite_existing, ec);
-    if (ec || !fs::exists(destinatie)) {
-        throw Eroare("Nu pot genera fisierul " + destinatie.string());
     }
 }
 
@@ -414,8 +400,6 @@ std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const s
     // The batch number is exactly four digits: it cannot name anything outside the folder.
     const fs::path program = DosarProgram();
     const fs::path dosar = program / "ExportFinante" / campuri->Lot;
-    std::error_code ec;
-    fs::create_directories(dosar, ec);
 
     const std::string sablon = NumeSablonLot(luna);
     const fs::path sablonDbf = program / (sablon + ".DBF");
@@ -423,18 +407,35 @@ std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const s
     ExistaSablon(sablonDbf);
     ExistaSablon(sablonCdx);
 
+    std::error_code ec;
+    fs::create_directories(dosar, ec);
+    if (ec) {
+        throw Eroare(Formateaza("Nu pot crea dosarul %s", dosar.string()));
+    }
     const std::string nume = "LOT" + campuri->Lot;
     const fs::path lotDbf = dosar / (nume + ".DBF");
     const fs::path lotCdx = dosar / (nume + ".CDX");
-    Sterge(lotDbf);
-    Sterge(lotCdx);
-    Copiaza(sablonDbf, lotDbf);
-    Copiaza(sablonCdx, lotCdx);
 
-    TTabelDbf tabel = TTabelDbf::Deschide(lotDbf);
-    const TReferinteLot referinte = CitesteReferinteLot(tabel);
-    const TRezultatTransferLot rezultat =
-        Transfera(banca, tabel, intrari, luna, referinte, progres);
+    // The batch is made from the template in memory and written over the batch files of an earlier
+    // export only when it is whole: a full disk, a folder that refuses files or a file that cannot
+    // be replaced leaves those files as they were.
+    TTabelDbf tabel = TTabelDbf::Deschide(sablonDbf);
+    tabel.MutaLa(lotDbf);
+    TRezultatTransferLot rezultat;
+    try {
+        const TReferinteLot referinte = CitesteReferinteLot(tabel);
+        rezultat = Transfera(banca, tabel, intrari, luna, referinte, progres);
+    } catch (const Eroare&) {
+        // A template the export cannot fill still becomes the batch, as a copy of the template
+        // would, so that the finance office's files show what was wrong with it.
+        try {
+            ScrieFisiereSigur({{lotDbf, CitesteFisier(sablonDbf.string())},
+                               {lotCdx, CitesteFisier(sablonCdx.string())}});
+        } catch (const Eroare&) {
+            // The template's fault is the one to tell; the old batch files stay.
+        }
+        throw;
+    }
 
     // The destination code stamps every record: its first digit the sector, the rest the payer.
     const TValoareDbf sec = TValoareDbf::DinText(campuri->Destinatie.substr(0, 1));

@@ -1,9 +1,9 @@
 #include "lot/ScriereSigura.h"
 
+#include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 
-#include <cstdio>
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,36 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Creates a file that did not exist, beside `tinta`, named after it.
-std::FILE* CreeazaTemporar(const fs::path& tinta, const char* sufix, fs::path& cale) {
+// Creates a file that did not exist, beside `tinta`, named after it. Every file operation goes
+// through the seam of the safe save (CopiereFisier.h), so that a test can make any one of them
+// fail.
+bool CreeazaTemporar(const fs::path& tinta, const char* sufix, fs::path& cale, TFisier& f) {
     for (int i = 0; i < 1000; ++i) {
         cale = tinta;
         cale += sufix + (i == 0 ? std::string() : std::to_string(i));
-        if (std::FILE* f = std::fopen(cale.string().c_str(), "wbx")) {
-            return f;
+        if (f.CreeazaNou(cale.string())) {
+            return true;
         }
         std::error_code ec;
         if (!fs::exists(cale, ec)) {
-            return nullptr; // not a name clash: the folder refuses the file
+            return false; // not a name clash: the folder refuses the file
         }
     }
-    return nullptr;
-}
-
-bool ScrieTot(std::FILE* f, const std::string& continut) {
-    if (!continut.empty() &&
-        std::fwrite(continut.data(), 1, continut.size(), f) != continut.size()) {
-        return false;
-    }
-    if (std::fflush(f) != 0) {
-        return false;
-    }
-#ifndef _WIN32
-    if (fsync(fileno(f)) != 0) {
-        return false;
-    }
-#endif
-    return true;
+    return false;
 }
 
 void SincronizeazaDosar(const fs::path& dosar) {
@@ -76,15 +62,17 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
 
     for (const auto& f : fisiere) {
         fs::path temp;
-        std::FILE* h = CreeazaTemporar(f.Cale, ".tmp", temp);
-        if (h == nullptr) {
+        TFisier h;
+        if (!CreeazaTemporar(f.Cale, ".tmp", temp, h)) {
             curataTemporare();
             throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
         }
         temporare.push_back(temp);
-        const bool scris = ScrieTot(h, f.Continut);
-        const bool inchis = std::fclose(h) == 0;
-        if (!scris || !inchis) {
+        try {
+            h.Scrie(f.Continut);
+            h.Finalizeaza();
+        } catch (const Eroare&) {
+            h.Abandoneaza();
             curataTemporare();
             throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
         }
@@ -105,17 +93,19 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
             continue; // nothing to give back
         }
         fs::path copie;
-        std::FILE* h = CreeazaTemporar(fisiere[i].Cale, ".bak", copie);
-        if (h != nullptr) {
-            std::fclose(h);
+        TFisier h;
+        bool facuta = CreeazaTemporar(fisiere[i].Cale, ".bak", copie, h);
+        if (facuta) {
+            h.Abandoneaza();
             Sterge(copie);
             fs::create_hard_link(fisiere[i].Cale, copie, ec);
             if (ec) {
                 ec.clear();
                 fs::copy_file(fisiere[i].Cale, copie, ec);
             }
+            facuta = !ec;
         }
-        if (h == nullptr || ec) {
+        if (!facuta) {
             Sterge(copie);
             curataCopii();
             curataTemporare();
@@ -126,7 +116,11 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
 
     for (std::size_t i = 0; i < fisiere.size(); ++i) {
         std::error_code ec;
-        fs::rename(temporare[i], fisiere[i].Cale, ec);
+        if (OperatiePermisa(OperatieFisier::Redenumire, fisiere[i].Cale.string())) {
+            fs::rename(temporare[i], fisiere[i].Cale, ec);
+        } else {
+            ec = std::make_error_code(std::errc::io_error);
+        }
         if (ec) {
             for (std::size_t j = 0; j < i; ++j) {
                 std::error_code ec2;

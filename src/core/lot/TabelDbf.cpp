@@ -78,7 +78,17 @@ TTabelDbf TTabelDbf::Deschide(const fs::path& caleDbf) {
     if (!fs::is_regular_file(caleDbf, ec)) {
         throw Eroare(Formateaza("Fisierul %s nu exista!", caleDbf.string()));
     }
-    const std::string fisier = CitesteFisier(caleDbf);
+    return DinOcteti(caleDbf, CitesteFisier(caleDbf), [&caleDbf](fs::path& caleIndex) {
+        caleIndex = GasesteIndex(caleDbf);
+        if (caleIndex.empty()) {
+            throw Eroare(Formateaza("Fisierul %s nu exista!", CaleIndexNoua(caleDbf).string()));
+        }
+        return CitesteFisier(caleIndex);
+    });
+}
+
+TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisier,
+                               const CititorIndex& citesteIndex) {
     TTabelDbf t;
     t.cale_ = caleDbf;
     if (fisier.size() < 32 + 1) {
@@ -125,6 +135,15 @@ TTabelDbf TTabelDbf::Deschide(const fs::path& caleDbf) {
         if (c.Nume.empty() || c.Lungime == 0) {
             TabelInvalid(caleDbf, "descriptor de camp gresit");
         }
+        // A width or a decimal count no number can have would drive the conversions of the
+        // field's values out of range.
+        if (!DimensiuneNumericaPosibila(c.Tip, c.Lungime, c.Zecimale)) {
+            TabelInvalid(caleDbf,
+                         Formateaza("campul numeric %s (%s) nu poate avea latimea %d si "
+                                    "%d zecimale",
+                                    c.Nume, std::string(1, c.Tip), static_cast<int>(c.Lungime),
+                                    static_cast<int>(c.Zecimale)));
+        }
         deplasament += c.Lungime;
         toate.push_back(c);
         poz += kDescriptor;
@@ -162,12 +181,9 @@ TTabelDbf TTabelDbf::Deschide(const fs::path& caleDbf) {
     t.date_ = fisier.substr(lungimeAntet, necesar - lungimeAntet);
 
     if ((t.Indicatori() & 0x01) != 0) {
-        t.caleIndex_ = GasesteIndex(caleDbf);
-        if (t.caleIndex_.empty()) {
-            throw Eroare(Formateaza("Fisierul %s nu exista!", CaleIndexNoua(caleDbf).string()));
-        }
-        t.index_ = TIndexCdx::Citeste(CitesteFisier(t.caleIndex_), t.campuri_,
-                                      t.caleIndex_.filename().string());
+        std::string index = citesteIndex(t.caleIndex_);
+        t.index_ =
+            TIndexCdx::Citeste(std::move(index), t.campuri_, t.caleIndex_.filename().string());
     }
     return t;
 }
@@ -215,8 +231,7 @@ TTabelDbf TTabelDbf::Creeaza(const fs::path& caleDbf, const std::vector<TDefinit
         for (const char ch : c.Nume) {
             bun = bun && ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_');
         }
-        if ((c.Tip == 'N' || c.Tip == 'F') &&
-            (c.Lungime > 20 || (c.Zecimale > 0 && c.Zecimale + 2u > c.Lungime))) {
+        if (!DimensiuneNumericaPosibila(c.Tip, c.Lungime, c.Zecimale)) {
             bun = false;
         }
         if (c.Tip == 'C' && c.Zecimale != 0) {
@@ -357,6 +372,13 @@ std::uint32_t TTabelDbf::Adauga() {
     ++numar_;
     MarcheazaModificat();
     return numar_;
+}
+
+void TTabelDbf::MutaLa(const fs::path& caleDbf) {
+    cale_ = caleDbf;
+    if (index_) {
+        caleIndex_ = CaleIndexNoua(caleDbf);
+    }
 }
 
 void TTabelDbf::MarcheazaModificat() {

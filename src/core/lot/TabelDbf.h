@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ public:
     // the same name and the extension .CDX in any letter case. Fails with a Romanian message when
     // a file is missing, unreadable or not a table this library understands.
     static TTabelDbf Deschide(const std::filesystem::path& caleDbf);
+    // The same from the bytes of the table: `citesteIndex`, called only when the header says the
+    // table has a structural index, sets the index's path and returns its bytes.
+    using CititorIndex = std::function<std::string(std::filesystem::path& caleIndex)>;
+    static TTabelDbf DinOcteti(const std::filesystem::path& caleDbf, const std::string& fisier,
+                               const CititorIndex& citesteIndex);
     // A new, empty Visual FoxPro table (code page Windows-1250) with a structural index holding
     // these tags (none: no index). Nothing is written before Salveaza.
     static TTabelDbf Creeaza(const std::filesystem::path& caleDbf,
@@ -82,6 +88,9 @@ public:
     std::vector<TVerificareEticheta> VerificaIndex() const;
 
     bool Modificat() const { return modificat_; }
+    // From now on the table is the file `caleDbf`, with its index beside it (.CDX): Salveaza writes
+    // them there. Nothing is written now, and the files the table was read from stay as they are.
+    void MutaLa(const std::filesystem::path& caleDbf);
     // Writes the table and its rebuilt index. Both go first to temporary files beside them, which
     // replace the old files only when both are complete; on a failure the old files stay as they
     // were and the Romanian message is thrown. The last-update date (the clock's local date) is

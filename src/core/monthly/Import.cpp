@@ -299,7 +299,10 @@ std::vector<std::string> CitesteLiniileExportului(const fs::path& fisier) {
     if (in.bad()) {
         throw Eroare("Nu pot citi fisierul \"" + fisier.string() + "\"");
     }
-    const std::string_view v(octeti);
+    return LiniileExportului(octeti);
+}
+
+std::vector<std::string> LiniileExportului(std::string_view v) {
     std::string text;
     if (IncepeCu(v, "\xEF\xBB\xBF")) {
         text = Utf16LaUtf8(Utf8LaUtf16(v.substr(3)));

@@ -70,6 +70,8 @@ TLinieExport AnalizeazaLiniaDeExport(const std::string& linie);
 // UTF-8, UTF-16 LE or UTF-16 BE; a file without one is read as Windows-1250. Lines end at CR LF,
 // LF or CR.
 std::vector<std::string> CitesteLiniileExportului(const std::filesystem::path& fisier);
+// The same from the bytes of the file.
+std::vector<std::string> LiniileExportului(std::string_view octeti);
 
 // A line of the export whose figures were not written, with its number (1 = the first line).
 struct TLinieNeimportata {

@@ -1,8 +1,10 @@
 #include "transfer/SalvareInDosar.h"
 
+#include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 #include "lot/ListaTransfer.h"
+#include "lot/ScriereSigura.h"
 
 #include <vector>
 
@@ -28,23 +30,24 @@ fs::path TintaInDosar(const fs::path& dosar, const std::string& numeDestinatie) 
 
 void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dosar) {
     const auto perechi = lista.PrepBulkPair(true);
-    std::vector<fs::path> tinte;
+    std::vector<TFisierDeScris> fisiere;
     for (std::size_t i = 0; i < perechi->Count(); ++i) {
-        tinte.push_back(TintaInDosar(dosar, (*perechi)[i].NumeFisierDestinatie));
+        fisiere.push_back({TintaInDosar(dosar, (*perechi)[i].NumeFisierDestinatie), {}});
     }
+    // Every file is read first and all are written together, each through a temporary file
+    // beside its target: a full disk, a folder that refuses files or a target that cannot be
+    // replaced (a folder in its place) leaves every file of the chosen folder as it was.
     for (std::size_t i = 0; i < perechi->Count(); ++i) {
+        fisiere[i].Continut = CitesteFisier((*perechi)[i].NumeFisierLocal);
+    }
+    for (const TFisierDeScris& f : fisiere) {
         std::error_code ec;
-        fs::create_directories(tinte[i].parent_path(), ec);
-        if (!ec) {
-            fs::remove(tinte[i], ec);
-        }
-        if (!ec) {
-            fs::copy_file((*perechi)[i].NumeFisierLocal, tinte[i], fs::copy_options::none, ec);
-        }
+        fs::create_directories(f.Cale.parent_path(), ec);
         if (ec) {
-            throw Eroare(ec.message());
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", f.Cale.parent_path().string()));
         }
     }
+    ScrieFisiereSigur(fisiere);
 }
 
 } // namespace dds

@@ -10,7 +10,10 @@ class TListaFisiereDeTransferat;
 
 // Copies every pair of the list's arrangement for large media into the folder: the folder chain
 // of each target is created and an existing file of that name replaced. A destination name that
-// would leave the folder (an absolute name, "..") is refused before anything is copied.
+// would leave the folder (an absolute name, "..") is refused before anything is copied. The files
+// are replaced all together or not at all: on a failure (a source that cannot be read, a full
+// disk, a folder that refuses files, a target that cannot be replaced) the Romanian message is
+// thrown and every file of the folder is as it was.
 void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar);
 
 } // namespace dds

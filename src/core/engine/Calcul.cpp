@@ -1,0 +1,93 @@
+#include "engine/Calcul.h"
+
+#include <deque>
+
+namespace dds {
+
+namespace {
+
+// The work list of the computations of this thread. A leaf's own computation may start another
+// walk (a screen line's cell read through another line) on top of the frames of the walk that
+// asked: a deque keeps every frame in place while others are added after it.
+std::deque<TCadruCalcul>& Stiva() {
+    thread_local std::deque<TCadruCalcul> stiva;
+    return stiva;
+}
+
+// Takes the top frame off, clearing the mark of the slot it followed.
+void Scoate(std::deque<TCadruCalcul>& stiva) {
+    if (unsigned char* urmarit = stiva.back().Urmarit) {
+        *urmarit = 0;
+    }
+    stiva.pop_back();
+}
+
+// Runs the steps `pas` from the cell down through every operand it asks for and returns the
+// cell's result. On a failure every frame of this walk is taken off, its marks cleared.
+Currency Parcurge(ICelulaDate& radacina, ICelulaDate* (ICelulaDate::*pas)(TCadruCalcul&)) {
+    std::deque<TCadruCalcul>& stiva = Stiva();
+    const std::size_t baza = stiva.size();
+    struct Curatare {
+        std::deque<TCadruCalcul>& Stiva;
+        std::size_t Baza;
+        ~Curatare() {
+            while (Stiva.size() > Baza) {
+                Scoate(Stiva);
+            }
+        }
+    } curatare{stiva, baza};
+
+    stiva.emplace_back().Celula = &radacina;
+    for (;;) {
+        TCadruCalcul& c = stiva.back();
+        if (ICelulaDate* operand = (c.Celula->*pas)(c)) {
+            stiva.emplace_back().Celula = operand;
+            continue;
+        }
+        const Currency rezultat = c.Valoare;
+        Scoate(stiva);
+        if (stiva.size() == baza) {
+            return rezultat;
+        }
+        TCadruCalcul& parinte = stiva.back();
+        parinte.Primit = rezultat;
+        ++parinte.Pas;
+    }
+}
+
+} // namespace
+
+Currency Calculeaza(ICelulaDate& celula) {
+    return Parcurge(celula, &ICelulaDate::PasCalcul);
+}
+
+bool EsteProtejata(ICelulaDate& celula) {
+    return Parcurge(celula, &ICelulaDate::PasProtectie) != 0;
+}
+
+void Scrie(ICelulaDate& celula, Currency valoare) {
+    TScriereCalcul scriere;
+    struct Curatare {
+        TScriereCalcul& S;
+        ~Curatare() {
+            for (unsigned char* urmarit : S.Urmarite) {
+                *urmarit = 0;
+            }
+        }
+    } curatare{scriere};
+    for (ICelulaDate* c = &celula; c != nullptr;) {
+        c = c->PasScriere(scriere, valoare);
+    }
+}
+
+void ElibereazaFaraRecursie(std::vector<PCelula> celule) {
+    while (!celule.empty()) {
+        PCelula c = std::move(celule.back());
+        celule.pop_back();
+        if (c && c.use_count() == 1) {
+            c->CedeazaOperanzi(celule);
+        }
+    }
+}
+
+} // namespace dds

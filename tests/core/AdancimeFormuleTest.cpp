@@ -1,0 +1,102 @@
+// Formulas nested or chained to any depth compile, compute, answer whether they take writes, take
+// writes and are freed without recursion on the call stack: a hundred thousand levels would exhaust
+// the stack of a recursive walk, the more so under the sanitizers.
+
+#include "BancaDeTest.h"
+
+#include "formula/Expresie.h"
+#include "formula/Parser.h"
+
+using namespace dds;
+using dds::test::BancaDeTest;
+
+namespace {
+
+constexpr int kNiveluri = 100000;
+constexpr Currency U = kUnitateCurrency;
+
+std::string Repeta(const std::string& text, int n) {
+    std::string r;
+    r.reserve(text.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        r += text;
+    }
+    return r;
+}
+
+class AdancimeFormule : public BancaDeTest {
+protected:
+    AdancimeFormule() {
+        TUnitate& u = AdaugaUnitate("U1");
+        Banca.UnitateImplicita = &u;
+        u.GenTabDate("T", Sablon, "");
+        Cell(kX)->SetValue(3 * U);
+    }
+    const std::string kX = "{1/AN@T@.}";
+};
+
+} // namespace
+
+TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
+    struct Caz {
+        const char* Nume;
+        std::string Formula;
+        Currency Valoare;
+    };
+    const Caz cazuri[] = {
+        {"unary signs", Repeta("- ", kNiveluri) + kX, 3 * U},
+        {"unary signs, odd", Repeta("- ", kNiveluri + 1) + kX, -3 * U},
+        {"not and neg", Repeta("not neg ", kNiveluri / 2) + kX, 3 * U},
+        {"calls", Repeta("daca_plus(", kNiveluri) + kX + std::string(kNiveluri, ')'), 3 * U},
+        {"parentheses", std::string(kNiveluri, '(') + kX + std::string(kNiveluri, ')'), 3 * U},
+        {"products", kX + Repeta("*1", kNiveluri), 3 * U},
+        {"nested products", std::string(kNiveluri, '(') + kX + Repeta("*1)", kNiveluri), 3 * U},
+        {"additions", kX + Repeta("+1", kNiveluri), (3 + kNiveluri) * U},
+        {"alternating signs", kX + Repeta("-1+1", kNiveluri / 2), 3 * U},
+        // A product after each sum nests the rest of the chain to the right.
+        {"sums of products", kX + Repeta("+2*1", kNiveluri), (3 + 2 * kNiveluri) * U},
+        {"nested sums", Repeta("1+(", kNiveluri) + kX + std::string(kNiveluri, ')'),
+         (3 + kNiveluri) * U},
+        {"sums in calls", Repeta("smart_sum(1,", kNiveluri) + kX + std::string(kNiveluri, ')'),
+         (3 + kNiveluri) * U},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.Nume);
+        PCelula celula = Cell(c.Formula);
+        ASSERT_TRUE(celula);
+        EXPECT_EQ(celula->GetValue(), c.Valoare);
+        EXPECT_TRUE(celula->IsReadOnly());
+        EXPECT_FALSE(TParserExp().Parse(c.Formula)->Print().empty());
+    }
+}
+
+TEST_F(AdancimeFormule, AWriteThroughADeepRunOfSignsReachesTheStoredCell) {
+    PCelula par = Cell(Repeta("- ", kNiveluri) + kX);
+    EXPECT_FALSE(par->IsReadOnly());
+    par->SetValue(7 * U);
+    EXPECT_EQ(Valoare(kX), 7 * U);
+    PCelula impar = Cell(Repeta("- ", kNiveluri + 1) + kX);
+    impar->SetValue(7 * U);
+    EXPECT_EQ(Valoare(kX), -7 * U);
+    EXPECT_EQ(impar->GetValue(), 7 * U);
+
+    // A reversible sum nested in itself moves the difference into its one writable argument.
+    PCelula suma = Cell(Repeta("smart_sum(1,", 2000) + kX + std::string(2000, ')'));
+    EXPECT_FALSE(suma->IsReadOnly());
+    suma->SetValue(5000 * U);
+    EXPECT_EQ(Valoare(kX), 3000 * U);
+    EXPECT_EQ(suma->GetValue(), 5000 * U);
+}
+
+TEST_F(AdancimeFormule, ACycleThroughSlotsIsStillFoundAndLeavesNoMark) {
+    // Line 3 of the template is {1}+{2}; a slot made to read itself through a deep formula is a
+    // circular reference, and after the failure every slot reads again.
+    TTabelDate& t = *Banca.ListaUnitati[0].ListaTabele.TabCuId("T");
+    TLinieDate& l2 = *t.ListaLinii.LiniaCuId("2");
+    const auto an = static_cast<std::size_t>(t.IndexColoana("AN"));
+    l2.Celule[an] = Cell(Repeta("- ", 1000) + "{3/AN@T@.}");
+    EXPECT_EROARE(Valoare("{3/AN@T@.}"), "Referinta circulara");
+    EXPECT_TRUE(Cell("{2/AN@T@.}")->IsReadOnly());
+    l2.Celule[an] = Cell("5");
+    EXPECT_EQ(Valoare("{3/AN@T@.}"), 8 * U);
+}

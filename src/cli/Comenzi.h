@@ -39,5 +39,8 @@ int ComandaLotCheck(Argumente args);
 int ComandaAnnex(Argumente args);
 int ComandaImport(Argumente args);
 int ComandaExportLot(Argumente args);
+int ComandaMedia(Argumente args);
+int ComandaBurn(Argumente args);
+int ComandaDrives(Argumente args);
 
 } // namespace dds::cli

@@ -142,8 +142,8 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
 }
 
 TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
-    Banca.UnitateImplicita->CodFiscal = "19";
-    const fs::path copie = R / "stick/EXPORT_CH/19/DDSDB.ch17";
+    Banca.UnitateImplicita->CodFiscal = "124";
+    const fs::path copie = R / "stick/EXPORT_CH/124/DDSDB.ch17";
     fs::create_directories(copie.parent_path());
     std::ofstream(copie) << "copia de ieri";
     for (const OperatieFisier op :

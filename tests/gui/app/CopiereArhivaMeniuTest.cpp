@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(CopiereArhivaMeniu, UnitMenuFloppyEntryTwice) {
-    Pregateste("19");
+    Pregateste("124");
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         D->Mesaje.clear();
@@ -101,7 +101,7 @@ TEST_F(CopiereArhivaMeniu, StaticFloppyEntryTwice) {
         EXPECT_EQ(D->Mesaje[0].Text,
                   "Va rugam sa completati codul fiscal inainte de a copia datele pe discheta");
     }
-    BancaDeDate().UnitateImplicita->CodFiscal = "19";
+    BancaDeDate().UnitateImplicita->CodFiscal = "124";
     for (int i = 0; i < 2; ++i) {
         D->Mesaje.clear();
         D->Raspunsuri = {TRaspuns::Renunt}; // no disk after all

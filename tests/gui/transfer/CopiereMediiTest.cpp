@@ -186,7 +186,7 @@ TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
             EXPECT_TRUE(AsteaptaPana([&] { return !w.isVisible(); }))
                 << "the timer closes the window after the write";
             EXPECT_EQ(w.result(), QDialog::Accepted);
-            EXPECT_EQ(w.Jurnal()->toPlainText().count('\n'), 7);
+            EXPECT_EQ(w.Jurnal()->toPlainText().split('\n').size(), 7) << "one line per step";
         });
         f.ButonCD()->click();
         EXPECT_EQ(cd.Deschise(), 1);

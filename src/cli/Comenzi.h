@@ -40,5 +40,8 @@ int ComandaAnnex(Argumente args);
 int ComandaPrint(Argumente args);
 int ComandaImport(Argumente args);
 int ComandaExportLot(Argumente args);
+int ComandaMedia(Argumente args);
+int ComandaBurn(Argumente args);
+int ComandaDrives(Argumente args);
 
 } // namespace dds::cli

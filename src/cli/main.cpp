@@ -38,7 +38,10 @@ const char* kUtilizare =
     "  classifications [--source S]\n"
     "  export-lot ARHIVA UNIT --month M --lot NNNN --dest COD\n"
     "  lot-template --out DOSAR\n"
-    "  lot-check FISIER.DBF\n";
+    "  lot-check FISIER.DBF\n"
+    "  media --drive UNITATE\n"
+    "  burn --drive UNITATE FISIER...\n"
+    "  drives\n";
 
 } // namespace
 
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
         {"print", ComandaPrint},
         {"import", ComandaImport},
         {"export-lot", ComandaExportLot},
+        {"media", ComandaMedia},
+        {"burn", ComandaBurn},
+        {"drives", ComandaDrives},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

@@ -9,7 +9,9 @@
 namespace dds {
 
 enum class TRaspuns { Da, Nu, Renunt };
-enum class TButoane { DaNu, DaNuRenunt };
+// OkRenunt answers Da for "OK" and Renunt for "Renunt"; RenuntReincearca answers Da for
+// "Reincearca" (retry) and Renunt for "Renunt".
+enum class TButoane { DaNu, DaNuRenunt, OkRenunt, RenuntReincearca };
 enum class TTipMesaj { Informatie, Avertisment, Eroare, Intrebare };
 
 class IDialog {

@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace dds {
 
@@ -34,16 +35,19 @@ void InstaleazaPlatforma() {
     SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
     SetDialog(std::make_shared<DialogQt>());
     FolosesteAsteptatiPutin();
+    InstaleazaDispozitive();
 }
 
 // The commands that the windows of the other folders bring: the unit windows, the classification
 // chooser, the export and transfer windows (their registration functions set
-// ConfiguratorLunar().Comenzi), and the static entries of the main window. The floppy copy comes
-// with the transfers of the archive; until then its entry says the command is not available.
+// ConfiguratorLunar().Comenzi), and the static entries of the main window.
 void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
     InregistreazaComenziDialoguri(&fereastra);
     InregistreazaComenziClasificatii(&fereastra);
     InregistreazaComenziTransfer(&fereastra);
+    const QPointer<TQuorinDDSMain> f(&fereastra);
+    InregistreazaCopiereArhiva(
+        &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
     fereastra.AdaugaUnitate = ArataAdaugaUnitate;
     fereastra.DespreProgram = ArataDespre;
     fereastra.TransmiteMesaj = ArataMesaj;

@@ -33,6 +33,17 @@ std::unique_ptr<QMessageBox> DialogQt::Caseta(const std::string& text, TTipMesaj
         caseta->setStandardButtons(QMessageBox::Ok);
         return caseta;
     }
+    if (*butoane == TButoane::OkRenunt || *butoane == TButoane::RenuntReincearca) {
+        const auto da = *butoane == TButoane::OkRenunt ? QMessageBox::Ok : QMessageBox::Retry;
+        caseta->setStandardButtons(da | QMessageBox::Cancel);
+        if (*butoane == TButoane::RenuntReincearca) {
+            caseta->button(QMessageBox::Retry)->setText(QStringLiteral("Reincearca"));
+        }
+        caseta->button(QMessageBox::Cancel)->setText(QStringLiteral("Renunt"));
+        caseta->setEscapeButton(QMessageBox::Cancel);
+        caseta->setDefaultButton(da);
+        return caseta;
+    }
     QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
     if (*butoane == TButoane::DaNuRenunt) {
         standard |= QMessageBox::Cancel;
@@ -53,11 +64,13 @@ std::unique_ptr<QMessageBox> DialogQt::Caseta(const std::string& text, TTipMesaj
 TRaspuns DialogQt::Raspuns(QMessageBox::StandardButton buton, TButoane butoane) {
     switch (buton) {
     case QMessageBox::Yes:
+    case QMessageBox::Ok:
+    case QMessageBox::Retry:
         return TRaspuns::Da;
     case QMessageBox::No:
         return TRaspuns::Nu;
     default:
-        return butoane == TButoane::DaNuRenunt ? TRaspuns::Renunt : TRaspuns::Nu;
+        return butoane == TButoane::DaNu ? TRaspuns::Nu : TRaspuns::Renunt;
     }
 }
 

@@ -1,9 +1,14 @@
 #include "gui/transfer/ComenziTransfer.h"
 
+#include "disc/DiscLibburn.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
+#include "gui/transfer/AlegeStickUSB.h"
 #include "gui/transfer/ExportInLotDBF.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "platform/Dialog.h"
+#include "transfer/CopiereArhiva.h"
+#include "transfer/DispozitiveLinux.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +29,28 @@ void InregistreazaComenziTransfer(QWidget* parinte) {
         const std::unique_ptr<TExportInLotDBF> fereastra(CreeazaExportLot(p.data()));
         fereastra->exec();
     };
+}
+
+void InregistreazaCopiereArhiva(QWidget* parinte, std::function<bool()> salveaza,
+                                std::function<void(QWidget*)>& copiazaPeDischeta) {
+    const QPointer<QWidget> p(parinte);
+    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
+    comenzi.CopiereDischeta = [salveaza](TConfiguratorLunar&) {
+        CopiazaArhivaPeDischeta(BancaDeDate(), salveaza);
+    };
+    comenzi.CopiereStick = [p, salveaza](TConfiguratorLunar&) {
+        CopiazaArhivaPeStick(BancaDeDate(), salveaza, [p] { return AlegeStick(p.data()); });
+    };
+    copiazaPeDischeta = [salveaza](QWidget*) {
+        RuleazaComanda([&] { CopiazaArhivaPeDischeta(BancaDeDate(), salveaza); });
+    };
+}
+
+void InstaleazaDispozitive() {
+#ifndef _WIN32
+    SetDispozitive(std::make_shared<DrivesLinux>());
+#endif
+    InstaleazaDiscLibburn();
 }
 
 } // namespace dds

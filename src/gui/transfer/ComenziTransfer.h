@@ -1,5 +1,8 @@
 #pragma once
-// The menu commands of the transfer windows: the unit menu's "Export in LOT.DBF".
+// The menu commands of the transfer windows: the unit menu's "Export in LOT.DBF" and its copies
+// of the archive to a floppy disk or a USB stick, and the static menu's "Copiaza pe discheta".
+
+#include <functional>
 
 class QWidget;
 
@@ -13,5 +16,14 @@ TExportInLotDBF* CreeazaExportLot(QWidget* parinte);
 
 // Makes the monthly configurator's "export_lot" command open that window modally over `parinte`.
 void InregistreazaComenziTransfer(QWidget* parinte);
+
+// Makes the unit menu's "copiere_discheta" and "copiere_stick" copy the archive after saving it
+// with `salveaza` (false: not saved, the copy does not happen), and sets the main window's hook
+// `copiazaPeDischeta` ("Copiaza pe discheta") to the floppy copy; errors are shown.
+void InregistreazaCopiereArhiva(QWidget* parinte, std::function<bool()> salveaza,
+                                std::function<void(QWidget*)>& copiazaPeDischeta);
+
+// The drives and the disc recorders of this computer become the process's.
+void InstaleazaDispozitive();
 
 } // namespace dds

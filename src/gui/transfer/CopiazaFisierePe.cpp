@@ -1,8 +1,14 @@
 #include "gui/transfer/CopiazaFisierePe.h"
 
+#include "engine/Text.h"
+#include "gui/transfer/AlegeStickUSB.h"
+#include "gui/transfer/CopiazaFisierePeCD.h"
 #include "gui/transfer/Pozitionare.h"
 #include "lot/ListaTransfer.h"
 #include "platform/Dialog.h"
+#include "platform/Dispozitive.h"
+#include "transfer/CopiereArhiva.h"
+#include "transfer/CopiereDischeta.h"
 #include "transfer/SalvareInDosar.h"
 
 #include <QFileDialog>
@@ -33,6 +39,9 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
             p, QString::fromUtf8("Alegeţi directorul în care voi salva"), QString(),
             QFileDialog::ShowDirsOnly);
     };
+    AlegeStick = [](QWidget* p) {
+        return dds::AlegeStick(p);
+    };
 
     auto* butoane = new QVBoxLayout;
     for (QPushButton* b : {FDischeta, FStick, FCD, FFolder, FEMail, FAjutor}) {
@@ -42,7 +51,7 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
     butoane->addStretch(1);
     FExit->setAutoDefault(false);
     butoane->addWidget(FExit);
-    for (QPushButton* b : {FDischeta, FStick, FCD, FEMail, FAjutor}) {
+    for (QPushButton* b : {FEMail, FAjutor}) {
         b->setEnabled(false);
     }
 
@@ -55,6 +64,9 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
     tot->addLayout(butoane);
 
     connect(FFolder, &QPushButton::clicked, this, &TCopiazaFisierePe::SalveazaInFolder);
+    connect(FDischeta, &QPushButton::clicked, this, &TCopiazaFisierePe::CopiazaPeDischeta);
+    connect(FStick, &QPushButton::clicked, this, &TCopiazaFisierePe::CopiazaPeStick);
+    connect(FCD, &QPushButton::clicked, this, &TCopiazaFisierePe::CopiazaPeCD);
     connect(FExit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -79,6 +91,44 @@ void TCopiazaFisierePe::SalveazaInFolder() {
     }
     if (RuleazaComanda(
             [&] { SalveazaInDosar(Fisiere, std::filesystem::path(dosar.toStdU16String())); })) {
+        accept();
+    }
+}
+
+void TCopiazaFisierePe::CopiazaPeDischeta() {
+    bool copiat = false;
+    RuleazaComanda([&] {
+        const std::filesystem::path radacina = Dispozitive().RadacinaFloppy();
+        const auto perechi = Fisiere.PrepBulkPair(true);
+        std::vector<std::string> surse;
+        std::vector<std::string> destinatii;
+        for (std::size_t i = 0; i < perechi->Count(); ++i) {
+            surse.push_back((*perechi)[i].NumeFisierLocal);
+            destinatii.push_back(
+                (radacina / InlocuiesteTot((*perechi)[i].NumeFisierDestinatie, "\\", "/"))
+                    .string());
+        }
+        copiat = CopiePeDischeta(surse, destinatii);
+    });
+    if (copiat) {
+        accept();
+    }
+}
+
+void TCopiazaFisierePe::CopiazaPeStick() {
+    const std::string stick = AlegeStick ? AlegeStick(this) : std::string();
+    if (stick.empty()) {
+        return;
+    }
+    if (RuleazaComanda([&] { SalveazaInDosar(Fisiere, std::filesystem::path(stick)); })) {
+        Dialog().Arata(MesajCopiereStick(stick), TTipMesaj::Informatie);
+        accept();
+    }
+}
+
+void TCopiazaFisierePe::CopiazaPeCD() {
+    TCopiazaFisierePe_CD cd(Fisiere, this);
+    if (cd.exec() == QDialog::Accepted) {
         accept();
     }
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The file-transfer window "Transferă fişiere": the destination names of a transfer list and the
-// ways to take the files off the computer. Only "Salvează într-un folder" and "Exit" act; the
-// floppy, USB stick, e-mail and help buttons are shown disabled, and so is the CD/DVD button
-// until disc writing exists.
+// ways to take the files off the computer: a floppy disk, a USB stick, a CD or DVD, a folder. The
+// e-mail and help buttons are shown disabled.
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QListWidget;
 class QPushButton;
@@ -26,6 +26,8 @@ public:
     // Asks the user for the folder to save into; an empty text means Cancel. By default the
     // system's folder chooser, in which folders can be created and deleted.
     std::function<QString(QWidget* parinte)> AlegeDosar;
+    // The stick chooser: the chosen stick's root, empty on Cancel.
+    std::function<std::string(QWidget* parinte)> AlegeStick;
 
     const TListaFisiereDeTransferat& Fisiere;
 
@@ -42,6 +44,13 @@ public slots:
     // "Salvează într-un folder": every file copied into the chosen folder under its destination
     // name, then the window closes with OK. A failure is shown and the window stays open.
     void SalveazaInFolder();
+    // "Copiază pe dischetă": the floppy copy of every file under its destination name; the
+    // window closes with OK after the copy succeeded.
+    void CopiazaPeDischeta();
+    // "Copiază pe stick USB": every file copied to the chosen stick, then a message and OK.
+    void CopiazaPeStick();
+    // "Copiază pe CD": the CD/DVD window; when it closes with OK, so does this one.
+    void CopiazaPeCD();
 
 protected:
     void showEvent(QShowEvent* event) override;

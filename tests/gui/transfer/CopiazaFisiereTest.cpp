@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace dds;
@@ -67,15 +68,15 @@ TEST_F(CopiazaFisiere, ListsTheDestinationNamesAndDisablesTheButtonsThatDoNothin
     EXPECT_EQ(f->Lista()->item(0)->text(), "LOT1234.DBF");
     EXPECT_EQ(f->Lista()->item(1)->text(), "LOT1234.CDX");
 
-    const std::pair<QPushButton*, const char*> butoane[] = {
-        {f->ButonDischeta(), "Copiază pe dischetă"},
-        {f->ButonStick(), "Copiază pe stick USB"},
-        {f->ButonCD(), "Copiază pe CD"},
-        {f->ButonEMail(), "Trimite prin eMail"},
-        {f->ButonAjutor(), "Ajutor"}};
-    for (const auto& [buton, text] : butoane) {
+    const std::tuple<QPushButton*, const char*, bool> butoane[] = {
+        {f->ButonDischeta(), "Copiază pe dischetă", true},
+        {f->ButonStick(), "Copiază pe stick USB", true},
+        {f->ButonCD(), "Copiază pe CD", true},
+        {f->ButonEMail(), "Trimite prin eMail", false},
+        {f->ButonAjutor(), "Ajutor", false}};
+    for (const auto& [buton, text, activ] : butoane) {
         EXPECT_EQ(buton->text(), QString::fromUtf8(text));
-        EXPECT_FALSE(buton->isEnabled()) << text;
+        EXPECT_EQ(buton->isEnabled(), activ) << text;
     }
     EXPECT_EQ(f->ButonFolder()->text(), QString::fromUtf8("Salvează într-un folder"));
     EXPECT_TRUE(f->ButonFolder()->isEnabled());

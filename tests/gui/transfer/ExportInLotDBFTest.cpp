@@ -204,7 +204,7 @@ TEST_F(ExportFereastra, MarchExportsTheBatchAndHandsBothFilesToTheTransferWindow
     EXPECT_FALSE(f->isVisible());
 
     EXPECT_EQ(afisate, (QStringList{"LOT1234.DBF", "LOT1234.CDX"}));
-    EXPECT_EQ(activate, (std::vector<bool>{false, false, false, false, false, true}));
+    EXPECT_EQ(activate, (std::vector<bool>{true, true, true, false, false, true}));
     for (const char* ext : {".DBF", ".CDX"}) {
         ASSERT_TRUE(fs::exists(Lot("1234", ext))) << ext;
         EXPECT_EQ(CitesteTot(ales / ("LOT1234" + std::string(ext))), CitesteTot(Lot("1234", ext)));

@@ -1,0 +1,93 @@
+// dds-cli media, burn and drives: the CD/DVD window's media check and writer on one recorder, and
+// the removable drives the archive can be copied to.
+
+#include "Comenzi.h"
+
+#include "disc/DiscLibburn.h"
+#include "gui/platform/QtSettingsStore.h"
+#include "lot/ListaTransfer.h"
+#include "platform/SettingsStore.h"
+#include "transfer/DispozitiveLinux.h"
+#include "transfer/ScriereDisc.h"
+#include "transfer/StickuriUSB.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace dds::cli {
+
+namespace {
+
+const char* const kFaraInregistrator = "Nici o unitate compatibila CD sau DVD nu este disponibila.";
+const char* const kTextFaraDisc = "Nu am nici un disc in unitatea optica, sau am un disc pe care "
+                                  "nu-l pot identifica (defect). Va rog introduceti un disc.";
+
+// The recorder the command works on; a drive that cannot be used is refused as the window leaves
+// it out of its list.
+std::string Inregistrator(IMasterDisc& master) {
+    const auto linii = ListaInregistratoare(master);
+    if (linii.empty()) {
+        throw Eroare(kFaraInregistrator);
+    }
+    return linii.front().Id;
+}
+
+std::string TextStare(const TVerificareMedia& v) {
+    return v.Pagina == PaginaDisc::FaraDisc ? kTextFaraDisc : v.InfoStareMedia;
+}
+
+} // namespace
+
+int ComandaMedia(Argumente args) {
+    const std::string drive = ScoateOptiune(args, "--drive");
+    VerificaPozitionale(args, 0, 0);
+    if (drive.empty()) {
+        throw EroareUtilizare("lipseste --drive");
+    }
+    const auto master = CreeazaMasterLibburn({drive});
+    const TVerificareMedia v = VerificaMedia(*master, Inregistrator(*master));
+    std::cout << v.NumeMedia << "\n"
+              << TextStare(v) << "\n"
+              << (v.PotScrie ? "writable" : "not writable") << "\n";
+    return 0;
+}
+
+int ComandaBurn(Argumente args) {
+    const std::string drive = ScoateOptiune(args, "--drive");
+    VerificaPozitionale(args, 1, 1000000);
+    if (drive.empty()) {
+        throw EroareUtilizare("lipseste --drive");
+    }
+    TListaFisiereDeTransferat lista;
+    for (const std::string& f : args) {
+        const std::filesystem::path cale = std::filesystem::absolute(f);
+        lista.QA(cale.string(), cale.filename().string(), "", "");
+    }
+    const auto master = CreeazaMasterLibburn({drive});
+    const std::string id = Inregistrator(*master);
+    // The window writes only when the check allows it.
+    const TVerificareMedia v = VerificaMedia(*master, id);
+    if (!v.PotScrie) {
+        throw Eroare(v.NumeMedia + " " + TextStare(v));
+    }
+    try {
+        ScrieDisc(*master, id, lista,
+                  [](const std::string& mesaj) { std::cout << LinieJurnal(mesaj) << std::endl; });
+    } catch (const std::exception& e) {
+        throw Eroare(MesajEsecScriere(e));
+    }
+    return 0;
+}
+
+int ComandaDrives(Argumente args) {
+    VerificaPozitionale(args, 0, 0);
+    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
+    SetDispozitive(std::make_shared<DrivesLinux>());
+    for (const std::string& linie : TListaInfoUSBDrive().Linii()) {
+        std::cout << linie << "\n";
+    }
+    std::cout << "floppy: " << NumeStareFloppy(Dispozitive().StareFloppy()) << "\n";
+    return 0;
+}
+
+} // namespace dds::cli

@@ -1,0 +1,86 @@
+#include "transfer/CopiereArhiva.h"
+
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "engine/ListaElemConfig.h"
+#include "engine/OperatiiUnitate.h"
+#include "engine/Text.h"
+#include "platform/Dialog.h"
+#include "platform/Dispozitive.h"
+#include "transfer/CopiereDischeta.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace dds {
+
+namespace {
+
+// The checks of the fiscal code and the save before a copy; false when the copy must not go on.
+bool PregatesteCopia(TBancaDeDate& banca, const std::string& mesajFaraCod,
+                     const SalvareArhiva& salveaza) {
+    TUnitate* u = banca.UnitateImplicita;
+    if (u == nullptr) {
+        return false;
+    }
+    if (Trim(u->CodFiscal).empty()) {
+        Dialog().Arata(mesajFaraCod, TTipMesaj::Informatie);
+        return false;
+    }
+    if (!CodFiscalValid(u->CodFiscal) &&
+        Dialog().Intreaba("Codul fiscal pentru aceasta unitate nu este valid. Sigur doriti sa "
+                          "continuati?",
+                          TButoane::DaNu, TTipMesaj::Intrebare) != TRaspuns::Da) {
+        return false;
+    }
+    return salveaza();
+}
+
+} // namespace
+
+std::string MesajCopiereStick(const std::string& cale) {
+    return "Copierea pe stick-ul USB s-a finalizat cu succes. Puteti extrage stick-ul din "
+           "calculator.\r\nFisierul a fost copiat aici:\r\n" +
+           cale;
+}
+
+void CopiazaArhivaPeDischeta(TBancaDeDate& banca, const SalvareArhiva& salveaza) {
+    if (!PregatesteCopia(
+            banca, "Va rugam sa completati codul fiscal inainte de a copia datele pe discheta",
+            salveaza)) {
+        return;
+    }
+    const fs::path arhiva = banca.NumeFisier;
+    const std::string radacina = Dispozitive().RadacinaFloppy();
+    CopiePeDischeta(arhiva.string(), radacina.empty()
+                                         ? std::string()
+                                         : (fs::path(radacina) / arhiva.filename()).string());
+}
+
+void CopiazaArhivaPeStick(TBancaDeDate& banca, const SalvareArhiva& salveaza,
+                          const AlegereStick& alege) {
+    if (!PregatesteCopia(
+            banca, "Va rugam sa completati codul fiscal inainte de a copia datele pe stick USB",
+            salveaza)) {
+        return;
+    }
+    const std::string stick = alege();
+    if (stick.empty()) {
+        return;
+    }
+    const fs::path dosar =
+        fs::path(stick) / "EXPORT_CH" / DoarLitereSiCifre(banca.UnitateImplicita->CodFiscal);
+    std::error_code ec;
+    fs::create_directories(dosar, ec);
+    if (ec) {
+        throw Eroare("Nu pot crea directorul " + dosar.string() + ": " + ec.message());
+    }
+    const fs::path arhiva = banca.NumeFisier;
+    const fs::path destinatie = dosar / arhiva.filename();
+    CopieFisierInBlocuri(arhiva.string(), destinatie.string());
+    Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
+}
+
+} // namespace dds

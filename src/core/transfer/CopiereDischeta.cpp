@@ -1,0 +1,191 @@
+#include "transfer/CopiereDischeta.h"
+
+#include "engine/CopiereFisier.h"
+#include "engine/Eroare.h"
+#include "platform/Dialog.h"
+#include "platform/Dispozitive.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace dds {
+
+namespace {
+
+const char* const kEsecScriere =
+    "Copierea pe discheta a esuat. Discheta este protejata la scriere sau este defecta.";
+const char* const kEsecVerificare = "Copierea pe discheta a esuat. Discheta este defecta - "
+                                    "inlocuiti discheta si incercati inca o data!";
+
+bool Exista(const std::string& cale) {
+    std::error_code ec;
+    return fs::exists(cale, ec);
+}
+
+// Compares two files byte by byte; false on different sizes or a failed read.
+bool AcelasiContinut(const std::string& a, const std::string& b) {
+    TFisier fa;
+    TFisier fb;
+    if (!fa.Deschide(a) || !fb.Deschide(b)) {
+        return false;
+    }
+    std::string ba(2048, '\0');
+    std::string bb(2048, '\0');
+    for (;;) {
+        const std::size_t na = fa.Citeste(ba.data(), ba.size());
+        const std::size_t nb = fb.Citeste(bb.data(), bb.size());
+        if (fa.EroareCitire() || fb.EroareCitire() || na != nb ||
+            ba.compare(0, na, bb, 0, nb) != 0) {
+            return false;
+        }
+        if (na < ba.size()) {
+            return true;
+        }
+    }
+}
+
+// The whole dialogue about the disk in the drive; true when the copy may start.
+bool AsteaptaDischeta(const std::vector<std::string>& destinatii) {
+    if (Dialog().Intreaba("Introduceti o discheta in unitate.", TButoane::OkRenunt,
+                          TTipMesaj::Informatie) != TRaspuns::Da) {
+        return false;
+    }
+    for (;;) {
+        switch (Dispozitive().StareFloppy()) {
+        case stareFloppyInDrive::nuExista:
+            if (Dialog().Intreaba("Nu exista nici o discheta in unitate.\r\nIntroduceti o "
+                                  "discheta in unitate si apasati \r\nbutonul \"OK\" pentru a "
+                                  "continua.",
+                                  TButoane::OkRenunt, TTipMesaj::Avertisment) != TRaspuns::Da) {
+                return false;
+            }
+            continue;
+        case stareFloppyInDrive::existaNeformatat:
+            if (Dialog().Intreaba("Discheta din unitate este defecta sau nu este formatata. "
+                                  "\r\nIntroduceti in unitate o discheta noua si apasati butonul "
+                                  "\"OK\" \r\npentru a continua.",
+                                  TButoane::OkRenunt, TTipMesaj::Avertisment) != TRaspuns::Da) {
+                return false;
+            }
+            continue;
+        case stareFloppyInDrive::existaOk:
+            break;
+        }
+        bool areDate = false;
+        for (const std::string& d : destinatii) {
+            areDate = areDate || Exista(d);
+        }
+        if (!areDate || Dialog().Intreaba("Discheta contine date. Doriti sa stergeti datele "
+                                          "existente si sa copiati peste?",
+                                          TButoane::DaNu, TTipMesaj::Avertisment) == TRaspuns::Da) {
+            return true;
+        }
+        if (Dialog().Intreaba("Va rugam introduceti in unitate o alta discheta sau apasati "
+                              "\"Renunt\"",
+                              TButoane::RenuntReincearca, TTipMesaj::Avertisment) != TRaspuns::Da) {
+            return false;
+        }
+    }
+}
+
+// Reads the copy back into a temporary file and compares it with the source; the temporary file
+// is deleted whatever the outcome.
+void Verifica(const std::string& sursa, const std::string& destinatie) {
+    std::error_code ec;
+    fs::path dosar = fs::temp_directory_path(ec);
+    if (ec) {
+        dosar = fs::path(destinatie).parent_path();
+    }
+    const std::string temporar = FisierTemporarVerificare(dosar).string();
+    struct Sterge {
+        std::string Cale;
+        ~Sterge() {
+            std::error_code e;
+            fs::remove(Cale, e);
+        }
+    } sterge{temporar};
+    try {
+        CopieFisierInBlocuri(destinatie, temporar);
+    } catch (const Eroare&) {
+        throw Eroare(kEsecScriere);
+    }
+    if (!Exista(temporar)) {
+        throw Eroare(kEsecScriere);
+    }
+    if (!AcelasiContinut(sursa, temporar)) {
+        throw Eroare(kEsecVerificare);
+    }
+}
+
+} // namespace
+
+void CopieFisierInBlocuri(const std::string& sursa, const std::string& destinatie) {
+    // A file another program holds only for a moment is tried once more.
+    TFisier proba;
+    if (!proba.Deschide(sursa) && !proba.Deschide(sursa)) {
+        throw Eroare("Nu pot deschide " + sursa);
+    }
+    proba.Abandoneaza();
+    CopiazaFisier(sursa, destinatie);
+}
+
+fs::path FisierTemporarVerificare(const fs::path& dosar) {
+    for (unsigned n = 1;; ++n) {
+        const fs::path cale = dosar / ("test_" + std::to_string(n) + ".bin");
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(cale, ec))) {
+            return cale;
+        }
+    }
+}
+
+bool CopiePeDischeta(const std::vector<std::string>& surse,
+                     const std::vector<std::string>& destinatii) {
+    std::uintmax_t total = 0;
+    for (const std::string& s : surse) {
+        std::error_code ec;
+        if (!fs::is_regular_file(s, ec)) {
+            throw Eroare("Fisierul " + s + " nu exista!");
+        }
+        total += fs::file_size(s, ec);
+    }
+    if (surse.size() != destinatii.size()) {
+        throw Eroare("Numarul destinatiilor nu este egal cu numarul surselor");
+    }
+    if (total > kCapacitateDischeta) {
+        throw Eroare("Nu pot copia pe discheta; Dimensiunea fisierelor depaseste capacitatea "
+                     "totala a dischetei!");
+    }
+    if (!AsteaptaDischeta(destinatii)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < surse.size(); ++i) {
+        const std::string& destinatie = destinatii[i];
+        std::error_code ec;
+        fs::remove(destinatie, ec);
+        if (Exista(destinatie)) {
+            Dialog().Arata("Nu pot sterge fisierul " + destinatie +
+                               ". Discheta este protejata la scriere.",
+                           TTipMesaj::Eroare);
+            return false;
+        }
+        const fs::path dosar = fs::path(destinatie).parent_path();
+        if (!dosar.empty()) {
+            fs::create_directories(dosar, ec);
+        }
+        CopieFisierInBlocuri(surse[i], destinatie);
+        if (!Exista(destinatie)) {
+            throw Eroare(kEsecScriere);
+        }
+        Verifica(surse[i], destinatie);
+    }
+    Dialog().Arata("Copierea pe discheta s-a finalizat cu succes.", TTipMesaj::Informatie);
+    return true;
+}
+
+bool CopiePeDischeta(const std::string& sursa, const std::string& destinatie) {
+    return CopiePeDischeta(std::vector<std::string>{sursa}, std::vector<std::string>{destinatie});
+}
+
+} // namespace dds

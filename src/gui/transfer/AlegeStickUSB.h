@@ -1,0 +1,52 @@
+#pragma once
+// The stick chooser "Alege STICK-ul USB pe care se va efectua copia de siguranta": the sticks
+// plugged in now, refreshed every second while the window is open.
+
+#include "transfer/StickuriUSB.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace dds {
+
+class TAlegeStickUSB : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAlegeStickUSB(QWidget* parinte = nullptr);
+
+    // The chosen stick's root after OK; empty otherwise.
+    std::string CaleStick;
+
+    QListWidget* Lista() const { return FLista; }
+    QPushButton* ButonActualizeaza() const { return FActualizeaza; }
+    QPushButton* ButonOk() const { return FOk; }
+    QPushButton* ButonRenunt() const { return FRenunt; }
+    QTimer* Cronometru() const { return FCronometru; }
+
+public slots:
+    // Discovers the sticks; the shown list changes only when they changed.
+    void Actualizeaza();
+    void Ok();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int rezultat) override;
+
+private:
+    TListaAlegereStick FAlegere;
+    QListWidget* FLista;
+    QPushButton* FActualizeaza;
+    QPushButton* FOk;
+    QPushButton* FRenunt;
+    QTimer* FCronometru;
+};
+
+// Shows the chooser modally; the chosen stick's root, or empty on Cancel.
+std::string AlegeStick(QWidget* parinte);
+
+} // namespace dds

@@ -1,0 +1,170 @@
+#include "transfer/CopiereArhiva.h"
+
+#include "DialogScriptat.h"
+#include "DispozitiveFalse.h"
+#include "engine/BancaDeDate.h"
+#include "engine/CopiereFisier.h"
+#include "engine/Eroare.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace dds;
+using namespace dds::teste;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kInvalid =
+    "Codul fiscal pentru aceasta unitate nu este valid. Sigur doriti sa continuati?";
+
+class CopiereArhiva : public CuDialog {
+protected:
+    void SetUp() override {
+        CuDialog::SetUp();
+        R = fs::temp_directory_path() / ("dds_copiere_arhiva_" + std::to_string(getpid()));
+        fs::remove_all(R);
+        fs::create_directories(R / "floppy");
+        fs::create_directories(R / "stick");
+        Drive->Floppy = (R / "floppy").string();
+        SetDispozitive(Drive);
+        auto u = std::make_unique<TUnitate>(&Banca);
+        u->Cod = "0000";
+        Banca.UnitateImplicita = &Banca.ListaUnitati.Add(std::move(u));
+        Banca.NumeFisier = (R / "DDSDB.ch17").string();
+        std::ofstream(Banca.NumeFisier) << "vechi";
+    }
+    void TearDown() override {
+        SetInjectorDefecte(nullptr);
+        SetDispozitive(nullptr);
+        fs::remove_all(R);
+        CuDialog::TearDown();
+    }
+    static std::string Citeste(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // The save writes the archive anew and is counted.
+    SalvareArhiva Salveaza = [this] {
+        ++Salvari;
+        std::ofstream(Banca.NumeFisier) << "salvat " << Salvari;
+        return true;
+    };
+
+    fs::path R;
+    TBancaDeDate Banca;
+    int Salvari = 0;
+    std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
+};
+
+TEST_F(CopiereArhiva, FiscalCodeChecksComeBeforeSaving) {
+    for (const bool stick : {false, true}) {
+        SCOPED_TRACE(stick ? "stick" : "floppy");
+        D->Intrebari.clear();
+        D->Mesaje.clear();
+        Banca.UnitateImplicita->CodFiscal = "  ";
+        Salvari = 0;
+        if (stick) {
+            CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+        } else {
+            CopiazaArhivaPeDischeta(Banca, Salveaza);
+        }
+        ASSERT_EQ(D->Mesaje.size(), 1u);
+        EXPECT_EQ(D->Mesaje[0].Text,
+                  std::string("Va rugam sa completati codul fiscal inainte de a copia datele pe ") +
+                      (stick ? "stick USB" : "discheta"));
+        EXPECT_EQ(Salvari, 0);
+
+        for (const char* cod : {"RO 123", "12", "12345678901", "123456789012"}) {
+            SCOPED_TRACE(cod);
+            D->Intrebari.clear();
+            Banca.UnitateImplicita->CodFiscal = cod;
+            D->Raspunsuri = {TRaspuns::Nu};
+            if (stick) {
+                CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+            } else {
+                CopiazaArhivaPeDischeta(Banca, Salveaza);
+            }
+            ASSERT_EQ(D->Intrebari.size(), 1u);
+            EXPECT_EQ(D->Intrebari[0].Text, kInvalid);
+            EXPECT_EQ(Salvari, 0);
+        }
+    }
+}
+
+TEST_F(CopiereArhiva, FloppyCopyOfTheSavedArchiveUnderItsOwnName) {
+    Banca.UnitateImplicita->CodFiscal = "RO 123";
+    D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da}; // continue with the invalid code; the disk
+    CopiazaArhivaPeDischeta(Banca, Salveaza);
+    EXPECT_EQ(Salvari, 1);
+    EXPECT_EQ(Citeste(R / "floppy/DDSDB.ch17"), "salvat 1");
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Copierea pe discheta s-a finalizat cu succes.");
+
+    // A save that did not happen stops the copy.
+    D->Intrebari.clear();
+    D->Raspunsuri = {TRaspuns::Da};
+    CopiazaArhivaPeDischeta(Banca, [] { return false; });
+    EXPECT_EQ(D->Intrebari.size(), 1u);
+}
+
+TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
+    Banca.UnitateImplicita->CodFiscal = "ro 123";
+    D->Raspunsuri = {TRaspuns::Da};
+    int alegeri = 0;
+    CopiazaArhivaPeStick(Banca, Salveaza, [&] {
+        ++alegeri;
+        return (R / "stick").string();
+    });
+    const fs::path copie = R / "stick/EXPORT_CH/RO123/DDSDB.ch17";
+    EXPECT_EQ(alegeri, 1);
+    EXPECT_EQ(Citeste(copie), "salvat 1");
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Copierea pe stick-ul USB s-a finalizat cu succes. Puteti "
+                                 "extrage stick-ul din calculator.\r\nFisierul a fost copiat "
+                                 "aici:\r\n" +
+                                     copie.string());
+
+    // Cancel in the chooser: saved, nothing copied, no message.
+    D->Mesaje.clear();
+    fs::remove(copie);
+    D->Raspunsuri = {TRaspuns::Da};
+    CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+    EXPECT_FALSE(fs::exists(copie));
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
+    Banca.UnitateImplicita->CodFiscal = "124";
+    const fs::path copie = R / "stick/EXPORT_CH/124/DDSDB.ch17";
+    fs::create_directories(copie.parent_path());
+    std::ofstream(copie) << "copia de ieri";
+    for (const OperatieFisier op :
+         {OperatieFisier::Creare, OperatieFisier::Scriere, OperatieFisier::Golire}) {
+        SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+            return !(o == op && nume.rfind(copie.string(), 0) == 0);
+        });
+        EXPECT_THROW(CopiazaArhivaPeStick(Banca, Salveaza, [&] { return (R / "stick").string(); }),
+                     Eroare);
+        EXPECT_EQ(Citeste(copie), "copia de ieri");
+        EXPECT_TRUE(D->Mesaje.empty());
+    }
+}
+
+TEST_F(CopiereArhiva, NothingWithoutACurrentUnit) {
+    Banca.UnitateImplicita = nullptr;
+    CopiazaArhivaPeDischeta(Banca, Salveaza);
+    CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string("x"); });
+    EXPECT_EQ(Salvari, 0);
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_TRUE(D->Intrebari.empty());
+}
+
+} // namespace

@@ -22,6 +22,8 @@ std::string ScoateOptiune(Argumente& args, const std::string& nume);
 bool ScoateIndicator(Argumente& args, const std::string& nume);
 // Fails when an unknown option is left or the number of positional arguments is outside [min, max].
 void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t maxim);
+// A field of a TSV row: tabs and line ends inside a text would break the row, they become spaces.
+std::string CampTsv(std::string text);
 
 int ComandaParse(Argumente args);
 int ComandaEval(Argumente args);
@@ -39,5 +41,6 @@ int ComandaLotCheck(Argumente args);
 int ComandaAnnex(Argumente args);
 int ComandaImport(Argumente args);
 int ComandaExportLot(Argumente args);
+int ComandaPicture(Argumente args);
 
 } // namespace dds::cli

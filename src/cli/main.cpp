@@ -36,7 +36,10 @@ const char* kUtilizare =
     "  classifications [--source S]\n"
     "  export-lot ARHIVA UNIT --month M --lot NNNN --dest COD\n"
     "  lot-template --out DOSAR\n"
-    "  lot-check FISIER.DBF\n";
+    "  lot-check FISIER.DBF\n"
+    "  picture build --page IMAGINE [--page IMAGINE ...] --boxes CASETE.tsv --out FISIER\n"
+    "                [--dpi N]\n"
+    "  picture dump FISIER\n";
 
 } // namespace
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
         {"annex", ComandaAnnex},
         {"import", ComandaImport},
         {"export-lot", ComandaExportLot},
+        {"picture", ComandaPicture},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

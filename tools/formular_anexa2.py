@@ -202,8 +202,7 @@ def draw_form(annex):
         for n, k in enumerate(amount_columns, start=1):
             code = "%s/%d" % (line["code"], n)
             f.box(xs[k] + BOX_INSET, y0 + BOX_INSET, COLUMN_WIDTHS[k] - 2 * BOX_INSET,
-                  ROW_H - 2 * BOX_INSET, code, "%s %s" % (line["code"], columns[k]["name"]),
-                  "1.234,56")
+                  ROW_H - 2 * BOX_INSET, code, code, "1.234,56")
 
     # The signatures.
     y = bottom + 40

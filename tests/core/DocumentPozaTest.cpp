@@ -154,7 +154,7 @@ TEST(DocumentPozaTest, WritesTheMarkersInOrderWithTheImageUntagged) {
     b->Cod = "!!anul";
     doc.ListaOverlay.Elemente.push_back(std::move(b));
 
-    // Short texts as 0x06 and a length byte; integers in their smallest form (0x02 one byte,
+    // Short ASCII texts as 0x06 and a length byte; integers in their smallest form (0x02 one byte,
     // 0x03 two bytes); the image bytes without a tag.
     auto s = [](std::string_view t) {
         return std::string{'\x06', static_cast<char>(t.size())} + std::string(t);
@@ -162,12 +162,14 @@ TEST(DocumentPozaTest, WritesTheMarkersInOrderWithTheImageUntagged) {
     auto i8 = [](int v) {
         return std::string{'\x02', static_cast<char>(v)};
     };
+    // The value stream writes an empty text in its UTF-16 form.
+    const std::string gol("\x12\0\0\0\0", 5);
     const std::string asteptat =
         s("TContaDocFile") + i8(2) + s("<lista pagini>") + s("TListContaDocPage") + i8(1) + i8(1) +
         s("TContaDocPage") + i8(1) + s("<stream data>") + i8(3) + "abc" + s("</stream data>") +
         s("png") + i8(10) + i8(20) + std::string{'\x03', static_cast<char>(150), '\x00'} +
         s("</lista pagini>") + s("<lista overlay>") + i8(1) + s("0(") + s("TOverlayDocConta") +
-        i8(1) + s("c") + i8(0) + i8(1) + i8(2) + i8(3) + i8(4) + s("") + s("!!anul") + i8(0) +
+        i8(1) + s("c") + i8(0) + i8(1) + i8(2) + i8(3) + i8(4) + gol + s("!!anul") + i8(0) +
         s("0)") + s("</lista overlay>");
     EXPECT_EQ(Octeti(doc), asteptat);
 }
@@ -185,10 +187,7 @@ TEST(DocumentPozaTest, RefusesDamagedOrNewerFilesWithTheirMessages) {
     const std::string defect = kMesajPozaDefecta;
     const std::string citire = kMesajEroareCitirePoza;
     const std::string nou = kMesajPozaMaiNoua;
-    const auto douaCasete = [](Flux& f) {
-        f.I(2).S("0(").Caseta("a").S("0)");
-    };
-    const std::string bun = Document(2, douaCasete);
+    const std::string bun = Document(2, [](Flux& f) { f.I(1).S("0(").Caseta("a").S("0)"); });
     struct Caz {
         const char* nume;
         std::string octeti;

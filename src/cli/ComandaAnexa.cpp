@@ -2,19 +2,17 @@
 
 #include "Arhiva.h"
 #include "Comenzi.h"
+#include "EcranAnexa.h"
 
-#include "ecran/DXBLink.h"
 #include "ecran/EcranTabel.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
 #include "monthly/Anexe.h"
-#include "monthly/ConfiguratorLunar.h"
 #include "monthly/TabelGUI.h"
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
-#include <map>
 
 namespace dds::cli {
 
@@ -42,35 +40,26 @@ std::string TextAfisat(const TValoareAfisata& v) {
 } // namespace
 
 int ComandaAnnex(Argumente args) {
-    const std::string luna = ScoateOptiune(args, "--month");
-    const std::string item = ScoateOptiune(args, "--item");
-    const std::string anexa = ScoateOptiune(args, "--annex");
+    TOptiuniAnexa optiuni;
+    const bool anexaData = ScoateOptiuniAnexa(args, optiuni);
     std::string format = ScoateOptiune(args, "--format");
     const bool formule = ScoateIndicator(args, "--formulas");
     VerificaPozitionale(args, 2, 2);
     if (format.empty()) {
         format = "tsv";
     }
-    static const std::map<std::string, TTipAnexa> tipuri = {
-        {"2", TTipAnexa::Anexa2},   {"2a", TTipAnexa::Anexa2a},     {"2b", TTipAnexa::Anexa2b},
-        {"2c", TTipAnexa::Anexa2c}, {"2abc", TTipAnexa::Anexa2abc},
-    };
-    if (luna.empty() || item.empty() || tipuri.count(anexa) == 0 ||
-        (format != "tsv" && format != "json")) {
+    if (!anexaData || (format != "tsv" && format != "json")) {
         throw EroareUtilizare("annex cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc si "
                               "--format tsv|json");
     }
-    const int m = LunaDin(luna);
+    const int m = LunaDin(optiuni.Luna);
+    const std::string& anexa = optiuni.Anexa;
+    const std::string& item = optiuni.Item;
 
     TBancaDeDate& banca = DeschideArhiva(args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
-    banca.UnitateImplicita = &unitate;
-    const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-    TPerCapitol& intrare = ConfiguratorLunar().ListaCF.WithCf(mm + "-" + item, &unitate);
-    const TTabelGUI& definitie = DefinitieAnexa(intrare, tipuri.at(anexa));
-
     TEcranTabel ecran;
-    ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
+    const TTabelGUI& definitie = IncarcaEcranAnexa(banca, unitate, optiuni, ecran);
 
     const int linii = ecran.NumarLinii();
     const int coloane = ecran.NumarColoane();

@@ -39,6 +39,7 @@ int ComandaMapping(Argumente args);
 int ComandaLotTemplate(Argumente args);
 int ComandaLotCheck(Argumente args);
 int ComandaAnnex(Argumente args);
+int ComandaPrint(Argumente args);
 int ComandaImport(Argumente args);
 int ComandaExportLot(Argumente args);
 int ComandaPicture(Argumente args);

@@ -1,0 +1,100 @@
+// dds-cli print: the print of an annex screen as its print entries make it, written as a PDF.
+
+#include "Arhiva.h"
+#include "Comenzi.h"
+#include "EcranAnexa.h"
+
+#include "ecran/GrilaEcran.h"
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "printing/Tiparire.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace dds::cli {
+
+namespace {
+
+// What is printed and where.
+struct TOptiuniPrint {
+    TOptiuniAnexa Anexa;
+    bool FaraZero = false;
+    tiparire::THartie Hartie = tiparire::THartie::A4;
+    std::string Pdf;
+};
+
+TOptiuniPrint ScoateOptiuniPrint(Argumente& args) {
+    TOptiuniPrint o;
+    const bool anexaData = ScoateOptiuniAnexa(args, o.Anexa);
+    o.FaraZero = ScoateIndicator(args, "--nonzero");
+    const std::string hartie = ScoateOptiune(args, "--paper");
+    o.Pdf = ScoateOptiune(args, "--pdf");
+    VerificaPozitionale(args, 2, 2);
+    if (!anexaData || o.Pdf.empty() || (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
+        throw EroareUtilizare("print cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc, "
+                              "--paper A4|A3 si --pdf FISIER");
+    }
+    if (hartie == "A3") {
+        o.Hartie = tiparire::THartie::A3;
+    }
+    return o;
+}
+
+// Qt's own notes (a missing runtime folder, a refused file) are not the program's messages: the
+// failure itself reaches standard error as the program's Romanian message.
+void FaraMesajeQt(QtMsgType tip, const QMessageLogContext&, const QString& mesaj) {
+    if (tip == QtFatalMsg) {
+        std::cerr << mesaj.toStdString() << "\n";
+        std::abort();
+    }
+}
+
+// The fonts and the PDF writer need a GUI application; the command line has no display.
+class TAplicatieFaraEcran {
+public:
+    TAplicatieFaraEcran() {
+        if (QGuiApplication::instance()) {
+            return;
+        }
+        qInstallMessageHandler(FaraMesajeQt);
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        }
+        FAplicatie = std::make_unique<QGuiApplication>(FArgc, FArgv);
+    }
+
+private:
+    char FNume[8] = "dds-cli";
+    char* FArgv[2] = {FNume, nullptr};
+    int FArgc = 1;
+    std::unique_ptr<QGuiApplication> FAplicatie;
+};
+
+} // namespace
+
+int ComandaPrint(Argumente args) {
+    const TOptiuniPrint o = ScoateOptiuniPrint(args);
+    LunaDin(o.Anexa.Luna);
+
+    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TUnitate& unitate = UnitateaDin(banca, args[1]);
+    TEcranTabel ecran;
+    IncarcaEcranAnexa(banca, unitate, o.Anexa, ecran);
+
+    const TAplicatieFaraEcran aplicatie;
+    tiparire::VerificaFontArial();
+    const auto grila = GrilaEcranDeTiparit(ecran, o.FaraZero);
+    // As the print entries do: a table without lines is not printed.
+    if (grila->NrLinii() == 0) {
+        throw Eroare(tiparire::kMesajTabelGol);
+    }
+    const tiparire::TRaport raport = tiparire::ConstruiesteRaport(*grila, o.Hartie);
+    tiparire::ScriePdf(raport, o.Pdf);
+    std::cout << raport.NrPagini() << "\n";
+    return 0;
+}
+
+} // namespace dds::cli

@@ -1,0 +1,44 @@
+#include "EcranAnexa.h"
+
+#include "Arhiva.h"
+
+#include "ecran/DXBLink.h"
+#include "engine/BancaDeDate.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/TabelGUI.h"
+
+#include <map>
+
+namespace dds::cli {
+
+namespace {
+
+const std::map<std::string, TTipAnexa>& TipuriAnexa() {
+    static const std::map<std::string, TTipAnexa> tipuri = {
+        {"2", TTipAnexa::Anexa2},   {"2a", TTipAnexa::Anexa2a},     {"2b", TTipAnexa::Anexa2b},
+        {"2c", TTipAnexa::Anexa2c}, {"2abc", TTipAnexa::Anexa2abc},
+    };
+    return tipuri;
+}
+
+} // namespace
+
+bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& o) {
+    o.Luna = ScoateOptiune(args, "--month");
+    o.Item = ScoateOptiune(args, "--item");
+    o.Anexa = ScoateOptiune(args, "--annex");
+    return !o.Luna.empty() && !o.Item.empty() && TipuriAnexa().count(o.Anexa) != 0;
+}
+
+const TTabelGUI& IncarcaEcranAnexa(TBancaDeDate& banca, TUnitate& unitate, const TOptiuniAnexa& o,
+                                   TEcranTabel& ecran) {
+    const int m = LunaDin(o.Luna);
+    banca.UnitateImplicita = &unitate;
+    const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
+    TPerCapitol& intrare = ConfiguratorLunar().ListaCF.WithCf(mm + "-" + o.Item, &unitate);
+    const TTabelGUI& definitie = DefinitieAnexa(intrare, TipuriAnexa().at(o.Anexa));
+    ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
+    return definitie;
+}
+
+} // namespace dds::cli

@@ -1,0 +1,146 @@
+#include "printing/Desenare.h"
+
+#include "engine/Eroare.h"
+#include "gui/platform/TextQt.h"
+#include "printing/Masurare.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTransform>
+
+namespace dds::tiparire {
+
+namespace {
+
+QColor CuloareQt(TCuloare c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+Qt::Alignment AliniereQt(TKvoAliniere a) {
+    switch (a) {
+    case TKvoAliniere::taCentru:
+        return Qt::AlignHCenter;
+    case TKvoAliniere::taDreapta:
+        return Qt::AlignRight;
+    case TKvoAliniere::taStanga:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// A label is drawn in the painter's own coordinates with its font at the size the page's scale
+// gives it: a font scaled down to a fraction of a point and then magnified by the painter would
+// not keep its widths.
+void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina,
+                       double dpiDispozitiv) {
+    const QRectF caseta = pagina.mapRect(QRectF(e.X, e.Y, e.Latime, e.Inaltime));
+    if (e.Opac) {
+        p.fillRect(caseta, CuloareQt(e.Fundal));
+    }
+    if (e.Text.empty()) {
+        return;
+    }
+    QFont font = FontQt(e.Font);
+    font.setPointSizeF(e.Font.Marime * kUnitatiPeInch * pagina.m22() / dpiDispozitiv);
+    p.setFont(font);
+    p.setPen(CuloareQt(e.Font.Culoare));
+    // A text wider than its label (a long name in a narrow column) stops at the label's edges,
+    // as a label of fixed width does; the clip is left off otherwise, so that rounding between
+    // the layout's and the device's metrics never cuts a letter.
+    const QString text = TextQt(e.Text);
+    bool preaLat = false;
+    for (const QString& rand : text.split(QLatin1Char('\n'))) {
+        preaLat = preaLat || LatimeText(e.Font, S(rand)) > e.Latime;
+    }
+    const QRectF inaltimeLibera(caseta.left(), caseta.top() - caseta.height(), caseta.width(),
+                                3 * caseta.height());
+    if (preaLat) {
+        p.save();
+        p.setClipRect(inaltimeLibera, Qt::IntersectClip);
+    }
+    p.drawText(caseta, static_cast<int>(AliniereQt(e.Aliniere) | Qt::AlignTop) | Qt::TextDontClip,
+               text);
+    if (preaLat) {
+        p.restore();
+    }
+}
+
+// The PDF page of a report: A4 or A3 in its orientation, or the long page of the continuous
+// print at its own length.
+QPageLayout AsezarePagina(const TRaport& raport) {
+    const THartie hartie = raport.Hartie;
+    const bool standard =
+        (raport.Portret ? raport.InaltimeHartie : raport.LatimeHartie) == InaltimeHartie(hartie);
+    if (standard) {
+        return QPageLayout(QPageSize(hartie == THartie::A3 ? QPageSize::A3 : QPageSize::A4),
+                           raport.Portret ? QPageLayout::Portrait : QPageLayout::Landscape,
+                           QMarginsF(0, 0, 0, 0));
+    }
+    const double puncte = 72.0 / kUnitatiPeInch;
+    return QPageLayout(
+        QPageSize(QSizeF(raport.LatimeHartie * puncte, raport.InaltimeHartie * puncte),
+                  QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+void DeseneazaPagina(const TRaport& raport, int index, QPainter& p, const QRectF& tinta) {
+    if (index < 0 || index >= raport.NrPagini() || raport.LatimeHartie <= 0 ||
+        raport.InaltimeHartie <= 0) {
+        return;
+    }
+    const TPaginaRaport& pagina = raport.Pagini[static_cast<std::size_t>(index)];
+    // Layout units of the band to the painter's coordinates.
+    QTransform t;
+    t.translate(tinta.left(), tinta.top());
+    t.scale(tinta.width() / raport.LatimeHartie, tinta.height() / raport.InaltimeHartie);
+    t.translate(raport.MargineStanga, raport.MargineSus);
+    const double dpi = p.device() ? p.device()->logicalDpiY() : kUnitatiPeInch;
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const TImagineRaport& i : pagina.Imagini) {
+        p.drawImage(t.mapRect(QRectF(i.X, i.Y, i.Latime, i.Inaltime)), i.Imagine);
+    }
+    for (const TEticheta& e : pagina.Etichete) {
+        DeseneazaEticheta(e, p, t, dpi);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const TLinieRaport& l : pagina.Linii) {
+        p.setPen(QPen(Qt::black, l.Grosime * t.m22(), Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(t.map(QLineF(l.X1, l.Y1, l.X2, l.Y2)));
+    }
+    for (const TDreptunghiRaport& d : pagina.Dreptunghiuri) {
+        p.setPen(QPen(Qt::black, d.Grosime * t.m22(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(t.mapRect(QRectF(d.X, d.Y, d.Latime, d.Inaltime)));
+    }
+    p.restore();
+}
+
+void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
+    const std::string cale = fisier.string();
+    QPdfWriter pdf(Q(cale));
+    pdf.setCreator(QStringLiteral("dds"));
+    pdf.setResolution(600);
+    pdf.setPageLayout(AsezarePagina(raport));
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        throw Eroare("Nu pot scrie fisierul " + cale);
+    }
+    const QRectF hartie(0, 0, pdf.width(), pdf.height());
+    for (int i = 0; i < raport.NrPagini(); ++i) {
+        if (i > 0) {
+            pdf.newPage();
+        }
+        DeseneazaPagina(raport, i, p, hartie);
+    }
+    if (!p.end()) {
+        throw Eroare("Nu pot scrie fisierul " + cale);
+    }
+}
+
+} // namespace dds::tiparire

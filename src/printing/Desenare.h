@@ -1,0 +1,24 @@
+#pragma once
+// Draws the pages of a report with QPainter: one page into any rectangle (the preview, the
+// printer) and every page into a PDF file.
+
+#include "printing/Raport.h"
+
+#include <QRectF>
+
+#include <filesystem>
+
+class QPainter;
+
+namespace dds::tiparire {
+
+// Draws page `index` (from 0) of the report, the whole paper stretched into `tinta` (device
+// coordinates of the painter).
+void DeseneazaPagina(const TRaport& raport, int index, QPainter& painter, const QRectF& tinta);
+
+// Writes every page of the report (the uncounted signature page included) into a PDF, one PDF
+// page per report page, on the report's paper and orientation. Fails with
+// "Nu pot scrie fisierul " + the path when the file cannot be written.
+void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier);
+
+} // namespace dds::tiparire

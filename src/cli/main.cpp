@@ -26,7 +26,7 @@ const char* kUtilizare =
     "  annex ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--formulas]\n"
     "        [--format tsv|json]\n"
     "  print ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--nonzero]\n"
-    "        [--paper A4|A3] --pdf FISIER\n"
+    "        [--paper A4|A3] [--picture] --pdf FISIER\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"

@@ -44,6 +44,7 @@ TEST(MachetaPozaTest, TextIsCentredOnOneLine) {
     EXPECT_EQ(CentreazaVertical({10, 100, 50, 1}, 30, 7), (TDreptunghiPoza{10, 102, 50, 0}));
     EXPECT_EQ(MarimeFontPoza(-3), 7);
     EXPECT_EQ(MarimeFontPoza(0), 10);
+    EXPECT_EQ(MarimeFontPoza(-12), 1);
 }
 
 } // namespace

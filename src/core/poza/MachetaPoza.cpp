@@ -41,7 +41,8 @@ TDreptunghiPoza CentreazaVertical(TDreptunghiPoza r, int inaltimeLinie, int mari
 }
 
 int MarimeFontPoza(int deltaDimensiuneFont) {
-    return 10 + deltaDimensiuneFont;
+    // A font needs at least one point, whatever the screen's delta.
+    return std::max(1, 10 + deltaDimensiuneFont);
 }
 
 } // namespace dds

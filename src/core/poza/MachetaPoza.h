@@ -26,7 +26,7 @@ TDreptunghiPoza DreptunghiCaseta(const TOverlayDocConta& caseta, int latimeBanda
 // text (nothing when the line is taller), plus 2 for fonts below 8 points.
 TDreptunghiPoza CentreazaVertical(TDreptunghiPoza r, int inaltimeLinie, int marimeFont);
 
-// The font size of the picture print's labels: 10 points changed by the screen's delta.
+// The font size of the picture print's labels: 10 points changed by the screen's delta, at least 1.
 int MarimeFontPoza(int deltaDimensiuneFont);
 
 } // namespace dds

@@ -109,4 +109,72 @@ else
     echo "FAIL shipped-form-reproducible: python3-pil is not installed"
     FAILS=$((FAILS + 1))
 fi
+# print --picture: annex 2 of the demo town hall over the shipped form, in April.
+archive=$WORK/DDSDB.ch17
+"$CLI" new "$archive" >/dev/null
+unit=$("$CLI" unit add "$archive" --name "Primaria Demo" --fiscal 13548146 \
+    --header1 "ROMANIA - JUDETUL DEMO" --director "Ion Popescu" --accountant "Maria Ionescu")
+"$CLI" import "$archive" "$unit" "$ROOT/data/demo/ExpMonitCh2.txt" >/dev/null
+print_args=("$archive" "$unit" --month 4 --item 02/51.02 --annex 2)
+expect print-picture-without-form 1 '' 'Acest document nu poate fi tiparit in formatul "poza"' -- \
+    "$CLI" print "${print_args[@]}" --picture --pdf "$WORK/poza.pdf"
+cp "$bin" "$DDS_PROGRAM_DIR/anexa2.bin"
+expect print-picture 0 '1' '' -- "$CLI" print "${print_args[@]}" --picture --pdf "$WORK/poza.pdf"
+expect print-picture-2a 1 '' 'Acest document nu poate fi tiparit in formatul "poza"' -- "$CLI" \
+    print "$archive" "$unit" --month 3 --item 02/51.02.01 --annex 2a --picture --pdf "$WORK/x.pdf"
+expect print-picture-nonzero 2 '' '*' -- "$CLI" print "${print_args[@]}" --picture --nonzero \
+    --pdf "$WORK/x.pdf"
+expect print-picture-a3 2 '' '*' -- "$CLI" print "${print_args[@]}" --picture --paper A3 \
+    --pdf "$WORK/x.pdf"
+if ! pdfinfo "$WORK/poza.pdf" | grep -Eq 'Page size: +595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A4\)'; then
+    echo "FAIL print-picture-a4: $(pdfinfo "$WORK/poza.pdf" | grep 'Page size')"
+    FAILS=$((FAILS + 1))
+fi
+# Every text at its box: the box in image pixels scaled to the page (the image fills the whole
+# width and 99 % of the length); amounts end at the box's right edge, header texts start at its
+# left edge.
+"$CLI" annex "${print_args[@]}" >"$WORK/anexa.tsv"
+pdftotext -bbox "$WORK/poza.pdf" "$WORK/poza.html"
+if ! python3 - "$WORK/anexa2.txt" "$WORK/poza.html" "$WORK/anexa.tsv" <<'EOF'; then
+import re, sys
+boxes = {}
+for line in open(sys.argv[1]).read().splitlines()[4:]:
+    page, x, y, w, h, code = line.split("\t")[:6]
+    boxes[code] = (int(x), int(y), int(w), int(h))
+words = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in re.findall(
+    r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<',
+    open(sys.argv[2]).read())]
+def points(box):
+    # 1240 x 1754 pixels over 794 x 1111 units of 1/96 inch, cut to whole units.
+    x, y, w, h = box
+    ux, uy, uw, uh = x * 794 // 1240, y * 1111 // 1754, w * 794 // 1240, h * 1111 // 1754
+    return [v * 72 / 96 for v in (ux, uy, ux + uw, uy + uh)]
+def at(text, code, edge):
+    x0, y0, x1, y1 = points(boxes[code])
+    found = [w for w in words if w[4] == text]
+    def fits(w):
+        inside = w[1] >= y0 - 1 and w[3] <= y1 + 1 and w[0] >= x0 - 1 and w[2] <= x1 + 1
+        if edge == "right":
+            return inside and abs(w[2] - x1) < 1.5
+        if edge == "left":
+            return inside and abs(w[0] - x0) < 1.5
+        return inside
+    if not any(fits(w) for w in found):
+        print("  %s not at box %s %s: %s" % (text, code, [round(v, 1) for v in (x0, y0, x1, y1)],
+                                            found))
+        return False
+    return True
+rows = [r.split("\t") for r in open(sys.argv[3]).read().splitlines()[1:]]
+salarii = [r for r in rows if r[2] == "10.01.01"][0]
+checks = [at(salarii[5], "100101/1", "right"),  # program anual of 10.01.01
+          at(salarii[8], "100101/4", "right"),  # its total
+          at("ROMANIA", "!!antet1", "left"),
+          at("Ion", "!!director", "left"),
+          at("04", "!!luna", None),
+          at("2017", "!!anul", "left")]
+sys.exit(0 if all(checks) else 1)
+EOF
+    echo "FAIL print-picture-places"
+    FAILS=$((FAILS + 1))
+fi
 finish

@@ -37,4 +37,13 @@ void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t m
     }
 }
 
+std::string CampTsv(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
 } // namespace dds::cli

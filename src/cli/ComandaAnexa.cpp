@@ -37,16 +37,6 @@ std::string TextAfisat(const TValoareAfisata& v) {
     return std::get<std::string>(v);
 }
 
-// A field of a TSV row: tabs and line ends inside a text would break the row.
-std::string CampTsv(std::string text) {
-    for (char& c : text) {
-        if (c == '\t' || c == '\n' || c == '\r') {
-            c = ' ';
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 int ComandaAnnex(Argumente args) {

@@ -8,6 +8,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
 #include "printing/Tiparire.h"
+#include "printing/TiparirePoza.h"
 
 #include <QGuiApplication>
 
@@ -22,6 +23,7 @@ namespace {
 struct TOptiuniPrint {
     TOptiuniAnexa Anexa;
     bool FaraZero = false;
+    bool Poza = false; // the picture print over the screen's picture document
     tiparire::THartie Hartie = tiparire::THartie::A4;
     std::string Pdf;
 };
@@ -30,12 +32,17 @@ TOptiuniPrint ScoateOptiuniPrint(Argumente& args) {
     TOptiuniPrint o;
     const bool anexaData = ScoateOptiuniAnexa(args, o.Anexa);
     o.FaraZero = ScoateIndicator(args, "--nonzero");
+    o.Poza = ScoateIndicator(args, "--picture");
     const std::string hartie = ScoateOptiune(args, "--paper");
     o.Pdf = ScoateOptiune(args, "--pdf");
     VerificaPozitionale(args, 2, 2);
     if (!anexaData || o.Pdf.empty() || (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
         throw EroareUtilizare("print cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc, "
-                              "--paper A4|A3 si --pdf FISIER");
+                              "--paper A4|A3 sau --picture si --pdf FISIER");
+    }
+    // The picture print is always one A4 page per picture, every line included.
+    if (o.Poza && (o.FaraZero || hartie == "A3")) {
+        throw EroareUtilizare("print --picture nu se combina cu --nonzero sau --paper A3");
     }
     if (hartie == "A3") {
         o.Hartie = tiparire::THartie::A3;
@@ -86,6 +93,16 @@ int ComandaPrint(Argumente args) {
 
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();
+    if (o.Poza) {
+        if (!ecran.Document().PozaDisponibila) {
+            throw Eroare("Acest document nu poate fi tiparit in formatul \"poza\"");
+        }
+        const tiparire::TRaport raport =
+            tiparire::ConstruiesteRaportPoza(ecran, LunaDin(o.Anexa.Luna));
+        tiparire::ScriePdf(raport, o.Pdf);
+        std::cout << raport.NrPagini() << "\n";
+        return 0;
+    }
     const auto grila = GrilaEcranDeTiparit(ecran, o.FaraZero);
     // As the print entries do: a table without lines is not printed.
     if (grila->NrLinii() == 0) {

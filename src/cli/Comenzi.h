@@ -22,6 +22,8 @@ std::string ScoateOptiune(Argumente& args, const std::string& nume);
 bool ScoateIndicator(Argumente& args, const std::string& nume);
 // Fails when an unknown option is left or the number of positional arguments is outside [min, max].
 void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t maxim);
+// A field of a TSV row: tabs and line ends inside a text would break the row, they become spaces.
+std::string CampTsv(std::string text);
 
 int ComandaParse(Argumente args);
 int ComandaEval(Argumente args);
@@ -43,5 +45,6 @@ int ComandaExportLot(Argumente args);
 int ComandaMedia(Argumente args);
 int ComandaBurn(Argumente args);
 int ComandaDrives(Argumente args);
+int ComandaPicture(Argumente args);
 
 } // namespace dds::cli

@@ -26,7 +26,7 @@ const char* kUtilizare =
     "  annex ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--formulas]\n"
     "        [--format tsv|json]\n"
     "  print ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--nonzero]\n"
-    "        [--paper A4|A3] --pdf FISIER\n"
+    "        [--paper A4|A3] [--picture] --pdf FISIER\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
@@ -41,7 +41,10 @@ const char* kUtilizare =
     "  lot-check FISIER.DBF\n"
     "  media --drive UNITATE\n"
     "  burn --drive UNITATE FISIER...\n"
-    "  drives\n";
+    "  drives\n"
+    "  picture build --page IMAGINE [--page IMAGINE ...] --boxes CASETE.tsv --out FISIER\n"
+    "                [--dpi N]\n"
+    "  picture dump FISIER\n";
 
 } // namespace
 
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         {"media", ComandaMedia},
         {"burn", ComandaBurn},
         {"drives", ComandaDrives},
+        {"picture", ComandaPicture},
     };
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;

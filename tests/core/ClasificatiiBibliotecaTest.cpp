@@ -95,6 +95,7 @@ public:
     std::int32_t CitesteIntreg(const std::string&, const std::string&) override { return 0; }
     void ScrieText(const std::string&, const std::string&, const std::string&) override {}
     void ScrieIntreg(const std::string&, const std::string&, std::int32_t) override {}
+    void StergeValoare(const std::string&, const std::string&) override {}
 
 private:
     std::map<std::string, std::set<std::string>> valori_;

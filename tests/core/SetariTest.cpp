@@ -286,10 +286,17 @@ TEST(SettingsStoreMemorie, KeysAndNamesIgnoreCaseAndValuesKeepTheirType) {
     EXPECT_THROW(store.CitesteText("Software\\A\\B", "nr"), Eroare);
     EXPECT_THROW(store.CitesteText("Software\\A\\B", "lipsa"), Eroare);
     EXPECT_FALSE(store.ExistaValoare("Software\\Lipsa", "Nume"));
+    store.ScrieText("Software\\A\\B", "dus", "z");
+    store.StergeValoare("Software\\A\\B", "DUS");
+    store.StergeValoare("Software\\A\\B", "dus");  // already gone: nothing
+    store.StergeValoare("Software\\Lipsa", "dus"); // no key: nothing
+    EXPECT_FALSE(store.ExistaValoare("Software\\A\\B", "dus"));
+    EXPECT_EQ(store.NumeValori("Software\\A\\B"), (std::vector<std::string>{"Nume", "nr"}));
 
     store.InterziceScrierea("Software\\A");
     EXPECT_THROW(store.DeschideCheie("Software\\A\\C", true), Eroare);
     EXPECT_THROW(store.ScrieIntreg("Software\\A\\B", "nr", 6), Eroare);
+    EXPECT_THROW(store.StergeValoare("Software\\A\\B", "nr"), Eroare);
     EXPECT_TRUE(store.DeschideCheie("Software\\AB", true)); // a sibling, not below
     EXPECT_EQ(store.CitesteIntreg("Software\\A\\B", "nr"), 5);
 }

@@ -82,6 +82,13 @@ TEST(QtSettingsStore, ValuesGoToTheIniFileOfTheOrganisationAndApplication) {
     store.ScrieText(cheie, "Mare", "4294967296");
     EXPECT_THROW(store.CitesteIntreg(cheie, "Mare"), Eroare);
     EXPECT_THROW(store.CitesteText(cheie, "Lipsa"), Eroare);
+
+    // Deleting a value takes it out of the file; a missing one is no error.
+    store.StergeValoare(cheie, "Gol");
+    store.StergeValoare(cheie, "Lipsa");
+    EXPECT_FALSE(store.ExistaValoare(cheie, "Gol"));
+    EXPECT_TRUE(store.ExistaValoare(cheie, "Numar"));
+    EXPECT_EQ(Continut(fisier).find("Gol="), std::string::npos) << Continut(fisier);
 }
 
 TEST(QtSettingsStore, ShortKeysUseTheOrganisationFile) {

@@ -33,6 +33,9 @@ public:
                            const std::string& valoare) = 0;
     virtual void ScrieIntreg(const std::string& cheie, const std::string& nume,
                              std::int32_t valoare) = 0;
+    // Deletes a value of a key; nothing when the key or the value is missing. Throws when the key
+    // cannot be written.
+    virtual void StergeValoare(const std::string& cheie, const std::string& nume) = 0;
 };
 
 namespace detaliu {

@@ -134,6 +134,14 @@ void SettingsStoreMemorie::ScrieIntreg(const std::string& cheie, const std::stri
     Scrie(cheie, nume, valoare);
 }
 
+void SettingsStoreMemorie::StergeValoare(const std::string& cheie, const std::string& nume) {
+    if (!ExistaValoare(cheie, nume)) {
+        return;
+    }
+    auto& valori = PentruScriere(cheie);
+    std::erase_if(valori, [&](const Valoare& v) { return EgaleFaraCaz(v.Nume, nume); });
+}
+
 std::vector<std::string> SettingsStoreMemorie::NumeValori(const std::string& cheie) const {
     std::vector<std::string> r;
     const auto it = chei_.find(Normalizeaza(cheie));

@@ -22,6 +22,7 @@ public:
                    const std::string& valoare) override;
     void ScrieIntreg(const std::string& cheie, const std::string& nume,
                      std::int32_t valoare) override;
+    void StergeValoare(const std::string& cheie, const std::string& nume) override;
 
     // Whether the key exists, without creating it.
     bool ExistaCheie(const std::string& cheie) const;

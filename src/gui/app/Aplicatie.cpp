@@ -13,6 +13,8 @@
 #include "gui/dialoguri/ComenziDialoguri.h"
 #include "gui/ecran/AsteptatiPutin.h"
 #include "gui/platform/QtSettingsStore.h"
+#include "gui/tiparire/Imprimante.h"
+#include "gui/tiparire/TiparireGrile.h"
 #include "gui/transfer/ComenziTransfer.h"
 #include "monthly/Anexe.h"
 #include "monthly/Import.h"
@@ -74,6 +76,9 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     InregistreazaAnexe();
     InregistreazaImport();
     PornesteMaparea();
+    // The grid printer of the run: every PrintGrid reaches it until the program ends.
+    TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());
+    tiparire.Inregistreaza();
 
     const TInstantaUnica instanta(optiuni.DosarBlocare);
     if (!instanta.Obtinuta()) {

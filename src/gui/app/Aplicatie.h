@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace dds {
 
+class ISursaImprimante;
 class TQuorinDDSMain;
 
 struct TOptiuniPornire {
@@ -18,6 +20,8 @@ struct TOptiuniPornire {
     bool InstaleazaPlatforma = true;
     // Folder of the single-instance lock; empty: the user's runtime folder.
     QString DosarBlocare;
+    // The printers the print window offers; empty: the installed ones.
+    std::shared_ptr<ISursaImprimante> Imprimante;
     // Runs once the main window is shown and gives the exit code; empty: the message loop until
     // the main window closes.
     std::function<int(TQuorinDDSMain&)> Bucla;

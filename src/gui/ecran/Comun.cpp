@@ -1,8 +1,5 @@
 #include "gui/ecran/Comun.h"
 
-#include "monthly/ConfiguratorLunar.h"
-#include "platform/Dialog.h"
-
 namespace dds {
 
 int IndexLinie(const TKvoVirtualGridLine& linie) {
@@ -17,14 +14,6 @@ bool FundalSelectie(const TKvoVirtualGrid& grila, int col, TCuloare fundal) {
         }
     }
     return false;
-}
-
-void TiparesteGrila(TKvoVirtualGrid& grila) {
-    if (!ImprimantaGrilaInregistrata()) {
-        Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
-        return;
-    }
-    grila.PrintGrid(false);
 }
 
 } // namespace dds

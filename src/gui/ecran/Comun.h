@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces shared by the table screen and its windows: the grid line that stands for a line
-// of a list, the background of a selected cell, and the print of a grid.
+// of a list and the background of a selected cell.
 
 #include "ecran/Grila.h"
 
@@ -16,9 +16,5 @@ int IndexLinie(const TKvoVirtualGridLine& linie);
 // The background the grid passes to the owner's format of a selected cell: the owner keeps the
 // selection's look there, so that the selected cell stays readable.
 bool FundalSelectie(const TKvoVirtualGrid& grila, int col, TCuloare fundal);
-
-// Hands the grid to the registered grid printer; without one, tells the user that printing is not
-// available yet.
-void TiparesteGrila(TKvoVirtualGrid& grila);
 
 } // namespace dds

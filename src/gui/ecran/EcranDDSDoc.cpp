@@ -3,6 +3,7 @@
 #include "ecran/Clipboard.h"
 #include "ecran/DXBLink.h"
 #include "ecran/Grila.h"
+#include "ecran/GrilaEcran.h"
 #include "ecran/ListeEcran.h"
 #include "gui/ecran/Comun.h"
 #include "gui/ecran/FormatPoza.h"
@@ -166,13 +167,13 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     FButonCopiere->setMenu(FMeniuCopiere);
 
     FMeniuTiparire = new QMenu(this);
-    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile",
-                            [this] { CuFormat([this] { TiparesteGrila(FGrila->Grila()); }); });
+    // The printed grids are made apart from the screen's own, as the command line makes them,
+    // so that both print the same report.
+    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile", [this] {
+        CuFormat([this] { GrilaEcranDeTiparit(FEcran, false)->PrintGrid(false); });
+    });
     FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
-        CuFormat([this] {
-            const auto grila = GrilaFaraZero();
-            TiparesteGrila(*grila);
-        });
+        CuFormat([this] { GrilaEcranDeTiparit(FEcran, true)->PrintGrid(false); });
     });
     FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
     FTiparestePoza->setEnabled(false);
@@ -218,7 +219,7 @@ void TEcranDDSDoc::ConstruiesteGrila() {
         for (int l = 0; l < FEcran.NumarLinii(); ++l) {
             g.AdaugaLinie(std::make_unique<TLinieIndex>(l));
         }
-        LeagaValori(g, true);
+        LeagaValori(g);
         g.OnPotEdita = [this](TKvoVirtualGridLine& l, int col, bool& poate) {
             poate = FEcran.PoateEditaUtilizator(IndexLinie(l), col);
         };
@@ -228,7 +229,7 @@ void TEcranDDSDoc::ConstruiesteGrila() {
     }
 }
 
-void TEcranDDSDoc::LeagaValori(TKvoVirtualGrid& g, bool cuTextSuma) {
+void TEcranDDSDoc::LeagaValori(TKvoVirtualGrid& g) {
     g.OnGetCellValue = [this](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
         const TValoareAfisata valoare = FEcran.ValoareAfisata(IndexLinie(l), col);
         if (const auto* text = std::get_if<std::string>(&valoare)) {
@@ -249,28 +250,12 @@ void TEcranDDSDoc::LeagaValori(TKvoVirtualGrid& g, bool cuTextSuma) {
             font.Aldin = true;
         }
     };
-    if (cuTextSuma) {
-        g.OnCustomText = [this](TKvoVirtualGridLine&, const TKvoValoareDate& v, std::string& text,
-                                int) {
-            if (v.Tip() == TKvoTipDeDateColoana::atCurrency) {
-                text = FEcran.TextSuma(v.AsCurrency());
-            }
-        };
-    } else {
-        g.OnCustomText = nullptr;
-    }
-}
-
-std::unique_ptr<TKvoVirtualGrid> TEcranDDSDoc::GrilaFaraZero() {
-    auto g = std::make_unique<TKvoVirtualGrid>();
-    const TKvoActualizare actualizare(*g);
-    AplicaPagina(FEcran.Pagina(), *g);
-    g->Coloane = FGrila->Grila().Coloane;
-    for (int l : LiniiFaraZero(FEcran)) {
-        g->AdaugaLinie(std::make_unique<TLinieIndex>(l));
-    }
-    LeagaValori(*g, false);
-    return g;
+    g.OnCustomText = [this](TKvoVirtualGridLine&, const TKvoValoareDate& v, std::string& text,
+                            int) {
+        if (v.Tip() == TKvoTipDeDateColoana::atCurrency) {
+            text = FEcran.TextSuma(v.AsCurrency());
+        }
+    };
 }
 
 void TEcranDDSDoc::StergeLegaturi() {

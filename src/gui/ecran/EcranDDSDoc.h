@@ -68,11 +68,6 @@ public:
     // 400 ms timer and key releases in the grid call it too).
     void ActualizeazaButonExplicatii();
 
-    // The grid of the lines that have a bound value other than 0, with this screen's columns,
-    // page texts, values and colours but amounts always with two decimals ("Tipareste numai
-    // liniile fara zero" prints it).
-    std::unique_ptr<TKvoVirtualGrid> GrilaFaraZero();
-
 protected:
     void showEvent(QShowEvent* eveniment) override;
     void hideEvent(QHideEvent* eveniment) override;
@@ -80,9 +75,8 @@ protected:
 private:
     void ConstruiesteComenzi();
     void ConstruiesteGrila();
-    // Values, colours (and, for the screen's own grid, the whole-number display) of a grid
-    // whose lines stand for the screen's lines.
-    void LeagaValori(TKvoVirtualGrid& grila, bool cuTextSuma);
+    // Values, colours and the whole-number display of the screen's grid.
+    void LeagaValori(TKvoVirtualGrid& grila);
     void ClicPeCelula(int linie, int col);
 
     void ExplicatiiFormula();

@@ -96,7 +96,7 @@ TListaCoduriDlg::TListaCoduriDlg(std::vector<TRandCodLinie> randuri, QWidget* pa
     FOk = new QPushButton("Ok", this);
     FOk->setDefault(true);
     connect(FTipareste, &QPushButton::clicked, this,
-            [this] { RuleazaComanda([this] { TiparesteGrila(FGrila->Grila()); }); });
+            [this] { RuleazaComanda([this] { FGrila->Grila().PrintGrid(false); }); });
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* asezare = new QVBoxLayout(this);

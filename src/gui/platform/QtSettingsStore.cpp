@@ -186,4 +186,16 @@ void QtSettingsStore::ScrieIntreg(const std::string& cheie, const std::string& n
     }
 }
 
+void QtSettingsStore::StergeValoare(const std::string& cheie, const std::string& nume) {
+    const auto setari = Setari(cheie);
+    if (!setari->contains(Q(nume))) {
+        return;
+    }
+    setari->remove(Q(nume));
+    setari->sync();
+    if (setari->status() != QSettings::NoError) {
+        Nescriibila(cheie);
+    }
+}
+
 } // namespace dds

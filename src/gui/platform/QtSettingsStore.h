@@ -27,6 +27,7 @@ public:
                    const std::string& valoare) override;
     void ScrieIntreg(const std::string& cheie, const std::string& nume,
                      std::int32_t valoare) override;
+    void StergeValoare(const std::string& cheie, const std::string& nume) override;
 
     // The QSettings object of a key, positioned on it (tests look at the file it names).
     std::unique_ptr<QSettings> Setari(const std::string& cheie) const;

@@ -1,11 +1,11 @@
 #include "gui/transfer/ExportInLotDBF.h"
 
+#include "gui/platform/CursorAsteptare.h"
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "lot/ExportLot.h"
 #include "lot/ListaTransfer.h"
 #include "platform/Dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
@@ -20,19 +20,6 @@
 #include <optional>
 
 namespace dds {
-
-namespace {
-
-// The wait cursor for the lifetime of the object; the previous cursor comes back on every exit.
-class CursorAsteptare {
-public:
-    CursorAsteptare() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorAsteptare() { QApplication::restoreOverrideCursor(); }
-    CursorAsteptare(const CursorAsteptare&) = delete;
-    CursorAsteptare& operator=(const CursorAsteptare&) = delete;
-};
-
-} // namespace
 
 TExportInLotDBF::TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int luna, QWidget* parinte)
     : QDialog(parinte), FBanca(banca), FUnitate(unitate), FLuna(luna), FLot(new QLineEdit(this)),

@@ -383,9 +383,6 @@ TEST_F(EcranDDSDocTest, LineCodesWindowAndItsPrint) {
     g->SeteazaCelulaCurenta(0, 1);
     EXPECT_FALSE(g->IncepeEditarea('x'));
 
-    f->ButonTipareste()->click(); // no grid printer yet
-    ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
     int tiparite = 0;
     SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool) {
         EXPECT_EQ(grila.NrLinii(), 1);
@@ -460,12 +457,6 @@ TEST_F(EcranDDSDocTest, PrintMenuWithoutPictureAndNonZeroLines) {
     EXPECT_EQ(tiparite[2], (std::vector<QString>{"0", "0", "3"}));
     EXPECT_EQ(Fereastra<TFormatPozaDlg>(), nullptr);
     EXPECT_TRUE(D->Mesaje.empty());
-
-    SetImprimantaGrila(nullptr);
-    Ecran->ActiuneTiparesteTot()->trigger();
-    ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
-    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
 }
 
 TEST_F(EcranDDSDocTest, PicturePrintIsOfferedWhenThePictureExists) {

@@ -1,0 +1,160 @@
+#pragma once
+// The common ground of the printing windows' tests: a scripted dialog, settings in memory, a
+// scripted clock, a temporary folder of their own (TMPDIR, where the stored reports go), one PDF
+// "printer" and the grid printer of the run registered as the print hook.
+
+#include "DialogScriptat.h"
+#include "ecran/Grila.h"
+#include "engine/Currency.h"
+#include "gui/tiparire/Imprimante.h"
+#include "gui/tiparire/TiparireGrile.h"
+#include "platform/Ceas.h"
+#include "platform/SettingsStoreMemorie.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace dds::teste {
+
+class CeasScriptat : public ICeas {
+public:
+    DataOra AcumLocal() override { return Data; }
+    std::int64_t Milisecunde() override { return 0; }
+    DataOra Data{2026, 3, 16, 10, 0, 0};
+};
+
+// Printers of the test: the names given, each printing into the same PDF file.
+class ImprimantePdf : public ISursaImprimante {
+public:
+    QStringList Imprimante() const override { return Nume; }
+    QString Implicita() const override { return Implicit; }
+    std::unique_ptr<QPrinter> Deschide(const QString& nume) const override {
+        EXPECT_TRUE(Nume.contains(nume)) << nume.toStdString();
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QString::fromStdString(Fisier.string()));
+        return p;
+    }
+
+    QStringList Nume{"Imprimanta din birou", "Imprimanta PDF"};
+    QString Implicit = "Imprimanta PDF";
+    std::filesystem::path Fisier;
+};
+
+// A line of the test grids, with its number.
+struct LinieProba : TKvoVirtualGridLine {
+    explicit LinieProba(int i) : Index(i) {}
+    int Index;
+};
+
+// What pdfinfo (poppler) says about a PDF file.
+inline std::string InfoPdf(const std::filesystem::path& fisier) {
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(fisier.string())});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+}
+
+inline int PaginiPdf(const std::filesystem::path& fisier) {
+    const std::string info = InfoPdf(fisier);
+    const std::size_t poz = info.find("Pages:");
+    return poz == std::string::npos ? -1 : std::atoi(info.c_str() + poz + 6);
+}
+
+class FixturaTiparire : public CuDialog {
+protected:
+    void SetUp() override {
+        CuDialog::SetUp();
+        std::string sablon =
+            (std::filesystem::temp_directory_path() / "dds-tiparire-XXXXXX").string();
+        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
+        Dosar = sablon;
+        if (const char* vechi = std::getenv("TMPDIR")) {
+            TmpVechi = vechi;
+        }
+        setenv("TMPDIR", sablon.c_str(), 1);
+        SetSettingsStore(Setari);
+        SetCeas(Ceas);
+        Imprimante->Fisier = Dosar / "imprimanta.pdf";
+        FisierPdf = Dosar / "salvat.pdf";
+        Tiparire = std::make_unique<TTiparireGrile>(Imprimante);
+        Tiparire->AlegeFisierPdf = [this](QWidget*) {
+            return QString::fromStdString(FisierPdf.string());
+        };
+        Tiparire->Inregistreaza();
+    }
+
+    void TearDown() override {
+        Tiparire.reset();
+        SetCeas(nullptr);
+        SetSettingsStore(nullptr);
+        if (TmpVechi.empty()) {
+            unsetenv("TMPDIR");
+        } else {
+            setenv("TMPDIR", TmpVechi.c_str(), 1);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(Dosar, ec);
+        CuDialog::TearDown();
+    }
+
+    // A grid of a text column and amount columns; each line `Linia i` with the amounts i*100+c.
+    // Lines listed in `pagini` start a new page.
+    static std::unique_ptr<TKvoVirtualGrid> Grila(int coloane, int linii,
+                                                  std::vector<int> pagini = {}) {
+        auto g = std::make_unique<TKvoVirtualGrid>();
+        g->TitluMare = "SITUATIE DE PROBA";
+        g->TitluMic = "Luna martie";
+        for (int c = 0; c < coloane; ++c) {
+            TKvoVirtualGridColumn& k = g->AdaugaColoana();
+            k.NumeColoana = c == 0 ? "Denumire" : "Suma " + std::to_string(c);
+            k.TipDeDate =
+                c == 0 ? TKvoTipDeDateColoana::atString : TKvoTipDeDateColoana::atCurrency;
+            k.Width = c == 0 ? 200 : 90;
+        }
+        for (int l = 0; l < linii; ++l) {
+            g->AdaugaLinie(std::make_unique<LinieProba>(l));
+        }
+        for (int l : pagini) {
+            g->Linie(l).StartNewPage = true;
+        }
+        g->OnGetCellValue = [](TKvoVirtualGridLine& linie, int col, TKvoValoareDate& v) {
+            const int i = static_cast<LinieProba&>(linie).Index;
+            if (col == 0) {
+                v.SetString("Linia " + std::to_string(i + 1));
+            } else {
+                v.SetCurrency((i * 100 + col) * kUnitateCurrency);
+            }
+        };
+        return g;
+    }
+
+    // The stored reports in the temporary folder.
+    std::vector<std::string> RapoarteStocate() const {
+        std::vector<std::string> r;
+        for (const auto& f : std::filesystem::directory_iterator(Dosar)) {
+            if (f.path().filename().string().starts_with("GenericPrint")) {
+                r.push_back(f.path().filename().string());
+            }
+        }
+        return r;
+    }
+
+    std::filesystem::path Dosar;
+    std::string TmpVechi;
+    std::shared_ptr<SettingsStoreMemorie> Setari = std::make_shared<SettingsStoreMemorie>();
+    std::shared_ptr<CeasScriptat> Ceas = std::make_shared<CeasScriptat>();
+    std::shared_ptr<ImprimantePdf> Imprimante = std::make_shared<ImprimantePdf>();
+    std::unique_ptr<TTiparireGrile> Tiparire;
+    std::filesystem::path FisierPdf; // where "Salveaza ca PDF" writes
+};
+
+} // namespace dds::teste

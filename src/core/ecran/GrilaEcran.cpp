@@ -9,6 +9,12 @@ namespace dds {
 
 namespace {
 
+int Index(const TKvoVirtualGridLine& linie) {
+    return static_cast<const TLinieGrilaEcran&>(linie).Index;
+}
+
+} // namespace
+
 TKvoAliniere AliniereGrila(TAliniere aliniere) {
     switch (aliniere) {
     case TAliniere::alCentru:
@@ -21,31 +27,27 @@ TKvoAliniere AliniereGrila(TAliniere aliniere) {
     return TKvoAliniere::taStanga;
 }
 
-int Index(const TKvoVirtualGridLine& linie) {
-    return static_cast<const TLinieGrilaEcran&>(linie).Index;
+void AplicaPaginaEcran(const TPaginaEcran& p, TKvoVirtualGrid& g) {
+    g.HeaderHeight = p.HeaderHeight;
+    g.NrColoaneFixe = p.NrColoaneFixe;
+    g.AntetLinia1 = p.AntetLinia1;
+    g.AntetLinia2 = p.AntetLinia2;
+    g.AntetLinia3 = p.AntetLinia3;
+    g.TitluMare = p.TitluMare;
+    g.TitluMic = p.TitluMic;
+    g.TitluDreaptaSus = p.TitluDreaptaSus;
+    g.InfoSemnaturi_func1 = p.InfoSemnaturi_func1;
+    g.InfoSemnaturi_nume1 = p.InfoSemnaturi_nume1;
+    g.InfoSemnaturi_func2 = p.InfoSemnaturi_func2;
+    g.InfoSemnaturi_nume2 = p.InfoSemnaturi_nume2;
+    g.InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
+    g.InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
+    g.PrintPortrait = p.PrintPortrait;
 }
-
-} // namespace
 
 std::unique_ptr<TKvoVirtualGrid> GrilaEcranDeTiparit(TEcranTabel& ecran, bool numaiFaraZero) {
     auto g = std::make_unique<TKvoVirtualGrid>();
-    const TPaginaEcran& p = ecran.Pagina();
-    g->HeaderHeight = p.HeaderHeight;
-    g->NrColoaneFixe = p.NrColoaneFixe;
-    g->AntetLinia1 = p.AntetLinia1;
-    g->AntetLinia2 = p.AntetLinia2;
-    g->AntetLinia3 = p.AntetLinia3;
-    g->TitluMare = p.TitluMare;
-    g->TitluMic = p.TitluMic;
-    g->TitluDreaptaSus = p.TitluDreaptaSus;
-    g->InfoSemnaturi_func1 = p.InfoSemnaturi_func1;
-    g->InfoSemnaturi_nume1 = p.InfoSemnaturi_nume1;
-    g->InfoSemnaturi_func2 = p.InfoSemnaturi_func2;
-    g->InfoSemnaturi_nume2 = p.InfoSemnaturi_nume2;
-    g->InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
-    g->InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
-    g->PrintPortrait = p.PrintPortrait;
-
+    AplicaPaginaEcran(ecran.Pagina(), *g);
     for (int c = 0; c < ecran.NumarColoane(); ++c) {
         const TColoanaEcran& col = ecran.Coloana(c);
         TKvoVirtualGridColumn& k = g->AdaugaColoana();

@@ -10,12 +10,19 @@
 namespace dds {
 
 class TEcranTabel;
+struct TPaginaEcran;
+enum class TAliniere;
 
 // A grid line that stands for line Index of the screen.
 struct TLinieGrilaEcran : TKvoVirtualGridLine {
     explicit TLinieGrilaEcran(int index) : Index(index) {}
     int Index;
 };
+
+// The grid alignment of a screen column's alignment.
+TKvoAliniere AliniereGrila(TAliniere aliniere);
+// The screen's page texts, signatures and orientation on a grid.
+void AplicaPaginaEcran(const TPaginaEcran& pagina, TKvoVirtualGrid& grila);
 
 // The grid of the screen's lines ("Tipareste toate liniile": amounts as the screen shows them,
 // without ",00" while every amount is whole), or with `numaiFaraZero` only the lines that have a

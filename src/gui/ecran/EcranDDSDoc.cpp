@@ -42,18 +42,6 @@ TFormatNumeric FormatNumericLocal() {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-TKvoAliniere AliniereGrila(TAliniere aliniere) {
-    switch (aliniere) {
-    case TAliniere::alCentru:
-        return TKvoAliniere::taCentru;
-    case TAliniere::alDreapta:
-        return TKvoAliniere::taDreapta;
-    case TAliniere::alStanga:
-        break;
-    }
-    return TKvoAliniere::taStanga;
-}
-
 // The page texts of the screen on a grid.
 void AplicaPagina(const TPaginaEcran& p, TKvoVirtualGrid& g) {
     g.HeaderHeight = p.HeaderHeight;
@@ -204,18 +192,8 @@ void TEcranDDSDoc::ConstruiesteGrila() {
         const TKvoActualizare actualizare(g);
         g.StergeTot();
         AplicaPagina(FEcran.Pagina(), g);
-        for (int c = 0; c < FEcran.NumarColoane(); ++c) {
-            const TColoanaEcran& col = FEcran.Coloana(c);
-            TKvoVirtualGridColumn& k = g.AdaugaColoana();
-            k.NumeColoana = col.NumeColoana;
-            k.Umbrela1 = col.Umbrela1;
-            k.Umbrela2 = col.Umbrela2;
-            k.Width = col.Latime;
-            k.AllowMultiLineGridPrint = col.AllowMultiLine;
-            k.TipDeDate = col.Tip == TTipColoanaEcran::tcSuma ? TKvoTipDeDateColoana::atCurrency
-                                                              : TKvoTipDeDateColoana::atString;
-            k.Stil(1).Aliniere = AliniereGrila(col.Aliniere);
-        }
+        // The columns as the print entries make them, so that screen and paper agree.
+        g.Coloane = GrilaEcranDeTiparit(FEcran, false)->Coloane;
         for (int l = 0; l < FEcran.NumarLinii(); ++l) {
             g.AdaugaLinie(std::make_unique<TLinieIndex>(l));
         }

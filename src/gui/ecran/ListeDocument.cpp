@@ -3,6 +3,7 @@
 #include "ecran/DXBLink.h"
 #include "gui/ecran/Comun.h"
 #include "gui/grila/GrilaWidget.h"
+#include "gui/platform/RandButoane.h"
 #include "gui/platform/TextQt.h"
 #include "platform/Dialog.h"
 
@@ -14,19 +15,6 @@
 #include <QVBoxLayout>
 
 namespace dds {
-
-namespace {
-
-QHBoxLayout* RandButoane(std::initializer_list<QPushButton*> butoane) {
-    auto* rand = new QHBoxLayout;
-    rand->addStretch();
-    for (QPushButton* b : butoane) {
-        rand->addWidget(b);
-    }
-    return rand;
-}
-
-} // namespace
 
 TListaFunctiiDlg::TListaFunctiiDlg(const TListaFunctiiDisponibile& functii, QWidget* parinte)
     : QDialog(parinte) {

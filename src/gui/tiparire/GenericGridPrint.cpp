@@ -2,6 +2,7 @@
 
 #include "ecran/Grila.h"
 #include "gui/platform/CursorAsteptare.h"
+#include "gui/platform/RandButoane.h"
 #include "gui/tiparire/TiparireGrile.h"
 #include "gui/tiparire/VizualizareRaport.h"
 #include "platform/Ceas.h"
@@ -15,10 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -67,15 +68,11 @@ TGenericGridPrint::TGenericGridPrint(TTiparireGrile& tiparire, QWidget* parinte)
     connect(FOk, &QPushButton::clicked, this, &TGenericGridPrint::Ok);
     connect(FRenunt, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(FOk);
-    butoane->addWidget(FRenunt);
     auto* asezare = new QVBoxLayout(this);
     asezare->addWidget(new QLabel("Formatul in care tiparesc", this));
     asezare->addWidget(FFormate);
     asezare->addWidget(FTineMinte);
-    asezare->addLayout(butoane);
+    asezare->addLayout(RandButoane({FOk, FRenunt}));
     resize(420, 150);
 
     // A setting that cannot be read is a choice not remembered: the window asks again.
@@ -180,6 +177,10 @@ void TGenericGridPrint::PrintSd2(bool a3) {
 
 void TGenericGridPrint::Previzualizeaza(const tiparire::TRaport& raport) {
     TVizualizareRaport previzualizare(raport, FTiparire, parentWidget());
+    // The whole screen also where no window manager maximises it.
+    if (const QScreen* ecran = previzualizare.screen()) {
+        previzualizare.setGeometry(ecran->availableGeometry());
+    }
     previzualizare.showMaximized();
     previzualizare.exec();
 }

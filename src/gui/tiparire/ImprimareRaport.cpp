@@ -1,5 +1,6 @@
 #include "gui/tiparire/ImprimareRaport.h"
 
+#include "gui/platform/RandButoane.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/Marcat.h"
 #include "platform/Dialog.h"
@@ -29,17 +30,16 @@ QGroupBox* Grup(const char* titlu, QWidget* parinte) {
     return grup;
 }
 
-// Two or three choices of which exactly one is taken, the first one at start.
-template <class... Texte> void Optiuni(QGroupBox* grup, QRadioButton** butoane, Texte... texte) {
+// Choices of which exactly one is taken, the first one at start.
+void Optiuni(QGroupBox* grup,
+             std::initializer_list<std::pair<const char*, QRadioButton**>> optiuni) {
     auto* exclusiv = new QButtonGroup(grup);
-    int i = 0;
-    for (const char* text : {texte...}) {
-        butoane[i] = new QRadioButton(QString::fromLatin1(text), grup);
-        exclusiv->addButton(butoane[i]);
-        grup->layout()->addWidget(butoane[i]);
-        ++i;
+    for (const auto& [text, buton] : optiuni) {
+        *buton = new QRadioButton(QString::fromLatin1(text), grup);
+        exclusiv->addButton(*buton);
+        grup->layout()->addWidget(*buton);
     }
-    butoane[0]->setChecked(true);
+    exclusiv->buttons().front()->setChecked(true);
 }
 
 } // namespace
@@ -63,12 +63,9 @@ TImprimareRaport::TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante,
 
     QGroupBox* grupPortiune =
         Grup("Selecta@ti por@tiunea din document pe care dori@ti s@a o lista@ti", this);
-    QRadioButton* portiune[3];
-    Optiuni(grupPortiune, portiune, "Intreg documentul", "Pagina curenta",
-            "Intervalul mentionat mai jos");
-    FTot = portiune[0];
-    FCurenta = portiune[1];
-    FInterval = portiune[2];
+    Optiuni(grupPortiune, {{"Intreg documentul", &FTot},
+                           {"Pagina curenta", &FCurenta},
+                           {"Intervalul mentionat mai jos", &FInterval}});
     FDeLa = new QSpinBox(grupPortiune);
     FLa = new QSpinBox(grupPortiune);
     auto* interval = new QHBoxLayout;
@@ -88,12 +85,9 @@ TImprimareRaport::TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante,
 
     QGroupBox* grupPagini =
         Grup("Din sec@tiunea selectat@a, care pagini urmeaz@a s@a fie listate?", this);
-    QRadioButton* paritate[3];
-    Optiuni(grupPagini, paritate, "Toate paginile din interval", "Numai paginile cu numar IMPAR",
-            "Numai paginile cu numar PAR");
-    FToate = paritate[0];
-    FImpare = paritate[1];
-    FPare = paritate[2];
+    Optiuni(grupPagini, {{"Toate paginile din interval", &FToate},
+                         {"Numai paginile cu numar IMPAR", &FImpare},
+                         {"Numai paginile cu numar PAR", &FPare}});
 
     QGroupBox* grupA3 = Grup("Doriti sa tipariti in format extins A3?", this);
     FA3 = new QCheckBox("Tiparesc in format extins A3", grupA3);
@@ -104,17 +98,12 @@ TImprimareRaport::TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante,
     FRenunt = new QPushButton(Marcat("Renun@t"), this);
     connect(FOk, &QPushButton::clicked, this, &TImprimareRaport::Verifica);
     connect(FRenunt, &QPushButton::clicked, this, &QDialog::reject);
-    auto* butoane = new QHBoxLayout;
-    butoane->addStretch();
-    butoane->addWidget(FOk);
-    butoane->addWidget(FRenunt);
-
     auto* asezare = new QVBoxLayout(this);
     asezare->addWidget(grupImprimante, 1);
     asezare->addWidget(grupPortiune);
     asezare->addWidget(grupPagini);
     asezare->addWidget(grupA3);
-    asezare->addLayout(butoane);
+    asezare->addLayout(RandButoane({FOk, FRenunt}));
     resize(520, 560);
 }
 

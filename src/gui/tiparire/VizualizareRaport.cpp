@@ -10,6 +10,7 @@
 #include "printing/Imprimare.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -113,6 +114,7 @@ TVizualizareRaport::TVizualizareRaport(const tiparire::TRaport& raport, TTiparir
     // Always there, so that fitting the page width does not change the width it fits.
     FDerulare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FDerulare->setWidget(FVedere);
+    FDerulare->viewport()->installEventFilter(this);
 
     auto* asezare = new QVBoxLayout(this);
     asezare->setContentsMargins(0, 0, 0, 0);
@@ -156,11 +158,12 @@ void TVizualizareRaport::SchimbaZoom(double pas) {
     FVedere->Arata(FPagina, std::clamp(FVedere->Zoom() + pas, kZoomMinim, kZoomMaxim));
 }
 
-void TVizualizareRaport::resizeEvent(QResizeEvent* eveniment) {
-    QDialog::resizeEvent(eveniment);
-    if (FPotrivire != TPotrivire::Libera) {
+bool TVizualizareRaport::eventFilter(QObject* obiect, QEvent* eveniment) {
+    if (obiect == FDerulare->viewport() && eveniment->type() == QEvent::Resize &&
+        FPotrivire != TPotrivire::Libera) {
         Potriveste(FPotrivire);
     }
+    return QDialog::eventFilter(obiect, eveniment);
 }
 
 void TVizualizareRaport::Tipareste() {

@@ -40,7 +40,8 @@ public:
     QLabel* IndicatorPagina() const { return FIndicator; }
 
 protected:
-    void resizeEvent(QResizeEvent* eveniment) override;
+    // Keeps the page fitted while the visible area changes size.
+    bool eventFilter(QObject* obiect, QEvent* eveniment) override;
 
 private:
     enum class TPotrivire { Libera, Pagina, Latime };

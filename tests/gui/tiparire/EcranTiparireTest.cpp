@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -22,14 +21,6 @@ namespace dds {
 namespace {
 
 using teste::LaFereastra;
-
-// The text of a PDF as pdftotext (poppler) reads it.
-std::string TextPdf(const std::filesystem::path& fisier) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(fisier.string()), "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return p.readAllStandardOutput().toStdString();
-}
 
 class EcranTiparireTest : public teste::FixturaTiparire {
 protected:
@@ -67,7 +58,7 @@ protected:
         });
         LaFereastra<TVizualizareRaport> previzualizare([&](TVizualizareRaport& v) {
             v.ActiuneSalveazaPdf()->trigger();
-            texte.push_back(TextPdf(FisierPdf));
+            texte.push_back(teste::TextPdf(FisierPdf));
             v.ActiuneExit()->trigger();
         });
         comanda();

@@ -4,6 +4,7 @@
 // "printer" and the grid printer of the run registered as the print hook.
 
 #include "DialogScriptat.h"
+#include "GrilaTest.h"
 #include "ecran/Grila.h"
 #include "engine/Currency.h"
 #include "gui/tiparire/Imprimante.h"
@@ -12,7 +13,6 @@
 #include "platform/SettingsStoreMemorie.h"
 
 #include <QPrinter>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,11 @@
 #include <string>
 
 namespace dds::teste {
+
+// The PDF read back with poppler.
+using tiparire::test::InfoPdf;
+using tiparire::test::PaginiPdf;
+using tiparire::test::TextPdf;
 
 class CeasScriptat : public ICeas {
 public:
@@ -53,21 +58,6 @@ struct LinieProba : TKvoVirtualGridLine {
     explicit LinieProba(int i) : Index(i) {}
     int Index;
 };
-
-// What pdfinfo (poppler) says about a PDF file.
-inline std::string InfoPdf(const std::filesystem::path& fisier) {
-    QProcess p;
-    p.start("pdfinfo", {QString::fromStdString(fisier.string())});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput().toStdString();
-}
-
-inline int PaginiPdf(const std::filesystem::path& fisier) {
-    const std::string info = InfoPdf(fisier);
-    const std::size_t poz = info.find("Pages:");
-    return poz == std::string::npos ? -1 : std::atoi(info.c_str() + poz + 6);
-}
 
 class FixturaTiparire : public CuDialog {
 protected:

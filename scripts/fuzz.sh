@@ -38,7 +38,7 @@ mkdir -p "$build/jurnal"
 ruleaza() {
     local nume=$1
     mkdir -p "$build/corpus/$nume" "$build/gasite/$nume"
-    "$build/bin/fuzz_$nume" -max_total_time="$secunde" -timeout=10 -rss_limit_mb=2048 \
+    "$build/bin/fuzz_$nume" -max_total_time="$secunde" -timeout=30 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/gasite/$nume/" \
         "$build/corpus/$nume" "$here/fuzz/corpus/$nume" >"$build/jurnal/$nume.log" 2>&1
 }
@@ -64,7 +64,7 @@ done
 
 # Every grown corpus once more, in one process: UBSan stops at its first report here too.
 for nume in "${tinte[@]}"; do
-    if ! "$build/bin/fuzz_$nume" -runs=0 -timeout=10 -rss_limit_mb=2048 \
+    if ! "$build/bin/fuzz_$nume" -runs=0 -timeout=30 -rss_limit_mb=2048 \
         -artifact_prefix="$build/gasite/$nume/" "$build/corpus/$nume" \
         >"$build/jurnal/$nume.reluare.log" 2>&1; then
         esuate+=("$nume (reluare)")

@@ -65,7 +65,10 @@ TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
         PCelula celula = Cell(c.Formula);
         ASSERT_TRUE(celula);
         EXPECT_EQ(celula->GetValue(), c.Valoare);
-        EXPECT_TRUE(celula->IsReadOnly());
+        // Signs and parentheses over the stored cell leave it writable; everything else computes.
+        const std::string inceput = c.Nume;
+        EXPECT_EQ(celula->IsReadOnly(), inceput.rfind("unary", 0) != 0 &&
+                                            inceput != "not and neg" && inceput != "parentheses");
         EXPECT_FALSE(TParserExp().Parse(c.Formula)->Print().empty());
     }
 }

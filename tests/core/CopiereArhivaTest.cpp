@@ -2,6 +2,7 @@
 
 #include "DialogScriptat.h"
 #include "DispozitiveFalse.h"
+#include "core/LotTestUtil.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
@@ -15,6 +16,7 @@
 
 using namespace dds;
 using namespace dds::teste;
+using dds::test::CitesteTot;
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,12 +45,6 @@ protected:
         SetDispozitive(nullptr);
         fs::remove_all(R);
         CuDialog::TearDown();
-    }
-    static std::string Citeste(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
     }
 
     // The save writes the archive anew and is counted.
@@ -104,7 +100,7 @@ TEST_F(CopiereArhiva, FloppyCopyOfTheSavedArchiveUnderItsOwnName) {
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da}; // continue with the invalid code; the disk
     CopiazaArhivaPeDischeta(Banca, Salveaza);
     EXPECT_EQ(Salvari, 1);
-    EXPECT_EQ(Citeste(R / "floppy/DDSDB.ch17"), "salvat 1");
+    EXPECT_EQ(CitesteTot(R / "floppy/DDSDB.ch17"), "salvat 1");
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Copierea pe discheta s-a finalizat cu succes.");
 
@@ -125,7 +121,7 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
     });
     const fs::path copie = R / "stick/EXPORT_CH/RO123/DDSDB.ch17";
     EXPECT_EQ(alegeri, 1);
-    EXPECT_EQ(Citeste(copie), "salvat 1");
+    EXPECT_EQ(CitesteTot(copie), "salvat 1");
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Copierea pe stick-ul USB s-a finalizat cu succes. Puteti "
                                  "extrage stick-ul din calculator.\r\nFisierul a fost copiat "
@@ -153,7 +149,7 @@ TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
         });
         EXPECT_THROW(CopiazaArhivaPeStick(Banca, Salveaza, [&] { return (R / "stick").string(); }),
                      Eroare);
-        EXPECT_EQ(Citeste(copie), "copia de ieri");
+        EXPECT_EQ(CitesteTot(copie), "copia de ieri");
         EXPECT_TRUE(D->Mesaje.empty());
     }
 }

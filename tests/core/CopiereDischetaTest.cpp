@@ -2,6 +2,7 @@
 
 #include "DialogScriptat.h"
 #include "DispozitiveFalse.h"
+#include "core/LotTestUtil.h"
 #include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
 
@@ -13,6 +14,7 @@
 
 using namespace dds;
 using namespace dds::teste;
+using dds::test::CitesteTot;
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,12 +55,6 @@ protected:
         return p.string();
     }
     std::string Dest(const std::string& nume) { return (Radacina / "floppy" / nume).string(); }
-    static std::string Citeste(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
     std::vector<std::string> TexteIntrebari() const {
         std::vector<std::string> t;
         for (const auto& q : D->Intrebari) {
@@ -96,7 +92,7 @@ TEST_F(CopiereDischeta, CapacityLimitIsCheckedBeforeAskingForADisk) {
     EXPECT_EQ(TexteIntrebari(), std::vector<std::string>{kIntroduceti});
     EXPECT_EQ(TexteMesaje(), std::vector<std::string>{kSucces});
     EXPECT_EQ(fs::file_size(Dest("mare.ch17")) + fs::file_size(Dest("rest.bin")), 1415577u);
-    EXPECT_EQ(Citeste(Dest("rest.bin")), std::string(577, 'y'));
+    EXPECT_EQ(CitesteTot(Dest("rest.bin")), std::string(577, 'y'));
 }
 
 TEST_F(CopiereDischeta, RefusalsBeforeAnyPrompt) {
@@ -179,13 +175,13 @@ TEST_F(CopiereDischeta, DataOnTheDiskAsksAgainOnRetryWhileTheFileIsThere) {
                                                           kContineDate, kAltaDischeta}));
     EXPECT_EQ(D->Intrebari[1].Butoane, TButoane::DaNu);
     EXPECT_EQ(D->Intrebari[2].Butoane, TButoane::RenuntReincearca);
-    EXPECT_EQ(Citeste(Dest("a.ch17")), "vechi");
+    EXPECT_EQ(CitesteTot(Dest("a.ch17")), "vechi");
     EXPECT_EQ(Drive->Citiri, 2);
 
     D->Intrebari.clear();
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
     EXPECT_TRUE(CopiePeDischeta(a, Dest("a.ch17")));
-    EXPECT_EQ(Citeste(Dest("a.ch17")), "nou");
+    EXPECT_EQ(CitesteTot(Dest("a.ch17")), "nou");
 }
 
 TEST_F(CopiereDischeta, EmptyFileIsCopiedAndVerifiedAndNoTemporaryFileIsLeft) {
@@ -216,7 +212,7 @@ TEST_F(CopiereDischeta, OldFileThatCannotBeDeletedEndsTheCopyWithAnErrorBox) {
               "Nu pot sterge fisierul " + Dest("b.ch17") + ". Discheta este protejata la scriere.");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
     // The pair before stays on the disk.
-    EXPECT_EQ(Citeste(Dest("a.ch17")), "date");
+    EXPECT_EQ(CitesteTot(Dest("a.ch17")), "date");
 }
 
 TEST_F(CopiereDischeta, ReadBackThatDiffersIsAFaultyDisk) {

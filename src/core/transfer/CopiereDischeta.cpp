@@ -45,6 +45,11 @@ bool AcelasiContinut(const std::string& a, const std::string& b) {
     }
 }
 
+// A warning with OK and Cancel; true for OK.
+bool OkSauRenunt(const char* text) {
+    return Dialog().Intreaba(text, TButoane::OkRenunt, TTipMesaj::Avertisment) == TRaspuns::Da;
+}
+
 // The whole dialogue about the disk in the drive; true when the copy may start.
 bool AsteaptaDischeta(const std::vector<std::string>& destinatii) {
     if (Dialog().Intreaba("Introduceti o discheta in unitate.", TButoane::OkRenunt,
@@ -54,18 +59,16 @@ bool AsteaptaDischeta(const std::vector<std::string>& destinatii) {
     for (;;) {
         switch (Dispozitive().StareFloppy()) {
         case stareFloppyInDrive::nuExista:
-            if (Dialog().Intreaba("Nu exista nici o discheta in unitate.\r\nIntroduceti o "
-                                  "discheta in unitate si apasati \r\nbutonul \"OK\" pentru a "
-                                  "continua.",
-                                  TButoane::OkRenunt, TTipMesaj::Avertisment) != TRaspuns::Da) {
+            if (!OkSauRenunt("Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in "
+                             "unitate si apasati \r\nbutonul \"OK\" pentru a continua.")) {
                 return false;
             }
             continue;
         case stareFloppyInDrive::existaNeformatat:
-            if (Dialog().Intreaba("Discheta din unitate este defecta sau nu este formatata. "
-                                  "\r\nIntroduceti in unitate o discheta noua si apasati butonul "
-                                  "\"OK\" \r\npentru a continua.",
-                                  TButoane::OkRenunt, TTipMesaj::Avertisment) != TRaspuns::Da) {
+            if (!OkSauRenunt(
+                    "Discheta din unitate este defecta sau nu este formatata. \r\nIntroduceti "
+                    "in unitate o discheta noua si apasati butonul \"OK\" \r\npentru a "
+                    "continua.")) {
                 return false;
             }
             continue;

@@ -22,14 +22,7 @@ namespace dds {
 namespace {
 
 using teste::LaFereastra;
-
-// The text of a PDF as pdftotext (poppler) reads it.
-std::string TextPdf(const std::filesystem::path& fisier) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(fisier.string()), "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return p.readAllStandardOutput().toStdString();
-}
+using teste::TextPdf;
 
 class EcranTiparireTest : public teste::FixturaTiparire {
 protected:

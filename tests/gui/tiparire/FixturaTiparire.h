@@ -69,6 +69,14 @@ inline int PaginiPdf(const std::filesystem::path& fisier) {
     return poz == std::string::npos ? -1 : std::atoi(info.c_str() + poz + 6);
 }
 
+// The text of a PDF as pdftotext (poppler) reads it.
+inline std::string TextPdf(const std::filesystem::path& fisier) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(fisier.string()), "-"});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return p.readAllStandardOutput().toStdString();
+}
+
 class FixturaTiparire : public CuDialog {
 protected:
     void SetUp() override {

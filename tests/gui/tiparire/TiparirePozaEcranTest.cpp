@@ -31,13 +31,7 @@ namespace dds {
 namespace {
 
 using teste::LaFereastra;
-
-std::string TextPdf(const std::filesystem::path& fisier) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(fisier.string()), "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return p.readAllStandardOutput().toStdString();
-}
+using teste::TextPdf;
 
 class TiparirePozaEcranTest : public teste::FixturaTiparire {
 protected:

@@ -90,6 +90,16 @@ private:
     std::string b_;
 };
 
+// A version 2 document up to its page list's count.
+Flux ListaPagini(std::int32_t pagini) {
+    return Flux().S("TContaDocFile").I(2).S("<lista pagini>").S("TListContaDocPage").I(1).I(pagini);
+}
+
+// ... and a page up to its image length.
+Flux ImagineDeLungime(std::int32_t lungime) {
+    return ListaPagini(1).S("TContaDocPage").I(1).S("<stream data>").I(lungime);
+}
+
 // A document of the given version with one page and the boxes written by `casete`.
 std::string Document(std::int32_t versiune, const std::function<void(Flux&)>& casete) {
     Flux f;
@@ -205,17 +215,7 @@ TEST(DocumentPozaTest, RefusesDamagedOrNewerFilesWithTheirMessages) {
         {"document of version 3", Document(3, nullptr), nou},
         {"box of version 2",
          Document(2, [](Flux& f) { f.I(1).S("0(").S("TOverlayDocConta").I(2); }), nou},
-        {"page of version 2",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(1)
-             .Pagina(3, "abc", 2)
-             .Bytes(),
-         nou},
+        {"page of version 2", ListaPagini(1).Pagina(3, "abc", 2).Bytes(), nou},
         {"page list of version 2",
          Flux().S("TContaDocFile").I(2).S("<lista pagini>").S("TListContaDocPage").I(2).Bytes(),
          nou},
@@ -224,71 +224,13 @@ TEST(DocumentPozaTest, RefusesDamagedOrNewerFilesWithTheirMessages) {
         {"empty file", std::string(), citire},
         {"page list marker missing", Flux().S("TContaDocFile").I(2).S("<lista overlay>").Bytes(),
          citire},
-        {"closing page list marker missing",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(0)
-             .S("<lista overlay>")
-             .Bytes(),
-         citire},
-        {"image cut short",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(1)
-             .S("TContaDocPage")
-             .I(1)
-             .S("<stream data>")
-             .I(100)
-             .Raw("only a part")
-             .Bytes(),
-         defect},
+        {"closing page list marker missing", ListaPagini(0).S("<lista overlay>").Bytes(), citire},
+        {"image cut short", ImagineDeLungime(100).Raw("only a part").Bytes(), defect},
         {"image length beyond the end of the data",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(1)
-             .S("TContaDocPage")
-             .I(1)
-             .S("<stream data>")
-             .I(std::numeric_limits<std::int32_t>::max())
-             .Raw("abc")
-             .Bytes(),
-         defect},
-        {"negative image length",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(1)
-             .S("TContaDocPage")
-             .I(1)
-             .S("<stream data>")
-             .I(-1)
-             .Bytes(),
-         defect},
+         ImagineDeLungime(std::numeric_limits<std::int32_t>::max()).Raw("abc").Bytes(), defect},
+        {"negative image length", ImagineDeLungime(-1).Bytes(), defect},
         {"page count beyond the data",
-         Flux()
-             .S("TContaDocFile")
-             .I(2)
-             .S("<lista pagini>")
-             .S("TListContaDocPage")
-             .I(1)
-             .I(std::numeric_limits<std::int32_t>::max())
-             .Bytes(),
-         citire},
+         ListaPagini(std::numeric_limits<std::int32_t>::max()).Bytes(), citire},
         {"negative box count", Document(2, [](Flux& f) { f.I(-3); }), defect},
         {"box count beyond the data",
          Document(2, [](Flux& f) { f.I(std::numeric_limits<std::int32_t>::max()); }), defect},

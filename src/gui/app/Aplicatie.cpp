@@ -15,6 +15,7 @@
 #include "gui/platform/QtSettingsStore.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/TiparireGrile.h"
+#include "gui/tiparire/TiparirePozaEcran.h"
 #include "gui/transfer/ComenziTransfer.h"
 #include "monthly/Anexe.h"
 #include "monthly/Import.h"
@@ -79,6 +80,8 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     // The grid printer of the run: every PrintGrid reaches it until the program ends.
     TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());
     tiparire.Inregistreaza();
+    // The picture print of the table screens, previewed with the same printers.
+    const TTiparirePozaEcran tiparirePoza(tiparire);
 
     const TInstantaUnica instanta(optiuni.DosarBlocare);
     if (!instanta.Obtinuta()) {

@@ -1,0 +1,25 @@
+#pragma once
+// The picture print of the table screens ("Tipareste \"poza\"" and "Format poza"), registered for
+// the run: the report over the screen's picture document, kept in the stored report file while
+// the preview "Vizualizare raport" shows it (from where it prints and saves as PDF).
+
+namespace dds {
+
+class TEcranDDSDoc;
+class TTiparireGrile;
+
+class TTiparirePozaEcran {
+public:
+    // Registers the picture print of every table screen; the preview uses `tiparire`'s printers.
+    explicit TTiparirePozaEcran(TTiparireGrile& tiparire);
+    // Takes the picture print away again.
+    ~TTiparirePozaEcran();
+    TTiparirePozaEcran(const TTiparirePozaEcran&) = delete;
+    TTiparirePozaEcran& operator=(const TTiparirePozaEcran&) = delete;
+
+    // The print of one screen: the hourglass while the report is laid out, then the preview
+    // (modal). Errors end it with their message; the stored report file is removed in every case.
+    static void Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile);
+};
+
+} // namespace dds

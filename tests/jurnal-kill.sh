@@ -10,6 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$here/build/release/bin}
 work=$(mktemp -d)
+# A sanitized build's leak report at a SIGKILL or at exit is not what this test looks at.
+export ASAN_OPTIONS=detect_leaks=0
 out=${2:-$work/shots}
 display=:${DDS_XVFB_DISPLAY:-81}
 mkdir -p "$out" "$work/demo" "$work/program" "$work/config" "$work/runtime"
@@ -22,63 +24,68 @@ cp "$work/demo/DDSDB.ch17" "$archive"
 Xvfb "$display" -screen 0 1700x950x24 >/dev/null 2>&1 &
 xvfb=$!
 dds_pid=
+keep=${2:-}
 cleanup() {
-    [ -n "$dds_pid" ] && kill -9 "$dds_pid" 2>/dev/null || true
+    if [ -n "$dds_pid" ]; then kill -9 "$dds_pid" 2>/dev/null || true; fi
     kill "$xvfb" 2>/dev/null || true
-    [ -n "${2:-}" ] || rm -rf "$work"
+    if [ -z "$keep" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 export DISPLAY=$display DDS_PROGRAM_DIR=$work/program XDG_CONFIG_HOME=$work/config \
     XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb DDS_SPLASH_MS=0
 export LSAN_OPTIONS=suppressions=$here/tests/lsan-display.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-export ASAN_OPTIONS=detect_leaks=0
-sleep 1
+sleep 2
 
 shot() { import -window root "$out/$1.png"; }
 start_dds() {
     "$bin/dds" >"$work/dds-$1.log" 2>&1 &
     dds_pid=$!
-    xdotool search --sync --onlyvisible --name "Redezuveri|DDSDB" >/dev/null
-    sleep 3
+    sleep 15
 }
-# Opens annex 2 of January of 51.02.01 through the unit's generated menu, from the keyboard.
+# Opens annex 2 of January of 51.02.01: a click on the unit's menu (the fourth of the menu bar on
+# a 1700x950 screen), then its last entry "Ianuarie - Buget local" and its second one, 51.02.01.
 open_annex() {
-    xdotool search --sync --onlyvisible --name "Redezuveri|DDSDB" windowactivate --sync
-    xdotool key --delay 150 ${DDS_MENU_KEYS:-alt+p Down Return Down Return}
-    sleep 3
+    xdotool mousemove 350 23 click 1
+    sleep 2
+    xdotool key --delay 300 Up Right Down Return
+    sleep 5
+}
+# Line 10.01.01, column "plati in luna pentru care se face raportarea": a click selects it, a digit
+# starts the edit, Enter writes the figure.
+type_figure() {
+    xdotool mousemove 1228 214 click 1
+    sleep 1
+    xdotool type --delay 150 "$1"
+    xdotool key Return
+    sleep 2
 }
 amount() { # the figure of line 10.01.01 of January for 51.02.01, as the archive holds it
     "$bin/dds-cli" annex "$archive" 0000 --month 1 --item 02/51.02.01 --annex 2 |
-        awk -F'\t' '$1 ~ /10\.01\.01|100101/ { print $4; exit }'
+        awk -F'\t' '$3 == "10.01.01" { print $8; exit }'
 }
 
 before=$(amount)
 start_dds typed
 open_annex
 shot 1-annex
-# Line 10.01.01, column "plati in luna": a digit starts the edit, Enter confirms.
-xdotool key --delay 100 ${DDS_CELL_KEYS:-}
-xdotool type --delay 100 "4321"
-xdotool key Return
-sleep 1
+type_figure 4321
 shot 2-typed
 kill -9 "$dds_pid"
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=
 test -s "$archive.jurnal"
 
-answer() { # starts dds, answers the recovery question with $1 (Return = Da, n = Nu)
-    start_dds "$2"
-    shot "3-question-$2"
-    xdotool key "$1"
-    sleep 2
-    shot "4-after-$2"
-}
-answer Return da
+start_dds da
+shot 3-question
+xdotool key Return # "Da", the default button
+sleep 3
+shot 4-recovered
+xdotool key Return # "Am recuperat 1 modificari."
+sleep 3
 open_annex
 shot 5-annex-da
-xdotool search --sync --onlyvisible --name "Redezuveri|DDSDB" windowactivate --sync key alt+F4
-sleep 3
+xdotool key alt+F4 # the default archive is saved on close
+sleep 8
 kill -9 "$dds_pid" 2>/dev/null || true
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=
@@ -89,14 +96,15 @@ echo "before: $before, after Da and a close: $after_da"
 # Typed again, killed again, answered Nu: the archive stays as last saved.
 start_dds typed2
 open_annex
-xdotool key --delay 100 ${DDS_CELL_KEYS:-}
-xdotool type --delay 100 "999"
-xdotool key Return
-sleep 1
+type_figure 999
 kill -9 "$dds_pid"
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=
-answer n nu
+start_dds nu
+xdotool mousemove 1030 453 click 1 # "Nu"
+sleep 3
+open_annex
+shot 6-annex-nu
 kill -9 "$dds_pid" 2>/dev/null || true
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=

@@ -381,10 +381,13 @@ std::unique_ptr<TJurnal>& Jurnalul() {
     return jurnal;
 }
 
-// The journal of this bank, when it is the process's bank and has one.
+// The journal of this bank, when it is the process's bank and has one for the archive it is the
+// document of: a bank whose file name changed behind its journal's back is not journaled into
+// another archive's journal.
 TJurnal* JurnalAl(const TBancaDeDate& banca) {
     TJurnal* j = Jurnalul().get();
-    return j != nullptr && &banca == &BancaDeDate() ? j : nullptr;
+    return j != nullptr && &banca == &BancaDeDate() && banca.NumeFisier == j->Arhiva() ? j
+                                                                                       : nullptr;
 }
 
 } // namespace

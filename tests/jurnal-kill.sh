@@ -45,7 +45,9 @@ start_dds() {
 # Opens annex 2 of January of 51.02.01: a click on the unit's menu (the fourth of the menu bar on
 # a 1700x950 screen), then its last entry "Ianuarie - Buget local" and its second one, 51.02.01.
 open_annex() {
-    xdotool mousemove 350 23 click 1
+    # Without a window manager the first click into a new window only gives it the focus: it
+    # goes to the empty welcome panel.
+    xdotool mousemove 900 600 click 1 sleep 1 mousemove 350 23 sleep 1 click 1
     sleep 2
     xdotool key --delay 300 Up Right Down Return
     sleep 5
@@ -84,8 +86,9 @@ xdotool key Return # "Am recuperat 1 modificari."
 sleep 3
 open_annex
 shot 5-annex-da
-xdotool key alt+F4 # the default archive is saved on close
-sleep 8
+# "Fisier" > "Exit": the default archive is saved on close.
+xdotool mousemove 40 23 sleep 1 click 1 sleep 2 key Up Return
+sleep 10
 kill -9 "$dds_pid" 2>/dev/null || true
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=
@@ -100,6 +103,7 @@ type_figure 999
 kill -9 "$dds_pid"
 wait "$dds_pid" 2>/dev/null || true
 dds_pid=
+test -s "$archive.jurnal"
 start_dds nu
 xdotool mousemove 1030 453 click 1 # "Nu"
 sleep 3

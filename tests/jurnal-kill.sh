@@ -49,7 +49,7 @@ open_annex() {
     # goes to the empty welcome panel.
     xdotool mousemove 900 600 click 1 sleep 1 mousemove 350 23 sleep 1 click 1
     sleep 2
-    xdotool key --delay 300 Up Right Down Return
+    xdotool key --delay 700 Up Right Down Return
     sleep 5
 }
 # Line 10.01.01, column "plati in luna pentru care se face raportarea": a click selects it, a digit

@@ -2,8 +2,10 @@
 
 #include "ecran/EcranTabel.h"
 #include "ecran/Grila.h"
+#include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/Text.h"
 #include "platform/Dialog.h"
 
@@ -226,6 +228,8 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
     // A paste writes every value or none: should one fail (a sum beyond the range of amounts),
     // the values already written get their old ones back, the last written first.
     std::vector<std::pair<PCelula, Currency>> scrise;
+    // The pasted figures reach the recovery journal's disk together.
+    const TGrupJurnal grup(BancaDeDate());
     try {
         for (int l = 0; l < ecran.NumarLinii(); ++l) {
             const auto& rand = sume[static_cast<std::size_t>(l)];
@@ -252,6 +256,7 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
 }
 
 void StergeDateleDinTabel(TEcranTabel& ecran) {
+    const TGrupJurnal grup(BancaDeDate());
     for (int l = 0; l < ecran.NumarLinii(); ++l) {
         for (int c = 0; c < ecran.NumarColoane(); ++c) {
             if (ecran.PoateEdita(l, c)) {

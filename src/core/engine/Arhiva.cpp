@@ -6,6 +6,7 @@
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
@@ -407,6 +408,7 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
         }
     }
     SetModificat(false);
+    DupaSalvare(*this, fileName);
 }
 
 void TBancaDeDate::SaveCopy(const std::string& fileName) {

@@ -3,6 +3,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Calcul.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/ListaReferinta.h"
 #include "engine/Text.h"
 
@@ -23,10 +24,10 @@ Currency TCelulaDateBazaImp::GetValue() {
 }
 
 void TCelulaDateBazaImp::SetValue(Currency value) {
-    LinieDate->Valori[static_cast<std::size_t>(Coloana)] = value;
     if (TBancaDeDate* banca = LinieDate->BancaDeDate()) {
-        banca->SetModificat(true);
+        ValoareScrisa(*banca, *LinieDate, Coloana, value);
     }
+    LinieDate->Valori[static_cast<std::size_t>(Coloana)] = value;
 }
 
 std::string TCelulaDateBazaImp::Id() {

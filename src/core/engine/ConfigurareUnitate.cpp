@@ -1,6 +1,7 @@
 #include "engine/ConfigurareUnitate.h"
 
 #include "engine/BancaDeDate.h"
+#include "engine/Jurnal.h"
 #include "engine/Unitate.h"
 
 #include <array>
@@ -41,7 +42,7 @@ void TConfigurareUnitate::ScrieIn(TUnitate& unitate) const {
         *inUnitate = *camp;
     }
     if (schimbat && unitate.BancaDate != nullptr) {
-        unitate.BancaDate->SetModificat(true);
+        UnitateModificata(*unitate.BancaDate, unitate);
     }
 }
 

@@ -238,6 +238,17 @@ DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
     return digest;
 }
 
+DigestMD5 DigestOcteti(std::string_view octeti) {
+    DigestMD5 digest{};
+    unsigned int lungime = 0;
+    if (EVP_Digest(octeti.data(), octeti.size(), digest.data(), &lungime, EVP_md5(), nullptr) !=
+            1 ||
+        lungime != digest.size()) {
+        throw Eroare("Nu pot calcula amprenta MD5");
+    }
+    return digest;
+}
+
 bool AcelasiDigest(const std::string& a, const std::string& b) {
     bool completA = false;
     bool completB = false;

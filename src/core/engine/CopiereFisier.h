@@ -81,6 +81,8 @@ using DigestMD5 = std::array<unsigned char, 16>;
 // The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
 // data; `complet`, when given, tells whether the whole file was read.
 DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr);
+// The MD5 digest of bytes in memory.
+DigestMD5 DigestOcteti(std::string_view octeti);
 // True when both files were read whole and their MD5 digests are equal. A file that cannot be read
 // never matches, so that an unreadable copy is never taken for a good one.
 bool AcelasiDigest(const std::string& a, const std::string& b);

@@ -1,6 +1,7 @@
 #include "engine/OperatiiUnitate.h"
 
 #include "engine/BancaDeDate.h"
+#include "engine/Jurnal.h"
 
 #include <algorithm>
 
@@ -29,7 +30,11 @@ TUnitate& AdaugaUnitate(TBancaDeDate& banca, const TDateUnitateNoua& date) {
     u->Antet3 = date.Antet3;
     u->NumeDirector = date.NumeDirector;
     u->NumeContabil = date.NumeContabil;
-    return banca.ListaUnitati.Add(std::move(u));
+    TUnitate& adaugata = banca.ListaUnitati.Add(std::move(u));
+    // A new unit is a change of the archive like any other: the close question and the automatic
+    // save must see it, and the journal keeps it.
+    UnitateModificata(banca, adaugata);
+    return adaugata;
 }
 
 namespace {

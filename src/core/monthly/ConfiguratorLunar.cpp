@@ -2,6 +2,7 @@
 
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Text.h"
 #include "engine/Unitate.h"
@@ -399,7 +400,7 @@ std::string AdaugaParagraf(TUnitate& unitate, const std::string& item) {
         // The list is saved with the unit: the archive has changed even when the item brings no
         // tables of its own.
         if (unitate.BancaDate != nullptr) {
-            unitate.BancaDate->SetModificat(true);
+            UnitateModificata(*unitate.BancaDate, unitate);
         }
     }
     return "Am adaugat clasificatia functionala specificata";

@@ -3,6 +3,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Currency.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "platform/Dialog.h"
@@ -344,7 +345,7 @@ bool TEdReguliTrim::Ok() {
     PaginaUnitate.Cadru.Lista = listaUnitate;
     PaginaLuna.Cadru.Lista = listaLuna;
     if (schimbat && Unitate.BancaDate != nullptr) {
-        Unitate.BancaDate->SetModificat(true);
+        UnitateModificata(*Unitate.BancaDate, Unitate);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/Celula.h"
 #include "engine/CodPagina1250.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Text.h"
 #include "engine/Unitate.h"
@@ -319,6 +320,8 @@ std::vector<std::string> LiniileExportului(std::string_view v) {
 std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate& unitate,
                                                   const std::vector<std::string>& linii) {
     const std::vector<TLinieNumerotata> analizate = AnalizeazaExportul(linii);
+    // Every figure of the import reaches the recovery journal's disk once, at the end.
+    const TGrupJurnal grup(banca);
 
     // The lines of the report: a figure of any other economic code has no cell to go to.
     std::set<std::string> coduri;

@@ -3,6 +3,8 @@
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
+#include "engine/RecuperareJurnal.h"
 #include "engine/Setari.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
@@ -214,6 +216,8 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         Executa([&] { IncarcaArhiva(cale); });
     } else {
         BancaDeDate().NumeFisier = cale;
+        // A first session: the journal keeps what is typed before the first save.
+        Executa([] { PornesteJurnal(); });
     }
     Executa([this] { InitGUI(false); });
 }
@@ -503,6 +507,7 @@ void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
     TBancaDeDate& banca = BancaDeDate();
     banca.LoadFromFile(cale);
     banca.NumeFisier = cale;
+    PornesteJurnal();
 }
 
 void TQuorinDDSMain::Nou() {
@@ -539,8 +544,15 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
     if (!cale) {
         return false;
     }
-    BancaDeDate().SaveToFile(*cale);
-    BancaDeDate().NumeFisier = *cale;
+    TBancaDeDate& banca = BancaDeDate();
+    banca.SaveToFile(*cale);
+    banca.NumeFisier = *cale;
+    // The archive just written holds everything: its journal starts empty.
+    if (TJurnal* jurnal = JurnalBanca()) {
+        jurnal->Muta(*cale);
+    } else {
+        SetJurnalBanca(std::make_unique<TJurnal>(*cale, IdentitateArhiva(*cale)));
+    }
     setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     return true;
 }
@@ -560,6 +572,10 @@ bool TQuorinDDSMain::OkSaInchid() {
         // A cancelled save dialog keeps the document open: closing would lose the changes.
         return Salveaza();
     case TRaspuns::Nu:
+        // The changes are dropped on purpose: they are not offered back at the next start.
+        if (TJurnal* jurnal = JurnalBanca()) {
+            jurnal->Goleste();
+        }
         return true;
     case TRaspuns::Renunt:
         break;

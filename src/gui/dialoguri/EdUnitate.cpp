@@ -57,9 +57,6 @@ void TEdUnitate::Ok() {
         date.NumeDirector = S(FNumeDirector->text());
         date.NumeContabil = S(FNumeContabil->text());
         FAdaugata = &AdaugaUnitate(FBanca, date);
-        // A new unit is a change of the archive like any other: the close question and the
-        // automatic save must see it.
-        FBanca.SetModificat(true);
         accept();
     });
 }

@@ -131,5 +131,64 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
+// A killed program leaves its recovery journal behind and no save: the window, the screens and
+// the data bank are dropped without closing the window, as the end of the process drops them.
+TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnsweredDa) {
+    Porneste();
+    TUnitate& u = Unitate(kUnitate);
+    D->Raspunsuri = {TRaspuns::Da};
+    ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+    Actiune({"Luna de raportare", "Martie"})->trigger();
+    Proceseaza();
+    Fereastra->show();
+    ASSERT_TRUE(Fereastra->close()); // saved as the archive of the program folder
+    const std::string arhiva = (Dosar / "DDSDB.ch17").string();
+    const std::string jurnal = arhiva + ".jurnal";
+    const auto omoara = [this] {
+        Fereastra.reset();
+        BancaDeDateNoua();
+    };
+    const auto tasteaza = [this] {
+        Porneste();
+        TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
+        ASSERT_NE(paragraf, nullptr);
+        Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
+    };
+    omoara();
+    ASSERT_TRUE(std::filesystem::exists(arhiva));
+    EXPECT_EQ(std::filesystem::file_size(jurnal), 0u);
+
+    D->Intrebari.clear();
+    D->Mesaje.clear();
+    tasteaza();
+    EXPECT_TRUE(D->Intrebari.empty()); // an empty journal asks nothing
+    omoara();
+
+    D->Raspunsuri = {TRaspuns::Da};
+    Porneste();
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_EQ(D->Intrebari[0].Text,
+              "Programul nu a fost inchis corect. Recuperez modificarile nesalvate?");
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 1 modificari.");
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
+    ASSERT_NE(paragraf, nullptr);
+    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    omoara();
+
+    // Killed again before any save: still there to recover, and refused this time.
+    D->Intrebari.clear();
+    D->Raspunsuri = {TRaspuns::Nu};
+    Porneste();
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_FALSE(BancaDeDate().Modificat());
+    paragraf = DeschideAnexa("51.02.01");
+    ASSERT_NE(paragraf, nullptr);
+    EXPECT_EQ(Suma(*paragraf, "100101"), 653394000); // as last saved
+    EXPECT_TRUE(std::filesystem::exists(jurnal + ".2024-03-15_1407"));
+    EXPECT_FALSE(std::filesystem::exists(jurnal));
+}
+
 } // namespace
 } // namespace dds::teste

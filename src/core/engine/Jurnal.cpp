@@ -1,0 +1,453 @@
+#include "engine/Jurnal.h"
+
+#include "engine/BancaDeDate.h"
+#include "engine/Celule.h"
+#include "engine/Eroare.h"
+#include "engine/Text.h"
+#include "engine/ValueStream.h"
+#include "platform/Dialog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace dds {
+
+namespace {
+
+constexpr std::string_view kMagie = "DDSJRN01";
+constexpr std::size_t kAntet = 8 + 8 + 16 + 4;
+constexpr std::size_t kControlInregistrare = 8;
+// No record comes near this: a longer length is damage, not a record.
+constexpr std::uint32_t kLungimeMaxima = 16u << 20;
+
+void PuneNumar(std::string& s, std::uint64_t v, int octeti) {
+    for (int i = 0; i < octeti; ++i) {
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+}
+
+std::uint64_t IaNumar(std::string_view s, std::size_t poz, int octeti) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < octeti; ++i) {
+        v |= static_cast<std::uint64_t>(
+                 static_cast<unsigned char>(s[poz + static_cast<std::size_t>(i)]))
+             << (8 * i);
+    }
+    return v;
+}
+
+// The check of a header or record: the first bytes of the MD5 of what it follows.
+std::string Control(std::string_view octeti, std::size_t lungime) {
+    const DigestMD5 d = DigestOcteti(octeti);
+    return std::string(reinterpret_cast<const char*>(d.data()), lungime);
+}
+
+[[noreturn]] void JurnalInvalid() {
+    throw Eroare("Jurnalul de recuperare nu este valid");
+}
+
+TInregistrareJurnal DecodeazaSarcina(std::string_view sarcina) {
+    TReader r(sarcina);
+    TInregistrareJurnal i;
+    const std::int32_t tip = r.ReadInteger();
+    if (tip == static_cast<std::int32_t>(TTipInregistrare::Valoare)) {
+        i.Tip = TTipInregistrare::Valoare;
+        i.Unitate = r.ReadString();
+        i.Tabel = r.ReadString();
+        i.Linie = r.ReadString();
+        i.Coloana = r.ReadString();
+        i.Valoare = r.ReadCurrency();
+        if (!r.AtEnd()) {
+            JurnalInvalid();
+        }
+    } else if (tip == static_cast<std::int32_t>(TTipInregistrare::Unitate)) {
+        i.Tip = TTipInregistrare::Unitate;
+        i.Antet = std::string(sarcina.substr(r.Position()));
+    } else {
+        JurnalInvalid();
+    }
+    return i;
+}
+
+// The stored cell an address names now, or nothing.
+TLinieDate* Linie(TBancaDeDate& banca, const TInregistrareJurnal& i, int& coloana) {
+    TUnitate* u = banca.ListaUnitati.UnitateCuId(i.Unitate);
+    TTabelDate* t = u == nullptr ? nullptr : u->ListaTabele.TabCuId(i.Tabel);
+    TLinieDate* l = t == nullptr ? nullptr : t->ListaLinii.LiniaCuId(i.Linie);
+    coloana = t == nullptr ? -1 : t->IndexColoana(i.Coloana);
+    return coloana < 0 ? nullptr : l;
+}
+
+// Replaces the header of the unit with the record's code, or adds the unit. A header that does
+// not read changes nothing.
+bool AplicaAntet(TBancaDeDate& banca, const std::string& antet) {
+    auto noua = std::make_unique<TUnitate>(&banca);
+    try {
+        TReader r(antet);
+        noua->ReadHeader(r);
+    } catch (const Eroare&) {
+        return false;
+    }
+    TUnitate* existenta = banca.ListaUnitati.UnitateCuId(noua->Cod);
+    if (existenta == nullptr) {
+        banca.ListaUnitati.Add(std::move(noua));
+    } else {
+        TReader r(antet);
+        existenta->ReadHeader(r);
+    }
+    return true;
+}
+
+// Empties a file that exists and sends that to the disk; a missing file stays missing.
+void GolesteFisier(const std::string& nume) {
+    const int fd = ::open(nume.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (::ftruncate(fd, 0) == 0) {
+            ::fsync(fd);
+        }
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+TIdentitateArhiva IdentitateArhiva(const std::string& arhiva) {
+    TIdentitateArhiva id;
+    std::error_code ec;
+    if (std::filesystem::exists(arhiva, ec)) {
+        const auto marime = std::filesystem::file_size(arhiva, ec);
+        id.Marime = ec ? 0 : marime;
+    }
+    id.Md5 = DigestFisier(arhiva);
+    return id;
+}
+
+std::string NumeJurnal(const std::string& arhiva) {
+    return arhiva + ".jurnal";
+}
+
+std::string CodeazaAntet(const TIdentitateArhiva& identitate) {
+    std::string s(kMagie);
+    PuneNumar(s, identitate.Marime, 8);
+    s.append(reinterpret_cast<const char*>(identitate.Md5.data()), identitate.Md5.size());
+    s += Control(s, 4);
+    return s;
+}
+
+std::string CodeazaInregistrare(const TInregistrareJurnal& i) {
+    TWriter w;
+    w.WriteInteger(static_cast<std::int32_t>(i.Tip));
+    if (i.Tip == TTipInregistrare::Valoare) {
+        w.WriteString(i.Unitate);
+        w.WriteString(i.Tabel);
+        w.WriteString(i.Linie);
+        w.WriteString(i.Coloana);
+        w.WriteCurrency(i.Valoare);
+    } else {
+        w.WriteRaw(i.Antet.data(), i.Antet.size());
+    }
+    return IncadreazaSarcina(w.Bytes());
+}
+
+std::string IncadreazaSarcina(std::string_view sarcina) {
+    std::string s;
+    PuneNumar(s, sarcina.size(), 4);
+    s += sarcina;
+    s += Control(s, kControlInregistrare);
+    return s;
+}
+
+TContinutJurnal CitesteJurnal(std::string_view octeti) {
+    if (octeti.size() < kAntet || octeti.substr(0, kMagie.size()) != kMagie ||
+        Control(octeti.substr(0, kAntet - 4), 4) != octeti.substr(kAntet - 4, 4)) {
+        JurnalInvalid();
+    }
+    TContinutJurnal c;
+    c.Identitate.Marime = IaNumar(octeti, kMagie.size(), 8);
+    std::memcpy(c.Identitate.Md5.data(), octeti.data() + kMagie.size() + 8,
+                c.Identitate.Md5.size());
+    std::size_t poz = kAntet;
+    while (poz < octeti.size()) {
+        const std::string_view rest = octeti.substr(poz);
+        if (rest.size() < 4) {
+            break;
+        }
+        const std::uint64_t n = IaNumar(rest, 0, 4);
+        if (n == 0 || n > kLungimeMaxima || rest.size() < 4 + n + kControlInregistrare) {
+            break;
+        }
+        const std::string_view inregistrare = rest.substr(0, 4 + n);
+        if (Control(inregistrare, kControlInregistrare) !=
+            rest.substr(4 + n, kControlInregistrare)) {
+            break;
+        }
+        try {
+            c.Inregistrari.push_back(DecodeazaSarcina(inregistrare.substr(4)));
+        } catch (const Eroare&) {
+            break;
+        }
+        poz += 4 + n + kControlInregistrare;
+    }
+    c.Sfarsit = poz;
+    c.Intrerupt = poz < octeti.size();
+    return c;
+}
+
+std::size_t AplicaJurnal(TBancaDeDate& banca,
+                         const std::vector<TInregistrareJurnal>& inregistrari) {
+    std::size_t aplicate = 0;
+    bool tabeleNoi = false;
+    for (const TInregistrareJurnal& i : inregistrari) {
+        if (i.Tip == TTipInregistrare::Unitate) {
+            if (AplicaAntet(banca, i.Antet)) {
+                ++aplicate;
+                tabeleNoi = true;
+            }
+            continue;
+        }
+        if (tabeleNoi) {
+            banca.PrepTab();
+            tabeleNoi = false;
+        }
+        int coloana = -1;
+        if (TLinieDate* linie = Linie(banca, i, coloana)) {
+            std::make_shared<TCelulaDateBazaImp>(linie, coloana)->SetValue(i.Valoare);
+            ++aplicate;
+        }
+    }
+    if (tabeleNoi) {
+        banca.PrepTab();
+    }
+    if (aplicate > 0) {
+        banca.SetModificat(true);
+    }
+    return aplicate;
+}
+
+// ---- the open journal ----------------------------------------------------------------------
+
+TJurnal::TJurnal(std::string arhiva, TIdentitateArhiva identitate, std::size_t pastreaza)
+    : arhiva_(std::move(arhiva)), identitate_(identitate) {
+    const std::string nume = NumeJurnal(arhiva_);
+    if (pastreaza == 0) {
+        // Nothing of an earlier journal belongs to this one; the file comes with the first
+        // record.
+        GolesteFisier(nume);
+        return;
+    }
+    fd_ = ::open(nume.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(pastreaza)) != 0 ||
+        ::lseek(fd_, 0, SEEK_END) < 0) {
+        Opreste(nume);
+        return;
+    }
+    antetScris_ = true;
+    Sincronizeaza();
+}
+
+TJurnal::~TJurnal() {
+    Inchide();
+}
+
+void TJurnal::Inchide() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+void TJurnal::Opreste(const std::string& nume) {
+    Inchide();
+    if (oprit_) {
+        return;
+    }
+    oprit_ = true;
+    const std::string cauza = errno != 0 ? std::strerror(errno) : std::string();
+    Dialog().Arata(Formateaza("Nu pot scrie jurnalul de recuperare %s (%s). Modificarile facute "
+                              "de acum pana la urmatoarea salvare nu vor putea fi recuperate daca "
+                              "programul se opreste neasteptat.",
+                              nume, cauza),
+                   TTipMesaj::Avertisment);
+}
+
+void TJurnal::Scrie(std::string_view octeti) {
+    while (!octeti.empty()) {
+        const ssize_t n = ::write(fd_, octeti.data(), octeti.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            throw Eroare("scriere");
+        }
+        octeti.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TJurnal::Sincronizeaza() {
+    if (fd_ >= 0 && ::fsync(fd_) != 0) {
+        Opreste(NumeJurnal(arhiva_));
+        return;
+    }
+    nesincronizat_ = false;
+}
+
+void TJurnal::Adauga(const TInregistrareJurnal& inregistrare) {
+    if (oprit_) {
+        return;
+    }
+    const std::string nume = NumeJurnal(arhiva_);
+    errno = 0;
+    try {
+        if (fd_ < 0) {
+            fd_ = ::open(nume.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            if (fd_ < 0) {
+                throw Eroare("deschidere");
+            }
+            // The new name must reach the disk as well as the bytes.
+            const std::string dosar = std::filesystem::path(nume).parent_path().empty()
+                                          ? std::string(".")
+                                          : std::filesystem::path(nume).parent_path().string();
+            const int d = ::open(dosar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (d >= 0) {
+                ::fsync(d);
+                ::close(d);
+            }
+        }
+        std::string octeti;
+        if (!antetScris_) {
+            if (::ftruncate(fd_, 0) != 0) {
+                throw Eroare("golire");
+            }
+            octeti = CodeazaAntet(identitate_);
+        }
+        octeti += CodeazaInregistrare(inregistrare);
+        Scrie(octeti);
+        antetScris_ = true;
+    } catch (const Eroare&) {
+        Opreste(nume);
+        return;
+    }
+    nesincronizat_ = true;
+    if (grup_ == 0) {
+        Sincronizeaza();
+    }
+}
+
+void TJurnal::TerminaGrup() {
+    if (grup_ > 0 && --grup_ == 0 && nesincronizat_) {
+        Sincronizeaza();
+    }
+}
+
+void TJurnal::DupaSalvare(const std::string& fisier) {
+    if (fisier == arhiva_) {
+        Goleste();
+    }
+}
+
+void TJurnal::Goleste() {
+    identitate_ = IdentitateArhiva(arhiva_);
+    oprit_ = false;
+    antetScris_ = false;
+    nesincronizat_ = false;
+    if (fd_ >= 0) {
+        if (::ftruncate(fd_, 0) == 0) {
+            ::fsync(fd_);
+        }
+    } else {
+        GolesteFisier(NumeJurnal(arhiva_));
+    }
+}
+
+void TJurnal::Muta(const std::string& arhivaNoua) {
+    Goleste();
+    Inchide();
+    arhiva_ = arhivaNoua;
+    Goleste();
+}
+
+// ---- the data bank's changes ----------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<TJurnal>& Jurnalul() {
+    static std::unique_ptr<TJurnal> jurnal;
+    return jurnal;
+}
+
+// The journal of this bank, when it is the process's bank and has one for the archive it is the
+// document of: a bank whose file name changed behind its journal's back is not journaled into
+// another archive's journal.
+TJurnal* JurnalAl(const TBancaDeDate& banca) {
+    TJurnal* j = Jurnalul().get();
+    return j != nullptr && &banca == &BancaDeDate() && banca.NumeFisier == j->Arhiva() ? j
+                                                                                       : nullptr;
+}
+
+} // namespace
+
+TJurnal* JurnalBanca() {
+    return Jurnalul().get();
+}
+
+void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal) {
+    static const bool inregistrat = [] {
+        // A new document has no journal until its archive is known.
+        LaInlocuireaBancii([] { Jurnalul().reset(); });
+        return true;
+    }();
+    (void)inregistrat;
+    Jurnalul() = std::move(jurnal);
+}
+
+void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare) {
+    if (TJurnal* j = JurnalAl(banca)) {
+        const TTabelDate& t = *linie.Tabel;
+        TInregistrareJurnal i;
+        i.Unitate = t.Unitate->Cod;
+        i.Tabel = t.CodTabel;
+        i.Linie = linie.CodLinie;
+        i.Coloana = t.ListaColoane[static_cast<std::size_t>(coloana)];
+        i.Valoare = valoare;
+        j->Adauga(i);
+    }
+    banca.SetModificat(true);
+}
+
+void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate) {
+    if (TJurnal* j = JurnalAl(banca)) {
+        TWriter w;
+        unitate.WriteHeader(w);
+        TInregistrareJurnal i;
+        i.Tip = TTipInregistrare::Unitate;
+        i.Antet = w.TakeBytes();
+        j->Adauga(i);
+    }
+    banca.SetModificat(true);
+}
+
+void DupaSalvare(const TBancaDeDate& banca, const std::string& fisier) {
+    if (TJurnal* j = JurnalAl(banca)) {
+        j->DupaSalvare(fisier);
+    }
+}
+
+TGrupJurnal::TGrupJurnal(const TBancaDeDate& banca) : jurnal_(JurnalAl(banca)) {
+    if (jurnal_ != nullptr) {
+        jurnal_->IncepeGrup();
+    }
+}
+
+TGrupJurnal::~TGrupJurnal() {
+    if (jurnal_ != nullptr) {
+        jurnal_->TerminaGrup();
+    }
+}
+
+} // namespace dds

@@ -1,0 +1,111 @@
+#include "engine/RecuperareJurnal.h"
+
+#include "engine/BancaDeDate.h"
+#include "engine/Eroare.h"
+#include "engine/Jurnal.h"
+#include "engine/Text.h"
+#include "platform/Ceas.h"
+#include "platform/Dialog.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace dds {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DouaCifre(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+// Keeps the journal under its dated name: a copy when the journal itself stays in use, else the
+// journal is renamed. Returns the name, or nothing when even that failed.
+std::optional<std::string> Pastreaza(const std::string& arhiva, bool copie) {
+    const std::string pastrat = NumeJurnalPastrat(arhiva);
+    std::error_code ec;
+    if (copie) {
+        fs::copy_file(NumeJurnal(arhiva), pastrat, ec);
+    } else {
+        fs::rename(NumeJurnal(arhiva), pastrat, ec);
+    }
+    if (ec) {
+        return std::nullopt;
+    }
+    return pastrat;
+}
+
+// Tells the user that a journal was not replayed and where it is kept.
+void SpunePastrat(const std::string& arhiva, const char* motiv) {
+    const auto pastrat = Pastreaza(arhiva, false);
+    Dialog().Arata(Formateaza(motiv, pastrat.value_or(NumeJurnal(arhiva))), TTipMesaj::Avertisment);
+}
+
+} // namespace
+
+std::string NumeJurnalPastrat(const std::string& arhiva) {
+    const DataOra d = Ceas().AcumLocal();
+    const std::string baza = NumeJurnal(arhiva) + "." + std::to_string(d.An) + "-" +
+                             DouaCifre(d.Luna) + "-" + DouaCifre(d.Zi) + "_" + DouaCifre(d.Ora) +
+                             DouaCifre(d.Minut);
+    std::string nume = baza;
+    std::error_code ec;
+    for (int i = 2; fs::exists(nume, ec); ++i) {
+        nume = baza + "_" + std::to_string(i);
+    }
+    return nume;
+}
+
+void PornesteJurnal() {
+    // Nothing replayed below is journaled again: the journal keeps its records.
+    SetJurnalBanca(nullptr);
+    TBancaDeDate& banca = BancaDeDate();
+    const std::string arhiva = banca.NumeFisier;
+    if (arhiva.empty()) {
+        return;
+    }
+    const TIdentitateArhiva identitate = IdentitateArhiva(arhiva);
+    const std::string jurnal = NumeJurnal(arhiva);
+    std::error_code ec;
+    std::size_t pastreaza = 0;
+    if (fs::exists(jurnal, ec) && fs::file_size(jurnal, ec) > 0 && !ec) {
+        std::optional<TContinutJurnal> continut;
+        try {
+            continut = CitesteJurnal(CitesteFisier(jurnal));
+        } catch (const Eroare&) {
+        }
+        if (!continut) {
+            SpunePastrat(arhiva, "Jurnalul de recuperare al arhivei nu poate fi citit; l-am "
+                                 "pastrat in fisierul %s.");
+        } else if (!(continut->Identitate == identitate)) {
+            SpunePastrat(arhiva, "Jurnalul de recuperare a fost scris pentru alta versiune a "
+                                 "arhivei si nu poate fi aplicat; l-am pastrat in fisierul %s.");
+        } else if (!continut->Inregistrari.empty()) {
+            if (Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu, TTipMesaj::Intrebare) ==
+                TRaspuns::Da) {
+                // A damaged tail is kept whole beside the archive before it is cut off.
+                std::optional<std::string> copie;
+                if (continut->Intrerupt) {
+                    copie = Pastreaza(arhiva, true);
+                }
+                const std::size_t aplicate = AplicaJurnal(banca, continut->Inregistrari);
+                pastreaza = continut->Sfarsit;
+                std::string mesaj = Formateaza("Am recuperat %d modificari.", aplicate);
+                if (copie) {
+                    mesaj += Formateaza("\nSfarsitul jurnalului era deteriorat; jurnalul intreg "
+                                        "este pastrat in fisierul %s.",
+                                        *copie);
+                }
+                Dialog().Arata(mesaj, TTipMesaj::Informatie);
+            } else {
+                Pastreaza(arhiva, false);
+            }
+        }
+    }
+    SetJurnalBanca(std::make_unique<TJurnal>(arhiva, identitate, pastreaza));
+}
+
+} // namespace dds

@@ -1,0 +1,337 @@
+// The recovery journal: its record format read back, damage that ends the reading, every kind of
+// change replayed onto the archive as last saved, the journal emptied by a save that succeeded
+// only, and a journal of another archive never replayed.
+
+#include "engine/Jurnal.h"
+
+#include "BancaDeTest.h"
+#include "DialogScriptat.h"
+#include "engine/ConfigurareUnitate.h"
+#include "engine/CopiereFisier.h"
+#include "engine/OperatiiUnitate.h"
+#include "engine/RecuperareJurnal.h"
+#include "engine/ValueStream.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/EditorReguli.h"
+#include "platform/Ceas.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace dds;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Citeste(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Scrie(const fs::path& p, const std::string& octeti) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << octeti;
+}
+
+TInregistrareJurnal Valoare(const std::string& linie, Currency v) {
+    TInregistrareJurnal i;
+    i.Unitate = "0000";
+    i.Tabel = "L/02510201/03";
+    i.Linie = linie;
+    i.Coloana = "LUNA";
+    i.Valoare = v;
+    return i;
+}
+
+class CeasFix : public ICeas {
+public:
+    DataOra AcumLocal() override { return {2026, 12, 14, 23, 1, 0}; }
+    std::int64_t Milisecunde() override { return 0; }
+};
+
+const char* const kCelula = "{100101/LUNA@L/02510201/03@0000}";
+const char* const kParagraf = "02/51.02.01";
+
+class Jurnal : public teste::CuDialog {
+protected:
+    void SetUp() override {
+        CuDialog::SetUp();
+        Dosar = fs::temp_directory_path() /
+                ("dds_jurnal_" + std::to_string(getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Dosar);
+        fs::create_directories(Dosar);
+        Arhiva = (Dosar / "DDSDB.ch17").string();
+        SetCeas(std::make_shared<CeasFix>());
+        ConfiguratorLunar();
+    }
+    void TearDown() override {
+        BancaDeDateNoua();
+        SetInjectorDefecte(nullptr);
+        SetCeas(nullptr);
+        std::error_code ec;
+        fs::remove_all(Dosar, ec);
+        CuDialog::TearDown();
+    }
+
+    // The document opened as the desktop program opens it: a new data bank of the process,
+    // loaded when the archive exists, then its journal started. Opening again drops the previous
+    // bank without a save, as a killed program does.
+    TBancaDeDate* Deschide() {
+        TBancaDeDate& b = BancaDeDateNoua();
+        if (fs::exists(Arhiva)) {
+            b.LoadFromFile(Arhiva);
+        }
+        b.NumeFisier = Arhiva;
+        PornesteJurnal();
+        return &b;
+    }
+
+    // The archive as last saved: one unit with one paragraph, a figure of 7 in its cell.
+    void ArhivaSalvata() {
+        TBancaDeDate b;
+        AdaugaParagraf(AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""}), kParagraf);
+        b.PrepTab();
+        b.Cell(kCelula, "", false)->SetValue(70000);
+        b.SaveToFile(Arhiva);
+    }
+
+    static Currency ValoareDin(TBancaDeDate& b, const std::string& ref) {
+        const PCelula c = b.Cell(ref, "", true);
+        return c ? c->GetValue() : -1;
+    }
+
+    std::string FisierJurnal() const { return NumeJurnal(Arhiva); }
+
+    fs::path Dosar;
+    std::string Arhiva;
+};
+
+} // namespace
+
+TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
+    TWriter w;
+    TUnitate u(nullptr);
+    u.Cod = "0001";
+    u.Denumire = "Scoala";
+    u.WriteHeader(w);
+    TInregistrareJurnal antet;
+    antet.Tip = TTipInregistrare::Unitate;
+    antet.Antet = w.TakeBytes();
+    const std::vector<TInregistrareJurnal> inregistrari = {Valoare("100101", 12345), antet,
+                                                           Valoare("100102", -1)};
+    TIdentitateArhiva id;
+    id.Marime = 1234;
+    id.Md5[0] = 0xAB;
+    const std::string cap = CodeazaAntet(id);
+    std::string octeti = cap;
+    std::vector<std::size_t> capete;
+    for (const auto& i : inregistrari) {
+        octeti += CodeazaInregistrare(i);
+        capete.push_back(octeti.size());
+    }
+
+    const TContinutJurnal c = CitesteJurnal(octeti);
+    EXPECT_EQ(c.Identitate, id);
+    EXPECT_EQ(c.Inregistrari, inregistrari);
+    EXPECT_EQ(c.Sfarsit, octeti.size());
+    EXPECT_FALSE(c.Intrerupt);
+
+    // Damage within the second record: the first one still counts, nothing after it does.
+    const struct {
+        const char* Caz;
+        std::string Octeti;
+    } stricate[] = {
+        {"a flipped byte in the payload",
+         [&] {
+             std::string s = octeti;
+             s[capete[0] + 10] = static_cast<char>(s[capete[0] + 10] ^ 0x01);
+             return s;
+         }()},
+        {"a flipped byte in the check",
+         [&] {
+             std::string s = octeti;
+             s[capete[1] - 1] = static_cast<char>(s[capete[1] - 1] ^ 0x80);
+             return s;
+         }()},
+        {"a length that runs past the end", octeti.substr(0, capete[0]) + "\xff\xff\x00\x00xx"},
+        {"a record cut short", octeti.substr(0, capete[1] - 3)},
+        {"a length cut short", octeti.substr(0, capete[0] + 2)},
+    };
+    for (const auto& s : stricate) {
+        SCOPED_TRACE(s.Caz);
+        const TContinutJurnal d = CitesteJurnal(s.Octeti);
+        ASSERT_EQ(d.Inregistrari.size(), 1u);
+        EXPECT_EQ(d.Inregistrari[0], inregistrari[0]);
+        EXPECT_EQ(d.Sfarsit, capete[0]);
+        EXPECT_TRUE(d.Intrerupt);
+    }
+
+    for (const std::string& rau :
+         {std::string(), cap.substr(0, cap.size() - 1), "X" + octeti.substr(1),
+          cap.substr(0, 12) + "\x01" + octeti.substr(13)}) {
+        EXPECT_EROARE(CitesteJurnal(rau), "Jurnalul de recuperare nu este valid");
+    }
+}
+
+TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
+    ArhivaSalvata();
+    const std::string salvata = Citeste(Arhiva);
+    {
+        TBancaDeDate* b = Deschide();
+        ASSERT_NE(JurnalBanca(), nullptr);
+        TUnitate& u = b->ListaUnitati[0];
+        // unit configuration, a new paragraph with its tables, split rules and a month flag
+        TConfigurareUnitate cfg = TConfigurareUnitate::DinUnitate(u);
+        cfg.CodFiscal = "13548146";
+        cfg.Telefon = "0200 000 000";
+        cfg.ScrieIn(u);
+        AdaugaParagraf(u, "02/51.02.02");
+        b->PrepTab();
+        TEdReguliTrim ed(u, 3);
+        ed.FaraLunileAnterioare = true;
+        ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Procentual;
+        ed.PaginaUnitate.Cadru.Procent1 = 6000;
+        ed.PaginaUnitate.Cadru.Procent2 = 4000;
+        ASSERT_TRUE(ed.Ok());
+        // stored values: typed, typed again, in the new paragraph, in a new unit
+        b->Cell(kCelula, "", false)->SetValue(125000);
+        b->Cell(kCelula, "", false)->SetValue(130000);
+        b->Cell("{100102/LUNA@L/02510202/03@0000}", "", false)->SetValue(-5000);
+        TUnitate& noua = AdaugaUnitate(*b, {"Scoala", "", "", "", "", "", "", ""});
+        AdaugaParagraf(noua, kParagraf);
+        b->PrepTab();
+        b->Cell("{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(990000);
+    }
+    EXPECT_EQ(Citeste(Arhiva), salvata);
+
+    D->Raspunsuri = {TRaspuns::Da};
+    TBancaDeDate* b = Deschide();
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_EQ(D->Intrebari[0].Text,
+              "Programul nu a fost inchis corect. Recuperez modificarile nesalvate?");
+    EXPECT_EQ(D->Intrebari[0].Butoane, TButoane::DaNu);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 9 modificari.");
+    EXPECT_TRUE(b->Modificat());
+
+    ASSERT_EQ(b->ListaUnitati.Count(), 2u);
+    const TUnitate& u = b->ListaUnitati[0];
+    EXPECT_EQ(u.CodFiscal, "13548146");
+    EXPECT_EQ(u.Telefon, "0200 000 000");
+    EXPECT_EQ(u.ListaConfig.Elemente.size(), 1u);
+    EXPECT_TRUE(u.FaraLunileAnterioare[2]);
+    const TElemConfig* stea = u.TrimConfig.CuCheia("*");
+    ASSERT_NE(stea, nullptr);
+    EXPECT_EQ(stea->Pr1, 6000);
+    EXPECT_EQ(stea->Pr2, 4000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), 130000);
+    EXPECT_EQ(ValoareDin(*b, "{100102/LUNA@L/02510202/03@0000}"), -5000);
+    EXPECT_EQ(b->ListaUnitati[1].Denumire, "Scoala");
+    EXPECT_EQ(ValoareDin(*b, "{100101/LUNA@L/02510201/03@0001}"), 990000);
+
+    // What came back is still journaled: a second crash before a save loses nothing either.
+    b->Cell(kCelula, "", false)->SetValue(140000);
+    D->Raspunsuri = {TRaspuns::Da};
+    b = Deschide();
+    EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 10 modificari.");
+    EXPECT_EQ(ValoareDin(*b, kCelula), 140000);
+}
+
+TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
+    ArhivaSalvata();
+    TBancaDeDate* b = Deschide();
+    EXPECT_FALSE(fs::exists(FisierJurnal()) && fs::file_size(FisierJurnal()) > 0);
+    b->Cell(kCelula, "", false)->SetValue(10000);
+    const std::string jurnal = Citeste(FisierJurnal());
+    ASSERT_FALSE(jurnal.empty());
+
+    // A save that fails leaves the journal whole, and a backup copy elsewhere leaves it too.
+    SetInjectorDefecte(
+        [](OperatieFisier o, const std::string&) { return o != OperatieFisier::Creare; });
+    EXPECT_THROW(b->SaveToFile(Arhiva), Eroare);
+    SetInjectorDefecte(nullptr);
+    EXPECT_EQ(Citeste(FisierJurnal()), jurnal);
+    b->SaveToFile((Dosar / "copie.ch17").string());
+    EXPECT_EQ(Citeste(FisierJurnal()), jurnal);
+
+    b->SaveToFile(Arhiva);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+
+    // The next change starts a journal of the archive as now saved: it replays onto it.
+    b->Cell(kCelula, "", false)->SetValue(20000);
+    EXPECT_EQ(CitesteJurnal(Citeste(FisierJurnal())).Identitate, IdentitateArhiva(Arhiva));
+    D->Raspunsuri = {TRaspuns::Da};
+    b = Deschide();
+    EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 1 modificari.");
+    EXPECT_EQ(ValoareDin(*b, kCelula), 20000);
+}
+
+TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
+    ArhivaSalvata();
+    Deschide()->Cell(kCelula, "", false)->SetValue(10000);
+    const std::string jurnal = Citeste(FisierJurnal());
+
+    D->Raspunsuri = {TRaspuns::Nu};
+    TBancaDeDate* b = Deschide();
+    EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+    EXPECT_FALSE(b->Modificat());
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_EQ(Citeste(FisierJurnal() + ".2026-12-14_2301"), jurnal);
+    EXPECT_FALSE(fs::exists(FisierJurnal()));
+
+    // A second refusal in the same minute keeps its own copy.
+    b->Cell(kCelula, "", false)->SetValue(30000);
+    D->Raspunsuri = {TRaspuns::Nu};
+    Deschide();
+    EXPECT_TRUE(fs::exists(FisierJurnal() + ".2026-12-14_2301_2"));
+}
+
+TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
+    ArhivaSalvata();
+    Deschide()->Cell(kCelula, "", false)->SetValue(10000);
+    const std::string jurnal = Citeste(FisierJurnal());
+    {
+        // The archive changes behind the journal's back (another program saved it).
+        auto alta = std::make_unique<TBancaDeDate>();
+        alta->LoadFromFile(Arhiva);
+        alta->Cell(kCelula, "", false)->SetValue(50000);
+        alta->SaveToFile(Arhiva);
+    }
+
+    TBancaDeDate* b = Deschide();
+    EXPECT_TRUE(D->Intrebari.empty());
+    EXPECT_EQ(ValoareDin(*b, kCelula), 50000);
+    EXPECT_FALSE(b->Modificat());
+    const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
+    EXPECT_EQ(Citeste(pastrat), jurnal);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_NE(D->Mesaje[0].Text.find(pastrat), std::string::npos);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
+}
+
+TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
+    ArhivaSalvata();
+    {
+        TBancaDeDate* b = Deschide();
+        b->Cell(kCelula, "", false)->SetValue(10000);
+        b->Cell(kCelula, "", false)->SetValue(20000);
+    }
+    std::string jurnal = Citeste(FisierJurnal());
+    jurnal[jurnal.size() - 5] = static_cast<char>(jurnal[jurnal.size() - 5] ^ 0x10);
+    Scrie(FisierJurnal(), jurnal);
+
+    D->Raspunsuri = {TRaspuns::Da};
+    TBancaDeDate* b = Deschide();
+    EXPECT_EQ(ValoareDin(*b, kCelula), 10000);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
+    EXPECT_EQ(Citeste(FisierJurnal() + ".2026-12-14_2301"), jurnal);
+
+    // New records follow the good ones, not the damage.
+    b->Cell(kCelula, "", false)->SetValue(30000);
+    const TContinutJurnal c = CitesteJurnal(Citeste(FisierJurnal()));
+    EXPECT_FALSE(c.Intrerupt);
+    EXPECT_EQ(c.Inregistrari.size(), 2u);
+}

@@ -3,6 +3,7 @@
 // folder the user chose, under their destination names.
 
 #include <filesystem>
+#include <string>
 
 namespace dds {
 
@@ -12,5 +13,9 @@ class TListaFisiereDeTransferat;
 // of each target is created and an existing file of that name replaced. A destination name that
 // would leave the folder (an absolute name, "..") is refused before anything is copied.
 void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar);
+
+// The message after a save into the folder: how many files went there, and where.
+std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista,
+                               const std::filesystem::path& dosar);
 
 } // namespace dds

@@ -188,7 +188,8 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
     FMeniu.Ajutor->Copil("Transmite un mesaj catre Kelvora SOFT")->OnClick = [this] {
         TransmiteMesaj(this);
     };
-    // "Sterge unitate" and "Exista o versiune mai noua a programului?" do nothing.
+    // "Sterge unitate" comes with the removal commands (InregistreazaStergerea); "Exista o
+    // versiune mai noua a programului?" does nothing.
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
@@ -503,6 +504,8 @@ void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
     TBancaDeDate& banca = BancaDeDate();
     banca.LoadFromFile(cale);
     banca.NumeFisier = cale;
+    // ClearAll called the window "Document nou": it now shows the archive it holds.
+    setWindowTitle(QString::fromStdString(NumeFisier(cale)));
 }
 
 void TQuorinDDSMain::Nou() {
@@ -521,7 +524,6 @@ void TQuorinDDSMain::Deschide() {
         return;
     }
     IncarcaArhiva(*cale);
-    setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     InitGUI(false);
 }
 

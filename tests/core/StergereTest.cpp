@@ -27,7 +27,7 @@ protected:
         Scrie("0000", "{100101/LUNA@L/02510201/03@.}", 100);
         Scrie("0000", "{100101/AN@A/02510201@.}", 1200);
         Scrie("0000", "{100101/LUNA@L/02510203/03@.}", 7);
-        Scrie("0001", "{100101/LUNA@L/02650302/03@.}", 5);
+        Scrie("0001", "{100101/LUNA@L/0265020302/03@.}", 5);
     }
 
     void Unitate(const std::string& cod, const std::string& nume,
@@ -83,12 +83,12 @@ TEST_F(StergereTest, AParagraphGoesWithItsFiguresAndTheChapterAddsUpTheRest) {
     AplicaStergerea(s, dupa);
     EXPECT_TRUE(dupa.Modificat());
     EXPECT_EQ(Iteme(dupa, "0000"), (std::vector<std::string>{"02/51.02.03"}));
-    EXPECT_EQ(Lei(dupa, "0000", "{100101/LUNA@L/02510201/03@.}"), -1);
+    EXPECT_EQ(dupa.ListaUnitati.UnitateCuId("0000")->ListaTabele.TabCuId("L/02510201/03"), nullptr);
     // The chapter, left with one paragraph, shows that paragraph's cells: its old sum must not
     // be written into them.
     EXPECT_EQ(Lei(dupa, "0000", "{100101/LUNA@L/02510203/03@.}"), 7);
     EXPECT_EQ(Lei(dupa, "0000", "{100101/LUNA@L/025102/03@.}"), 7);
-    EXPECT_EQ(Lei(dupa, "0001", "{100101/LUNA@L/02650302/03@.}"), 5);
+    EXPECT_EQ(Lei(dupa, "0001", "{100101/LUNA@L/0265020302/03@.}"), 5);
 
     // Figures typed after the removal stay when it is undone.
     Scrie(dupa, "0000", "{100101/LUNA@L/02510203/03@.}", 9);
@@ -108,7 +108,7 @@ TEST_F(StergereTest, AUnitGoesAndComesBackAtItsPlace) {
     AplicaStergerea(s, dupa);
     ASSERT_EQ(dupa.ListaUnitati.Count(), 1u);
     EXPECT_EQ(dupa.ListaUnitati[0].Cod, "0001");
-    EXPECT_EQ(Lei(dupa, "0001", "{100101/LUNA@L/02650302/03@.}"), 5);
+    EXPECT_EQ(Lei(dupa, "0001", "{100101/LUNA@L/0265020302/03@.}"), 5);
 
     TBancaDeDate inapoi;
     PuneInapoi(s, ContinutDeRefacut(dupa), inapoi);

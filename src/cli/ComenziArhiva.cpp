@@ -10,6 +10,7 @@
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Stergere.h"
 
 #include <filesystem>
 #include <iostream>
@@ -62,12 +63,33 @@ bool FormaParagraf(const std::string& item) {
 
 } // namespace
 
+namespace {
+
+// Removes a unit or one of its paragraphs as the unit windows do once the user has said yes: a
+// rolling backup copy of the archive first.
+int Sterge(const std::string& fisier, const std::string& cod, const std::string& item) {
+    TBancaDeDate& banca = DeschideArhiva(fisier);
+    const TStergere stergere = PregatesteStergerea(banca, cod, item);
+    banca.SaveCopy(fisier);
+    TBancaDeDate& noua = BancaDeDateNoua();
+    AplicaStergerea(stergere, noua);
+    SalveazaArhiva(noua, fisier);
+    std::cout << stergere.Mesaj() << "\n";
+    return 0;
+}
+
+} // namespace
+
 int ComandaUnit(Argumente args) {
     if (args.empty()) {
-        throw EroareUtilizare("lipseste subcomanda (add, set, list)");
+        throw EroareUtilizare("lipseste subcomanda (add, set, list, remove)");
     }
     const std::string sub = args[0];
     args.erase(args.begin());
+    if (sub == "remove") {
+        VerificaPozitionale(args, 2, 2);
+        return Sterge(args[0], args[1], {});
+    }
     if (sub == "add") {
         TDateUnitateNoua d;
         const bool areNume = std::find(args.begin(), args.end(), "--name") != args.end();
@@ -127,10 +149,14 @@ int ComandaUnit(Argumente args) {
 
 int ComandaParagraph(Argumente args) {
     if (args.empty()) {
-        throw EroareUtilizare("lipseste subcomanda (add, list)");
+        throw EroareUtilizare("lipseste subcomanda (add, list, remove)");
     }
     const std::string sub = args[0];
     args.erase(args.begin());
+    if (sub == "remove") {
+        VerificaPozitionale(args, 3, 3);
+        return Sterge(args[0], args[1], args[2]);
+    }
     if (sub == "add") {
         VerificaPozitionale(args, 3, 3);
         if (!FormaParagraf(args[2])) {

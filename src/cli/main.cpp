@@ -4,10 +4,13 @@
 #include "Comenzi.h"
 
 #include "engine/Eroare.h"
+#include "platform/Versiune.h"
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -18,8 +21,9 @@ const char* kUtilizare =
     "           [--header3 H] [--director D] [--accountant A]\n"
     "  unit set ARHIVA UNIT [--fiscal F] [--header1 H] [--header2 H] [--prepared-by P]\n"
     "           [--phone T] [--officer1 O] [--officer2 O]\n"
-    "  unit list ARHIVA\n"
+    "  unit list ARHIVA | unit remove ARHIVA UNIT\n"
     "  paragraph add ARHIVA UNIT ITEM | paragraph list ARHIVA UNIT\n"
+    "  paragraph remove ARHIVA UNIT ITEM\n"
     "  set ARHIVA UNIT REFERINTA SUMA\n"
     "  eval [--archive ARHIVA] [--unit UNIT] FORMULA\n"
     "  parse FORMULA\n"
@@ -44,7 +48,8 @@ const char* kUtilizare =
     "  drives\n"
     "  picture build --page IMAGINE [--page IMAGINE ...] --boxes CASETE.tsv --out FISIER\n"
     "                [--dpi N]\n"
-    "  picture dump FISIER\n";
+    "  picture dump FISIER\n"
+    "  --help | COMANDA --help | --version\n";
 
 } // namespace
 
@@ -74,6 +79,20 @@ int main(int argc, char** argv) {
         {"drives", ComandaDrives},
         {"picture", ComandaPicture},
     };
+    const std::string primul = argc >= 2 ? argv[1] : "";
+    if (primul == "--version") {
+        std::cout << "dds-cli " << dds::VersiuneProgram() << "\n";
+        return 0;
+    }
+    // Asking for help is not a usage error: the usage goes to standard output.
+    const bool ajutor =
+        primul == "--help" || primul == "-h" ||
+        (comenzi.count(primul) != 0 &&
+         std::find(argv + 2, argv + argc, std::string_view("--help")) != argv + argc);
+    if (ajutor) {
+        std::cout << kUtilizare;
+        return 0;
+    }
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;
         return 2;

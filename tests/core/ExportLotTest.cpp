@@ -347,10 +347,16 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
     EXPECT_EROARE(ExportaLot(Banca, *U, 1, "1234", "4210", nullptr),
                   "Diferenta la numarul de coloane de date!");
 
-    // A missing template.
+    // A missing template says what to do, before any folder of the batch is made.
     fs::remove(Program / "LOT0000.CDX");
-    EXPECT_EROARE(ExportaLot(Banca, *U, 6, "1234", "4210", nullptr),
-                  "Fisierul " + (Program / "LOT0000.CDX").string() + " nu exista!");
+    EXPECT_EROARE(ExportaLot(Banca, *U, 6, "5678", "4210", nullptr),
+                  "Fisierul " + (Program / "LOT0000.CDX").string() +
+                      " nu exista!\nSabloanele loturilor (LOT0000 si LOT0001, fisierele .DBF si "
+                      ".CDX) trebuie sa fie in dosarul programului, " +
+                      Program.string() +
+                      ". Le puteti crea cu comanda: dds-cli lot-template --out \"" +
+                      Program.string() + "\"");
+    EXPECT_FALSE(fs::exists(Program / "ExportFinante" / "5678"));
 }
 
 TEST(ExportLot, PreparedRecordsKeysAndFormCodes) {

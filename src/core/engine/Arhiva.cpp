@@ -2,6 +2,8 @@
 // written as one value stream. Tables and formulas are not stored: loading generates them again
 // and places the stored values into the cells that are writable now.
 
+#include "engine/ContinutArhiva.h"
+
 #include "engine/BancaDeDate.h"
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
@@ -170,16 +172,44 @@ void ScrieTabel(TWriter& w, const TTabelDate& tabel) {
     }
 }
 
-// Writes the whole data bank into the file `nume`, showing the progress of the units and, at
-// most every two seconds, of the tables.
-void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
-    TFisier fisier;
-    fisier.Creeaza(nume);
-    TWriter w([&](std::string_view octeti) { fisier.Scrie(octeti); }, kTamponScriere);
-
+// The magic text and the four zero bytes that open an archive.
+void ScrieInceputul(TWriter& w) {
     w.WriteString(kMagic);
     const unsigned char zero[4] = {0, 0, 0, 0};
     w.WriteRaw(zero, sizeof zero);
+}
+
+void CitesteInceputul(TReader& r, const std::string& numeFisier) {
+    // A file that does not even start with a text (an empty file, another kind of file) is as
+    // invalid as one with another magic text.
+    bool valid = false;
+    try {
+        valid = r.ReadString() == kMagic;
+    } catch (const Eroare&) {
+    }
+    if (!valid) {
+        throw Eroare("Fisierul \"" + numeFisier + "\" nu este valid");
+    }
+    unsigned char zero[4];
+    r.ReadRaw(zero, sizeof zero);
+    if (zero[0] != 0 || zero[1] != 0 || zero[2] != 0 || zero[3] != 0) {
+        throw Eroare("Fisierul este corupt");
+    }
+}
+
+// Work in memory is part of a step that shows its own progress.
+class ProgresAscuns : public IProgres {
+public:
+    void Incepe(const std::string&) override {}
+    void Mesaj(const std::string&) override {}
+    void Termina() override {}
+};
+
+// Writes the whole data bank, showing the progress of the units and, at most every two seconds,
+// of the tables.
+void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
+                   const std::function<bool(const TTabelDate&)>& alege = {}) {
+    ScrieInceputul(w);
     w.WriteInteger(Numar(banca.ListaUnitati.Count()));
     for (const auto& u : banca.ListaUnitati) {
         progres.Mesaj("Header unitatea " + u->Denumire);
@@ -191,9 +221,18 @@ void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& p
         progres.Mesaj("Date unitatea " + u->Denumire);
         w.WriteString(u->Cod);
         const std::size_t tabele = u->ListaTabele.Count();
-        w.WriteInteger(Numar(tabele));
+        std::size_t alese = tabele;
+        if (alege) {
+            alese =
+                static_cast<std::size_t>(std::count_if(u->ListaTabele.begin(), u->ListaTabele.end(),
+                                                       [&](const auto& t) { return alege(*t); }));
+        }
+        w.WriteInteger(Numar(alese));
         for (std::size_t t = 0; t < tabele; ++t) {
             const TTabelDate& tabel = u->ListaTabele[t];
+            if (alege && !alege(tabel)) {
+                continue;
+            }
             const std::int64_t acum = Ceas().Milisecunde();
             if (acum - ultimulMesaj > kPauzaMesajeMs) {
                 ultimulMesaj = acum;
@@ -206,6 +245,14 @@ void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& p
     }
     w.WriteString(kSfarsit);
     w.Flush();
+}
+
+// Writes the whole data bank into the file `nume`.
+void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
+    TFisier fisier;
+    fisier.Creeaza(nume);
+    TWriter w([&](std::string_view octeti) { fisier.Scrie(octeti); }, kTamponScriere);
+    ScrieContinut(banca, w, progres);
     fisier.Finalizeaza();
 }
 
@@ -343,42 +390,93 @@ void TUnitate::WriteHeader(TWriter& w) const {
     }
 }
 
+// ---- values of chosen tables ------------------------------------------------------------------
+
+std::string DateTabele(const TUnitate& unitate,
+                       const std::function<bool(const TTabelDate&)>& alege) {
+    TWriter w; // in memory: without a destination the bytes stay in the writer
+    std::vector<const TTabelDate*> alese;
+    for (const auto& t : unitate.ListaTabele) {
+        if (alege(*t)) {
+            alese.push_back(t.get());
+        }
+    }
+    w.WriteString(unitate.Cod);
+    w.WriteInteger(Numar(alese.size()));
+    for (const TTabelDate* t : alese) {
+        ScrieTabel(w, *t);
+    }
+    w.WriteString(kSfarsit);
+    return w.TakeBytes();
+}
+
+void PuneDateTabele(TBancaDeDate& banca, std::string_view date) {
+    TReader r(date);
+    CitesteDate(banca, r);
+}
+
 // ---- the data bank's file operations -----------------------------------------------------------
 
 void TBancaDeDate::LoadFromFile(const std::string& fileName) {
-    LoadFromBytes(CitesteFisier(fileName), fileName);
+    const ProgresVizibil fereastra("Incarc datele");
+    Progres().Mesaj(fileName);
+    const std::string continut = CitesteFisier(fileName);
+    IncarcaContinut(*this, continut, fileName);
 }
 
 void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& fileName) {
+    IncarcaContinut(*this, continut, fileName);
+}
+
+std::string ContinutArhiva(const TBancaDeDate& banca,
+                           const std::function<bool(const TTabelDate&)>& alege) {
+    TWriter w;
+    ProgresAscuns faraProgres;
+    ScrieContinut(banca, w, faraProgres, alege);
+    return w.TakeBytes();
+}
+
+void IncarcaContinut(TBancaDeDate& banca, std::string_view continut,
+                     const std::string& numeFisier) {
     TReader r(continut);
-    // A file that does not even start with a text (an empty file, another kind of file) is as
-    // invalid as one with another magic text.
-    bool valid = false;
-    try {
-        valid = r.ReadString() == kMagic;
-    } catch (const Eroare&) {
-    }
-    if (!valid) {
-        throw Eroare("Fisierul \"" + fileName + "\" nu este valid");
-    }
-    unsigned char zero[4];
-    r.ReadRaw(zero, sizeof zero);
-    if (zero[0] != 0 || zero[1] != 0 || zero[2] != 0 || zero[3] != 0) {
-        throw Eroare("Fisierul este corupt");
-    }
+    CitesteInceputul(r, numeFisier);
     const std::size_t n = r.ReadCount(kMinimValoare);
     for (std::size_t i = 0; i < n; ++i) {
-        auto unitate = std::make_unique<TUnitate>(this);
+        auto unitate = std::make_unique<TUnitate>(&banca);
         unitate->ReadHeader(r);
-        ListaUnitati.Add(std::move(unitate));
+        banca.ListaUnitati.Add(std::move(unitate));
     }
     for (std::size_t c = 0; c < ListaConfiguratoare().Elemente.size(); ++c) {
-        for (std::size_t u = 0; u < ListaUnitati.Count(); ++u) {
-            ListaConfiguratoare().Elemente[c]->GenereazaTabele(*this, ListaUnitati[u]);
+        for (std::size_t u = 0; u < banca.ListaUnitati.Count(); ++u) {
+            ListaConfiguratoare().Elemente[c]->GenereazaTabele(banca, banca.ListaUnitati[u]);
         }
     }
-    CitesteDate(*this, r);
-    SetModificat(false);
+    CitesteDate(banca, r);
+    banca.SetModificat(false);
+}
+
+std::string
+SchimbaAntetele(std::string_view continut,
+                const std::function<void(std::vector<std::unique_ptr<TUnitate>>&)>& schimba) {
+    TReader r(continut);
+    CitesteInceputul(r, {});
+    const std::size_t n = r.ReadCount(kMinimValoare);
+    std::vector<std::unique_ptr<TUnitate>> unitati;
+    for (std::size_t i = 0; i < n; ++i) {
+        unitati.push_back(std::make_unique<TUnitate>(nullptr));
+        unitati.back()->ReadHeader(r);
+    }
+    schimba(unitati);
+    TWriter w;
+    ScrieInceputul(w);
+    w.WriteInteger(Numar(unitati.size()));
+    for (const auto& u : unitati) {
+        u->WriteHeader(w);
+    }
+    // The data blocks as they were: those of a unit no longer there are skipped when loading.
+    std::string rezultat = w.TakeBytes();
+    rezultat.append(continut.substr(r.Position()));
+    return rezultat;
 }
 
 void TBancaDeDate::SaveToFile(const std::string& fileName) {

@@ -80,9 +80,15 @@ void ScrieOctv(TTabelDbf& t, std::uint32_t nr) {
     t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(nenul ? 1 : 0));
 }
 
+// A missing template also says where the templates go and how to make them again.
 void ExistaSablon(const fs::path& cale) {
     if (!fs::exists(cale)) {
-        throw Eroare("Fisierul " + cale.string() + " nu exista!");
+        const std::string dosar = cale.parent_path().string();
+        throw Eroare("Fisierul " + cale.string() +
+                     " nu exista!\nSabloanele loturilor (LOT0000 "
+                     "si LOT0001, fisierele .DBF si .CDX) trebuie sa fie in dosarul programului, " +
+                     dosar + ". Le puteti crea cu comanda: dds-cli lot-template --out \"" + dosar +
+                     "\"");
     }
 }
 
@@ -400,7 +406,7 @@ std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const s
     // The batch number is exactly four digits: it cannot name anything outside the folder.
     const fs::path program = DosarProgram();
     const fs::path dosar = program / "ExportFinante" / campuri->Lot;
-
+    // Without its template nothing is made, not even the batch's folder.
     const std::string sablon = NumeSablonLot(luna);
     const fs::path sablonDbf = program / (sablon + ".DBF");
     const fs::path sablonCdx = program / (sablon + ".CDX");

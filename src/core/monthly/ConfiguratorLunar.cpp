@@ -8,6 +8,7 @@
 #include "engine/Unitate.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "monthly/Reguli.h"
+#include "monthly/Stergere.h"
 #include "platform/Dialog.h"
 
 #include <algorithm>
@@ -279,6 +280,12 @@ void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {
 }
 
 void TConfiguratorLunar::StergeParagraf() {
+    // The desktop program sets the removal with its question; elsewhere the entry says what it is
+    // for.
+    if (const std::function<void()>& comanda = ComandaStergeParagraf()) {
+        comanda();
+        return;
+    }
     Dialog().Arata("Elimina clasificatie functionala", TTipMesaj::Informatie);
 }
 

@@ -11,6 +11,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Dialog.h"
+#include "platform/Progres.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,24 +85,28 @@ std::string DecodeazaUtf16(std::string_view octeti, bool bigEndian) {
 
 // Writes an amount into the stored cell named by the reference, in the current unit; a reference
 // that selects no table or line, or a computed cell, is skipped.
-void Scrie(TBancaDeDate& banca, const std::string& referinta, Currency valoare) {
+// True when the figure was written.
+bool Scrie(TBancaDeDate& banca, const std::string& referinta, Currency valoare) {
     const PCelula celula = banca.Cell(referinta, referinta, true);
     if (celula && !celula->IsReadOnly()) {
         celula->SetValue(valoare);
+        return true;
     }
+    return false;
 }
 
 // Adds an item to the unit's reported items unless one of them already names the same paragraph:
 // "02/51.02.01" and "02/51-02-01" share their tables, and listing both would count that paragraph
-// twice in its chapter's sums.
-void AdaugaItem(TUnitate& unitate, const std::string& item) {
+// twice in its chapter's sums. True when it was added.
+bool AdaugaItem(TUnitate& unitate, const std::string& item) {
     const std::string id = DoarLitereSiCifre(item);
     for (const std::string& existent : unitate.ListaConfig.ByGUID(kConfigCF).Config) {
         if (DoarLitereSiCifre(existent) == id) {
-            return;
+            return false;
         }
     }
     AdaugaParagraf(unitate, item);
+    return true;
 }
 
 struct TLinieNumerotata {
@@ -318,7 +323,11 @@ std::vector<std::string> LiniileExportului(std::string_view v) {
 }
 
 std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate& unitate,
-                                                  const std::vector<std::string>& linii) {
+                                                  const std::vector<std::string>& linii,
+                                                  TRezumatImport* rezumat) {
+    TRezumatImport local;
+    TRezumatImport& r = rezumat != nullptr ? *rezumat : local;
+    r = {};
     const std::vector<TLinieNumerotata> analizate = AnalizeazaExportul(linii);
     // Every figure of the import reaches the recovery journal's disk once, at the end.
     const TGrupJurnal grup(banca);
@@ -343,8 +352,8 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
     for (const TLinieNumerotata& l : analizate) {
         if (l.Linie.Tip == TLinieExport::TTip::Antet) {
             if (l.Linie.Item != item) {
-                if (areSume && !item.empty()) {
-                    AdaugaItem(unitate, item);
+                if (areSume && !item.empty() && AdaugaItem(unitate, item)) {
+                    ++r.ParagrafeAdaugate;
                 }
                 item = l.Linie.Item;
                 areSume = false;
@@ -353,8 +362,8 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
             areSume = true;
         }
     }
-    if (areSume && !item.empty()) {
-        AdaugaItem(unitate, item);
+    if (areSume && !item.empty() && AdaugaItem(unitate, item)) {
+        ++r.ParagrafeAdaugate;
     }
 
     // The tables of the added paragraphs.
@@ -371,14 +380,22 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
             tabel = l.Linie.Item.size() > kLungimeCapitol ? DoarLitereSiCifre(l.Linie.Item) : "";
             continue;
         }
-        const std::string linie = DoarLitereSiCifre(l.Linie.CodEconomic);
-        if (tabel.empty() || coduri.count(linie) == 0) {
+        if (l.Linie.Tip != TLinieExport::TTip::Date) {
             continue;
         }
-        Scrie(banca, "{" + linie + "/AN@A/" + tabel + "@.}", l.Linie.Anual);
-        for (int m = 1; m <= 12; ++m) {
-            Scrie(banca, "{" + linie + "/LUNA@L/" + tabel + "/" + DouaCifre(m) + "@.}",
-                  l.Linie.Lunar[static_cast<std::size_t>(m - 1)]);
+        const std::string linie = DoarLitereSiCifre(l.Linie.CodEconomic);
+        int scrise = 0;
+        if (!tabel.empty() && coduri.count(linie) != 0) {
+            scrise += Scrie(banca, "{" + linie + "/AN@A/" + tabel + "@.}", l.Linie.Anual);
+            for (int m = 1; m <= 12; ++m) {
+                scrise +=
+                    Scrie(banca, "{" + linie + "/LUNA@L/" + tabel + "/" + DouaCifre(m) + "@.}",
+                          l.Linie.Lunar[static_cast<std::size_t>(m - 1)]);
+            }
+        }
+        r.SumeScrise += scrise;
+        if (scrise == 0) {
+            ++r.LiniiSarite;
         }
     }
     return neimportate;
@@ -394,16 +411,34 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
                           TTipMesaj::Intrebare) != TRaspuns::Da) {
         return;
     }
-    const std::vector<TLinieNeimportata> neimportate =
-        ImportaLiniiPraxel(banca, unitate, CitesteLiniileExportului(fisier));
-    if (!neimportate.empty()) {
-        std::string mesaj = "Sumele din liniile urmatoare nu au fost importate, deoarece codul "
-                            "lor economic nu exista in situatia cheltuielilor de personal:";
-        for (const TLinieNeimportata& l : neimportate) {
-            mesaj += Formateaza("\nlinia %d: \"%s\"", l.Numar, l.Text);
-        }
-        Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+    TRezumatImport rezumat;
+    std::vector<TLinieNeimportata> neimportate;
+    {
+        const ProgresVizibil fereastra("Import din Praxel");
+        Progres().Mesaj("Citesc fisierul " + fisier.string());
+        const std::vector<std::string> linii = CitesteLiniileExportului(fisier);
+        Progres().Mesaj(Formateaza("Import %d linii in unitatea %s", static_cast<int>(linii.size()),
+                                   unitate.Denumire));
+        neimportate = ImportaLiniiPraxel(banca, unitate, linii, &rezumat);
     }
+    std::string mesaj = TextRezumatImport(rezumat, fisier);
+    if (neimportate.empty()) {
+        Dialog().Arata(mesaj, TTipMesaj::Informatie);
+        return;
+    }
+    mesaj += "\n\nSumele din liniile urmatoare nu au fost importate, deoarece codul lor economic "
+             "nu exista in situatia cheltuielilor de personal:";
+    for (const TLinieNeimportata& l : neimportate) {
+        mesaj += Formateaza("\nlinia %d: \"%s\"", l.Numar, l.Text);
+    }
+    Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+}
+
+std::string TextRezumatImport(const TRezumatImport& rezumat, const fs::path& fisier) {
+    return Formateaza("Importul din fisierul %s s-a incheiat: paragrafe adaugate: %d, sume "
+                      "scrise: %d, linii sarite: %d.",
+                      fisier.filename().string(), rezumat.ParagrafeAdaugate, rezumat.SumeScrise,
+                      rezumat.LiniiSarite);
 }
 
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate) {

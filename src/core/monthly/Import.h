@@ -80,17 +80,31 @@ struct TLinieNeimportata {
     bool operator==(const TLinieNeimportata&) const = default;
 };
 
+// What an import did: the paragraphs it added to the unit's list, the figures it wrote (zeros
+// included) and the data lines none of whose figures could be written (a chapter, a total line,
+// an economic code outside the report).
+struct TRezumatImport {
+    int ParagrafeAdaugate = 0;
+    int SumeScrise = 0;
+    int LiniiSarite = 0;
+};
+
+// The closing message of an import: the file's name and the three counts.
+std::string TextRezumatImport(const TRezumatImport& rezumat, const std::filesystem::path& fisier);
+
 // Imports the lines of an export into the unit, asking nothing: checks every line first (any
 // fault fails with a message naming the line and changes nothing), adds the paragraphs that carry
 // figures to the unit's reported items, generates their tables, and writes every figure into its
 // stored cell of the unit (computed cells, chapters and paragraphs without tables are skipped).
 // Returns the lines with figures whose economic code is not a line of the report; those figures
-// are not written.
+// are not written. With `rezumat`, says there what it did.
 std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate& unitate,
-                                                  const std::vector<std::string>& linii);
+                                                  const std::vector<std::string>& linii,
+                                                  TRezumatImport* rezumat = nullptr);
 
 // The import command on a file: warns and stops when the file does not exist, asks for
-// confirmation, imports, and warns about the lines that were not imported.
+// confirmation, imports with its progress shown, and ends with its summary, as a warning that
+// also lists the lines that were not imported when there are some.
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const std::filesystem::path& fisier);
 // The same on the export at its standard place.
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate);

@@ -50,4 +50,16 @@ void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dos
     ScrieFisiereSigur(fisiere);
 }
 
+std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dosar) {
+    const auto perechi = lista.PrepBulkPair(true);
+    std::string nume;
+    for (std::size_t i = 0; i < perechi->Count(); ++i) {
+        nume += (i == 0 ? "" : ", ") + (*perechi)[i].NumeFisierDestinatie;
+    }
+    return perechi->Count() == 1
+               ? Formateaza("Am salvat fisierul %s in dosarul %s", nume, dosar.string())
+               : Formateaza("Am salvat %d fisiere (%s) in dosarul %s",
+                            static_cast<int>(perechi->Count()), nume, dosar.string());
+}
+
 } // namespace dds

@@ -3,6 +3,7 @@
 // folder the user chose, under their destination names.
 
 #include <filesystem>
+#include <string>
 
 namespace dds {
 
@@ -15,5 +16,9 @@ class TListaFisiereDeTransferat;
 // disk, a folder that refuses files, a target that cannot be replaced) the Romanian message is
 // thrown and every file of the folder is as it was.
 void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar);
+
+// The message after a save into the folder: how many files went there, and where.
+std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista,
+                               const std::filesystem::path& dosar);
 
 } // namespace dds

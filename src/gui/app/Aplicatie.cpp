@@ -8,7 +8,9 @@
 #include "gui/app/Plasare.h"
 #include "gui/app/QuorinDDSMain.h"
 #include "gui/app/Splash.h"
+#include "gui/app/StergereUnitati.h"
 #include "gui/app/Texte.h"
+#include "gui/app/TraducereQt.h"
 #include "gui/clasificatii/ComenziClasificatii.h"
 #include "gui/dialoguri/ComenziDialoguri.h"
 #include "gui/ecran/AsteptatiPutin.h"
@@ -35,6 +37,7 @@ constexpr QSize kMarimeProiectata(1100, 800);
 
 void InstaleazaPlatforma() {
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTitluProgram));
+    InstaleazaTraducereaQt();
     SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
     SetDialog(std::make_shared<DialogQt>());
     FolosesteAsteptatiPutin();
@@ -51,6 +54,7 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
     const QPointer<TQuorinDDSMain> f(&fereastra);
     InregistreazaCopiereArhiva(
         &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
+    InregistreazaStergerea(fereastra);
     fereastra.AdaugaUnitate = ArataAdaugaUnitate;
     fereastra.DespreProgram = ArataDespre;
     fereastra.TransmiteMesaj = ArataMesaj;

@@ -190,7 +190,8 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
     FMeniu.Ajutor->Copil("Transmite un mesaj catre Kelvora SOFT")->OnClick = [this] {
         TransmiteMesaj(this);
     };
-    // "Sterge unitate" and "Exista o versiune mai noua a programului?" do nothing.
+    // "Sterge unitate" comes with the removal commands (InregistreazaStergerea); "Exista o
+    // versiune mai noua a programului?" does nothing.
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
@@ -507,6 +508,8 @@ void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
     TBancaDeDate& banca = BancaDeDate();
     banca.LoadFromFile(cale);
     banca.NumeFisier = cale;
+    // ClearAll called the window "Document nou": it now shows the archive it holds.
+    setWindowTitle(QString::fromStdString(NumeFisier(cale)));
     PornesteJurnal();
 }
 
@@ -526,7 +529,6 @@ void TQuorinDDSMain::Deschide() {
         return;
     }
     IncarcaArhiva(*cale);
-    setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     InitGUI(false);
 }
 

@@ -205,4 +205,12 @@ void ExportaXlsx(const TKvoVirtualGrid& grila, const std::filesystem::path& fisi
     }
 }
 
+std::filesystem::path CuExtensieXlsx(const std::filesystem::path& fisier) {
+    std::filesystem::path r = fisier;
+    if (!EgaleFaraCaz(r.extension().string(), ".xlsx")) {
+        r += ".xlsx";
+    }
+    return r;
+}
+
 } // namespace dds

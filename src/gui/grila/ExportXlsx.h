@@ -13,4 +13,8 @@ namespace dds {
 // export never leaves a partial file over an existing one. Failures raise an Eroare.
 void ExportaXlsx(const TKvoVirtualGrid& grila, const std::filesystem::path& fisier);
 
+// The name the workbook is written under: the chosen name with ".xlsx" added unless it already
+// ends so (in any case). Dots inside a name ("anexa2-51.02.01") do not make an extension.
+std::filesystem::path CuExtensieXlsx(const std::filesystem::path& fisier);
+
 } // namespace dds

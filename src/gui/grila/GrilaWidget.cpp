@@ -426,10 +426,8 @@ void TGrilaWidget::ExportaInExcel() {
     if (fisier.isEmpty()) {
         return;
     }
-    if (QFileInfo(fisier).suffix().isEmpty()) {
-        fisier += ".xlsx";
-    }
-    RuleazaComanda([&] { ExportaXlsx(*G, std::filesystem::path(fisier.toStdU16String())); });
+    RuleazaComanda(
+        [&] { ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String()))); });
 }
 
 } // namespace dds

@@ -23,7 +23,7 @@
 namespace dds {
 
 TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, QWidget* parinte)
-    : QDialog(parinte), Fisiere(fisiere), FLista(new QListWidget(this)),
+    : QDialog(parinte), Fisiere(fisiere), FRezumat(new QLabel(this)), FLista(new QListWidget(this)),
       FDischeta(new QPushButton(QString::fromUtf8("Copiază pe dischetă"), this)),
       FStick(new QPushButton(QString::fromUtf8("Copiază pe stick USB"), this)),
       FCD(new QPushButton(QString::fromUtf8("Copiază pe CD"), this)),
@@ -56,6 +56,9 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
     }
 
     auto* stanga = new QVBoxLayout;
+    FRezumat->setWordWrap(true);
+    FRezumat->hide();
+    stanga->addWidget(FRezumat);
     stanga->addWidget(new QLabel(QString::fromUtf8("Fişierele ce urmează să fie copiate:"), this));
     stanga->addWidget(FLista, 1);
 
@@ -68,6 +71,11 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
     connect(FStick, &QPushButton::clicked, this, &TCopiazaFisierePe::CopiazaPeStick);
     connect(FCD, &QPushButton::clicked, this, &TCopiazaFisierePe::CopiazaPeCD);
     connect(FExit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TCopiazaFisierePe::SetRezumat(const QString& text) {
+    FRezumat->setText(text);
+    FRezumat->setVisible(!text.isEmpty());
 }
 
 void TCopiazaFisierePe::UmpleLista() {
@@ -89,8 +97,9 @@ void TCopiazaFisierePe::SalveazaInFolder() {
     if (dosar.isEmpty()) {
         return;
     }
-    if (RuleazaComanda(
-            [&] { SalveazaInDosar(Fisiere, std::filesystem::path(dosar.toStdU16String())); })) {
+    const std::filesystem::path cale(dosar.toStdU16String());
+    if (RuleazaComanda([&] { SalveazaInDosar(Fisiere, cale); })) {
+        Dialog().Arata(TextSalvareInDosar(Fisiere, cale), TTipMesaj::Informatie);
         accept();
     }
 }
@@ -133,8 +142,9 @@ void TCopiazaFisierePe::CopiazaPeCD() {
     }
 }
 
-void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner) {
+void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner, const QString& rezumat) {
     TCopiazaFisierePe fereastra(fisiere, owner);
+    fereastra.SetRezumat(rezumat);
     fereastra.exec();
 }
 

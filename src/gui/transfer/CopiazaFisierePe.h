@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -31,6 +32,11 @@ public:
 
     const TListaFisiereDeTransferat& Fisiere;
 
+    // A line above the list that says what made the files (the export's outcome); none when
+    // empty.
+    void SetRezumat(const QString& text);
+    QLabel* Rezumat() const { return FRezumat; }
+
     QListWidget* Lista() const { return FLista; }
     QPushButton* ButonDischeta() const { return FDischeta; }
     QPushButton* ButonStick() const { return FStick; }
@@ -42,7 +48,8 @@ public:
 
 public slots:
     // "Salvează într-un folder": every file copied into the chosen folder under its destination
-    // name, then the window closes with OK. A failure is shown and the window stays open.
+    // name, a message that says where they went, then the window closes with OK. A failure is
+    // shown and the window stays open.
     void SalveazaInFolder();
     // "Copiază pe dischetă": the floppy copy of every file under its destination name; the
     // window closes with OK after the copy succeeded.
@@ -58,6 +65,7 @@ protected:
 private:
     void UmpleLista();
 
+    QLabel* FRezumat;
     QListWidget* FLista;
     QPushButton* FDischeta;
     QPushButton* FStick;
@@ -69,7 +77,8 @@ private:
 };
 
 // Shows the transfer window modally for the list and returns when it closes; the list stays the
-// caller's.
-void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner);
+// caller's. `rezumat`, when given, is shown above the list.
+void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner,
+                 const QString& rezumat = {});
 
 } // namespace dds

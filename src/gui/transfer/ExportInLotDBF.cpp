@@ -4,6 +4,8 @@
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "lot/ExportLot.h"
 #include "lot/ListaTransfer.h"
+#include "lot/RezumatLot.h"
+#include "platform/Cai.h"
 #include "platform/Dialog.h"
 
 #include <QComboBox>
@@ -31,7 +33,7 @@ TExportInLotDBF::TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int lun
     setMinimumWidth(440);
 
     DeschideTransfer = [this](const TListaFisiereDeTransferat& fisiere) {
-        StartExport(fisiere, this);
+        StartExport(fisiere, this, FRezumat);
     };
 
     auto* titlu = new QLabel(QStringLiteral("Export in fisier DBF"), this);
@@ -82,12 +84,14 @@ void TExportInLotDBF::Ok() {
     // Set only by a finished export, the only one that offers its files.
     std::optional<std::string> rezumat;
     TListaFisiereDeTransferat fisiere;
+    std::string lot;
     RuleazaComanda([&] {
         const std::optional<TCampuriExportLot> campuri = VerificaCampuriExportLot(
             FUnitate, FLot->text().toStdString(), cod_titular->text().toStdString());
         if (!campuri) {
             return;
         }
+        lot = campuri->Lot;
         FProgres->setRange(0, 1);
         FProgres->setValue(0);
         const auto progres = [this](std::uint32_t vazute, std::uint32_t total) {
@@ -103,6 +107,8 @@ void TExportInLotDBF::Ok() {
         return;
     }
     setWindowTitle(QString::fromStdString(*rezumat));
+    FRezumat = QString::fromStdString(
+        RezumatLotInCuvinte(*rezumat, lot, DosarProgram() / "ExportFinante" / lot));
     if (DeschideTransfer) {
         DeschideTransfer(fisiere);
     }

@@ -5,6 +5,7 @@
 // two batch files to the file-transfer window.
 
 #include <QDialog>
+#include <QString>
 
 #include <functional>
 
@@ -37,6 +38,8 @@ public:
     QProgressBar* Progres() const { return FProgres; }
     QPushButton* ButonOk() const { return FOk; }
     QPushButton* ButonRenunt() const { return FRenunt; }
+    // The finished export's outcome in words, shown in the transfer window.
+    const QString& Rezumat() const { return FRezumat; }
 
 public slots:
     // Checks the fields in order (unit, batch number, destination code), then exports. A failed
@@ -56,6 +59,7 @@ private:
     QProgressBar* FProgres;
     QPushButton* FOk;
     QPushButton* FRenunt;
+    QString FRezumat;
 };
 
 } // namespace dds

@@ -317,6 +317,8 @@ TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     ASSERT_EQ(f.ListaUnitati()->count(), 2);
     EXPECT_EQ(f.ListaUnitati()->item(1)->text(), QStringLiteral("Scoala B"));
     EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    // The window names the archive it opened, not "Document nou".
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
     EXPECT_EQ(BancaDeDate().ListaUnitati[0].ListaTabele.Count(), 34u); // paragraph and chapter
     EXPECT_FALSE(BancaDeDate().Modificat());
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 
 namespace dds {
@@ -380,6 +383,29 @@ TEST_F(GrilaWidgetTest, TastaEliberataSiExportulRenuntat) {
     EXPECT_EQ(intrebari, 1);
     EXPECT_FALSE(W->EditorDeschis());
     EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(GrilaWidgetTest, ExportulAdaugaXlsxChiarCandNumeleAreDejaPuncte) {
+    const std::filesystem::path dosar =
+        std::filesystem::temp_directory_path() / ("dds-xlsx-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dosar);
+    // A name whose dots are the paragraph's code, one already ending in .xlsx (any case).
+    const struct {
+        const char* ales;
+        const char* scris;
+    } cazuri[] = {{"anexa2-51.02.01", "anexa2-51.02.01.xlsx"},
+                  {"anexa2", "anexa2.xlsx"},
+                  {"raport.XLSX", "raport.XLSX"}};
+    for (const auto& c : cazuri) {
+        W->AlegeFisierExport = [&](QWidget*) {
+            return QString::fromStdString((dosar / c.ales).string());
+        };
+        Apasa(W->Vedere(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e");
+        EXPECT_TRUE(std::filesystem::exists(dosar / c.scris)) << c.ales;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dosar / "anexa2-51.02.01"));
+    EXPECT_TRUE(D->Mesaje.empty());
+    std::filesystem::remove_all(dosar);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(CopiazaFisiere, ListsTheDestinationNamesAndDisablesTheButtonsThatDoNothin
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
-TEST_F(CopiazaFisiere, FolderSaveCopiesEveryFileReplacingOldOnesAndClosesWithoutAMessage) {
+TEST_F(CopiazaFisiere, FolderSaveCopiesEveryFileReplacingOldOnesAndSaysWhereTheyWent) {
     AdaugaLoturi();
     Lista.QA((Sursa() / "LOT1234.DBF").string(), "arhiva\\2017\\LOT1234.DBF", "", "");
     ScrieTot(Tinta() / "LOT1234.DBF", "tabel vechi, mai lung decat cel nou");
@@ -96,7 +96,11 @@ TEST_F(CopiazaFisiere, FolderSaveCopiesEveryFileReplacingOldOnesAndClosesWithout
 
     f->ButonFolder()->click();
     EXPECT_EQ(Intrebari, 1);
-    EXPECT_TRUE(D->Mesaje.empty());
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+    EXPECT_EQ(D->Mesaje[0].Text, "Am salvat 3 fisiere (LOT1234.DBF, LOT1234.CDX, "
+                                 "arhiva\\2017\\LOT1234.DBF) in dosarul " +
+                                     Tinta().string());
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(CitesteTot(Tinta() / "LOT1234.DBF"), "tabel nou");

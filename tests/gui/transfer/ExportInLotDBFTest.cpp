@@ -174,10 +174,14 @@ TEST_F(ExportFereastra, MarchExportsTheBatchAndHandsBothFilesToTheTransferWindow
     fs::create_directories(ales);
     QStringList afisate;
     std::vector<bool> activate;
+    QString rezumat;
+    std::unique_ptr<TExportInLotDBF> f;
     Transfer = [&](const TListaFisiereDeTransferat& fisiere) {
         // The export window is still open behind the transfer window, with its summary.
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         TCopiazaFisierePe t(fisiere);
+        t.SetRezumat(f->Rezumat());
+        rezumat = t.Rezumat()->isVisibleTo(&t) ? t.Rezumat()->text() : QString();
         t.AlegeDosar = [&](QWidget*) {
             return QString::fromStdString(ales.string());
         };
@@ -192,12 +196,18 @@ TEST_F(ExportFereastra, MarchExportsTheBatchAndHandsBothFilesToTheTransferWindow
         t.ButonFolder()->click();
         EXPECT_EQ(t.result(), QDialog::Accepted);
     };
-    auto f = Fereastra(U, 3, " 1234 ", " 4210 ");
+    f = Fereastra(U, 3, " 1234 ", " 4210 ");
     f->ButonOk()->click();
 
-    for (const auto& m : D->Mesaje) {
-        ADD_FAILURE() << "unexpected message: " << m.Text;
-    }
+    // The transfer window tells the outcome in words; its folder save says where the files went.
+    EXPECT_EQ(rezumat.toStdString(),
+              "Exportul lotului 1234 s-a incheiat: 328 inregistrari pregatite, din care 164 "
+              "actualizate in sablon si 6 adaugate.\nFisierele LOT1234.DBF si LOT1234.CDX sunt in "
+              "dosarul " +
+                  (Program / "ExportFinante" / "1234").string() + ".");
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text,
+              "Am salvat 2 fisiere (LOT1234.DBF, LOT1234.CDX) in dosarul " + ales.string());
     EXPECT_EQ(Transferuri, 1);
     EXPECT_EQ(f->windowTitle(), "Export in programul de finante: total=328;gasite=164;inserate=6");
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -243,7 +253,11 @@ TEST_F(ExportFereastra, FailuresOfTheExportAreShownAndOfferNoFiles) {
     const fs::path sablon = Program / "LOT0000.DBF";
     const Caz cazuri[] = {
         {"missing template", [&] { fs::remove(sablon); },
-         "Fisierul " + sablon.string() + " nu exista!"},
+         "Fisierul " + sablon.string() +
+             " nu exista!\nSabloanele loturilor (LOT0000 si LOT0001, fisierele .DBF si .CDX) "
+             "trebuie sa fie in dosarul programului, " +
+             Program.string() + ". Le puteti crea cu comanda: dds-cli lot-template --out \"" +
+             Program.string() + "\""},
         {"two TIPUNT values",
          [&] {
              TTabelDbf t = TTabelDbf::Deschide(sablon);

@@ -1,0 +1,38 @@
+#pragma once
+// The archive's bytes in memory: a data bank written as the archive file holds it, loaded back
+// into an empty bank, and changed in its unit headers on the way. A unit or an item of its
+// configuration can thus be taken out, or put back, with every table made anew from what remains.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dds {
+
+class TBancaDeDate;
+class TTabelDate;
+class TUnitate;
+
+// The bytes of the archive file the bank would be saved as; with `alege`, only the values of the
+// tables it picks.
+std::string ContinutArhiva(const TBancaDeDate& banca,
+                           const std::function<bool(const TTabelDate&)>& alege = {});
+// Loads archive bytes into an empty bank, as loading the file does (`numeFisier` names them in
+// its messages).
+void IncarcaContinut(TBancaDeDate& banca, std::string_view continut, const std::string& numeFisier);
+// The same bytes after `schimba` has changed the list of unit headers (units taken out, put in,
+// their configuration changed). The values stay as they were: those of a unit that is gone, or of
+// a table its configuration no longer makes, are dropped when the bytes are loaded.
+std::string
+SchimbaAntetele(std::string_view continut,
+                const std::function<void(std::vector<std::unique_ptr<TUnitate>>&)>& schimba);
+
+// The values of the unit's tables that `alege` picks, as the archive stores them; and placing such
+// values into the bank's tables of the same unit code (those that exist, in writable cells).
+std::string DateTabele(const TUnitate& unitate,
+                       const std::function<bool(const TTabelDate&)>& alege);
+void PuneDateTabele(TBancaDeDate& banca, std::string_view date);
+
+} // namespace dds

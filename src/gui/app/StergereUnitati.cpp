@@ -1,0 +1,171 @@
+#include "gui/app/StergereUnitati.h"
+
+#include "engine/BancaDeDate.h"
+#include "gui/app/QuorinDDSMain.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Stergere.h"
+#include "platform/Dialog.h"
+
+#include <QInputDialog>
+#include <QPointer>
+#include <QStringList>
+
+namespace dds {
+
+namespace {
+
+constexpr const char* kTitluAlegere = "Elimina clasificatie functionala";
+
+struct TAnulari {
+    std::vector<TStergere> Stergeri;
+    // Set while a removal or its undo replaces the data bank: that is not closing the archive.
+    bool Reconstruiesc = false;
+};
+
+TAnulari& Anulari() {
+    static TAnulari* anulari = [] {
+        auto* a = new TAnulari;
+        // Another archive (or a new document) ends what can be undone.
+        LaInlocuireaBancii([a] {
+            if (!a->Reconstruiesc) {
+                a->Stergeri.clear();
+            }
+        });
+        return a;
+    }();
+    return *anulari;
+}
+
+std::optional<std::string> AlegeInLista(QWidget* parinte, const std::vector<std::string>& iteme) {
+    QStringList lista;
+    for (const std::string& i : iteme) {
+        lista << QString::fromStdString(i);
+    }
+    bool ok = false;
+    const QString ales = QInputDialog::getItem(parinte, QString::fromLatin1(kTitluAlegere),
+                                               "Paragraful de sters:", lista, 0, false, &ok);
+    if (!ok || ales.isEmpty()) {
+        return std::nullopt;
+    }
+    return ales.toStdString();
+}
+
+// Replaces the document by the bank `incarca` fills, keeping the file name, the title and the
+// current unit. `incarca` runs first on a bank of its own: a failure leaves the document as it was.
+void Reconstruieste(TQuorinDDSMain& fereastra, const std::function<void(TBancaDeDate&)>& incarca) {
+    {
+        TBancaDeDate proba;
+        incarca(proba);
+    }
+    const TBancaDeDate& veche = BancaDeDate();
+    const std::string nume = veche.NumeFisier;
+    const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
+    const QString titlu = fereastra.windowTitle();
+    TAnulari& anulari = Anulari();
+    anulari.Reconstruiesc = true;
+    struct Sfarsit {
+        bool& steag;
+        ~Sfarsit() { steag = false; }
+    } sfarsit{anulari.Reconstruiesc};
+    fereastra.ClearAll();
+    TBancaDeDate& noua = BancaDeDate();
+    incarca(noua);
+    noua.NumeFisier = nume;
+    noua.SetModificat(true);
+    noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
+    fereastra.setWindowTitle(titlu);
+    fereastra.InitGUI(false);
+}
+
+void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std::string& item) {
+    TBancaDeDate& banca = BancaDeDate();
+    TStergere stergere = PregatesteStergerea(banca, codUnitate, item);
+    if (Dialog().Intreaba(stergere.Intrebare(), TButoane::DaNu, TTipMesaj::Intrebare) !=
+        TRaspuns::Da) {
+        return;
+    }
+    if (!banca.NumeFisier.empty()) {
+        banca.SaveCopy(banca.NumeFisier);
+    }
+    Reconstruieste(fereastra, [&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); });
+    const std::string mesaj = stergere.Mesaj() +
+                              ".\nStergerea poate fi anulata din meniul "
+                              "Configurare, \"" +
+                              kAnuleazaStergerea + "\".";
+    Anulari().Stergeri.push_back(std::move(stergere));
+    Dialog().Arata(mesaj, TTipMesaj::Informatie);
+}
+
+void Anuleaza(TQuorinDDSMain& fereastra) {
+    TAnulari& anulari = Anulari();
+    if (anulari.Stergeri.empty()) {
+        Dialog().Arata("Nu exista nicio stergere de anulat", TTipMesaj::Informatie);
+        return;
+    }
+    const TStergere& ultima = anulari.Stergeri.back();
+    VerificaRestaurarea(ultima, BancaDeDate());
+    const std::string continut = ContinutDeRefacut(BancaDeDate());
+    Reconstruieste(fereastra, [&](TBancaDeDate& goala) { PuneInapoi(ultima, continut, goala); });
+    const std::string mesaj = ultima.MesajRestaurare();
+    anulari.Stergeri.pop_back();
+    Dialog().Arata(mesaj, TTipMesaj::Informatie);
+}
+
+} // namespace
+
+TAlegeItem& AlegeItemDeSters() {
+    static TAlegeItem alege = AlegeInLista;
+    return alege;
+}
+
+std::size_t StergeriDeAnulat() {
+    return Anulari().Stergeri.size();
+}
+
+void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
+    // The configurator lives until the end of the run; the window may go before it.
+    const QPointer<TQuorinDDSMain> f(&fereastra);
+    ComandaStergeParagraf() = [f] {
+        TUnitate* unitate = BancaDeDate().UnitateImplicita;
+        if (f.isNull() || unitate == nullptr) {
+            return;
+        }
+        const std::vector<std::string> iteme = unitate->ListaConfig.ByGUID(kConfigCF).Config;
+        if (iteme.empty()) {
+            Dialog().Arata("Unitatea " + unitate->Denumire + " nu are niciun paragraf",
+                           TTipMesaj::Informatie);
+            return;
+        }
+        if (const auto item = AlegeItemDeSters()(f.data(), iteme)) {
+            Sterge(*f, unitate->Cod, *item);
+        }
+    };
+
+    TNodMeniu& configurare = *fereastra.Meniu().Configurare;
+    configurare.Copil("Sterge unitate")->OnClick = [f] {
+        const TUnitate* unitate = BancaDeDate().UnitateImplicita;
+        if (f.isNull()) {
+            return;
+        }
+        if (unitate == nullptr) {
+            Dialog().Arata("Alegeti din lista unitatea pe care doriti sa o stergeti",
+                           TTipMesaj::Informatie);
+            return;
+        }
+        Sterge(*f, unitate->Cod, {});
+    };
+    if (configurare.Copil(kAnuleazaStergerea) == nullptr) {
+        std::size_t dupa = 0;
+        while (dupa < configurare.Copii().size() &&
+               configurare.Copii()[dupa]->Caption != "Sterge unitate") {
+            ++dupa;
+        }
+        configurare.Insereaza(dupa + 1, kAnuleazaStergerea);
+    }
+    configurare.Copil(kAnuleazaStergerea)->OnClick = [f] {
+        Anuleaza(*f);
+    };
+    fereastra.ActualizeazaMeniu();
+}
+
+} // namespace dds

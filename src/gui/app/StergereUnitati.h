@@ -1,0 +1,32 @@
+#pragma once
+// "Sterge unitate" (the current unit), "Sterge paragraf" (an item of the unit, chosen from its
+// list) and "Anuleaza stergerea": each removal asks first, naming what goes and how many figures
+// it holds, makes the rolling backup copies of the archive, and can be undone, the last one first,
+// until another archive is opened or the program ends.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace dds {
+
+class TQuorinDDSMain;
+
+// The caption of the undo entry of the main "Configurare" menu.
+inline constexpr const char* kAnuleazaStergerea = "Anuleaza stergerea";
+
+// The chooser of the item to remove: the chosen item, or none when cancelled (tests replace it).
+using TAlegeItem =
+    std::function<std::optional<std::string>(QWidget*, const std::vector<std::string>&)>;
+TAlegeItem& AlegeItemDeSters();
+
+// Sets the commands on the window's menus and the monthly configurator.
+void InregistreazaStergerea(TQuorinDDSMain& fereastra);
+
+// The removals that can still be undone.
+std::size_t StergeriDeAnulat();
+
+} // namespace dds

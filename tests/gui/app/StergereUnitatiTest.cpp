@@ -1,0 +1,135 @@
+// "Sterge paragraf", "Sterge unitate" and "Anuleaza stergerea" as the user meets them: the
+// question that names what goes, the answer No, the removal with its backup copy, the undo, and
+// the end of the undo when another document comes.
+
+#include "gui/app/StergereUnitati.h"
+#include "FixturaApp.h"
+#include "monthly/ConfiguratorLunar.h"
+
+#include <QListWidget>
+
+namespace dds::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StergereFereastraTest : public FixturaApp {
+protected:
+    void SetUp() override {
+        FixturaApp::SetUp();
+        {
+            TBancaDeDate banca;
+            TUnitate& a = Unitate("Primaria A", banca);
+            a.ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.02"};
+            Unitate("Scoala B", banca);
+            banca.PrepTab();
+            const TUnitateCurentaPastrata curenta(banca, a);
+            banca.Cell(kCelula, kCelula, false)->SetValue(DinUnitati(250));
+            banca.SaveToFile(ArhivaImplicita().string());
+        }
+        TQuorinDDSMain& f = Porneste();
+        InregistreazaStergerea(f);
+        AlegeItemDeSters() = [this](QWidget*, const std::vector<std::string>& iteme) {
+            Oferite = iteme;
+            return std::optional<std::string>("02/51.02.01");
+        };
+    }
+    void TearDown() override {
+        AlegeItemDeSters() = nullptr;
+        FixturaApp::TearDown();
+    }
+    fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
+    std::vector<std::string> Iteme(std::size_t unitate = 0) {
+        return BancaDeDate().ListaUnitati[unitate].ListaConfig.ByGUID(kConfigCF).Config;
+    }
+    std::int64_t Figura() {
+        TBancaDeDate& banca = BancaDeDate();
+        const TUnitateCurentaPastrata curenta(banca, banca.ListaUnitati[0]);
+        const PCelula c = banca.Cell(kCelula, kCelula, true);
+        return c ? c->GetValue() / kUnitateCurrency : -1;
+    }
+    void Clic(const QStringList& cale) {
+        QAction* a = Actiune(cale);
+        ASSERT_NE(a, nullptr) << cale.join('/').toStdString();
+        a->trigger();
+        Proceseaza();
+    }
+
+    static constexpr const char* kCelula = "{100101/LUNA@L/02510201/01@.}";
+    std::vector<std::string> Oferite;
+};
+
+TEST_F(StergereFereastraTest, AParagraphGoesAfterTheQuestionAndComesBack) {
+    TQuorinDDSMain& f = *Fereastra;
+    ASSERT_EQ(Figura(), 250);
+
+    // "Nu" keeps everything.
+    D->Raspunsuri = {TRaspuns::Nu};
+    Clic({"Primaria A", "Configurare", "Sterge paragraf"});
+    EXPECT_EQ(Oferite, (std::vector<std::string>{"02/51.02.01", "02/51.02.02"}));
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_NE(D->Intrebari[0].Text.find("paragraful 02/51.02.01 al unitatii Primaria A"),
+              std::string::npos);
+    EXPECT_NE(D->Intrebari[0].Text.find("Contine o suma diferita de zero."), std::string::npos);
+    EXPECT_EQ(Iteme().size(), 2u);
+    EXPECT_FALSE(fs::exists(Dosar / "1zi"));
+
+    // "Da": a rolling copy first, then the paragraph goes with its menu entry.
+    D->Raspunsuri = {TRaspuns::Da};
+    Clic({"Primaria A", "Configurare", "Sterge paragraf"});
+    EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
+    EXPECT_EQ(Figura(), -1);
+    EXPECT_TRUE(fs::exists(Dosar / "1zi"));
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
+    EXPECT_EQ(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.02"}), nullptr);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text.substr(0, 46), "Am sters paragraful 02/51.02.01 al unitatii Pr");
+    EXPECT_EQ(StergeriDeAnulat(), 1u);
+
+    Clic({"Configurare", kAnuleazaStergerea});
+    EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.01", "02/51.02.02"}));
+    EXPECT_EQ(Figura(), 250);
+    EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_EQ(D->Mesaje.back().Text, "Am pus inapoi paragraful 02/51.02.01 al unitatii Primaria A");
+    EXPECT_EQ(StergeriDeAnulat(), 0u);
+
+    // Nothing left to undo says so.
+    Clic({"Configurare", kAnuleazaStergerea});
+    EXPECT_EQ(D->Mesaje.back().Text, "Nu exista nicio stergere de anulat");
+}
+
+TEST_F(StergereFereastraTest, TheCurrentUnitGoesAndComesBackUntilAnotherDocumentComes) {
+    TQuorinDDSMain& f = *Fereastra;
+    f.SelecteazaUnitatea(1);
+    D->Raspunsuri = {TRaspuns::Da};
+    Clic({"Configurare", "Sterge unitate"});
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_NE(D->Intrebari[0].Text.find("unitatea Scoala B (0001)"), std::string::npos);
+    EXPECT_NE(D->Intrebari[0].Text.find("Nu contine nicio suma diferita de zero."),
+              std::string::npos);
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
+    EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria A"));
+
+    // The same entry again: no unit is chosen in the list now.
+    Clic({"Configurare", "Sterge unitate"});
+    EXPECT_EQ(D->Mesaje.back().Text, "Alegeti din lista unitatea pe care doriti sa o stergeti");
+
+    Clic({"Configurare", kAnuleazaStergerea});
+    ASSERT_EQ(f.ListaUnitati()->count(), 2);
+    EXPECT_EQ(f.ListaUnitati()->item(1)->text(), QStringLiteral("Scoala B"));
+    EXPECT_EQ(Figura(), 250);
+
+    // A removal, then a new document: nothing to undo any more.
+    f.SelecteazaUnitatea(1);
+    D->Raspunsuri = {TRaspuns::Da};
+    Clic({"Configurare", "Sterge unitate"});
+    EXPECT_EQ(StergeriDeAnulat(), 1u);
+    EXPECT_TRUE(f.Executa([&] { f.Nou(); }));
+    EXPECT_EQ(StergeriDeAnulat(), 0u);
+}
+
+} // namespace
+} // namespace dds::teste

@@ -22,9 +22,11 @@ Currency TCelulaDateBazaImp::GetValue() {
 }
 
 void TCelulaDateBazaImp::SetValue(Currency value) {
-    LinieDate->Valori[static_cast<std::size_t>(Coloana)] = value;
+    Currency& valoare = LinieDate->Valori[static_cast<std::size_t>(Coloana)];
+    const Currency vechi = valoare;
+    valoare = value;
     if (TBancaDeDate* banca = LinieDate->BancaDeDate()) {
-        banca->SetModificat(true);
+        banca->ValoareScrisa(*this, vechi, value);
     }
 }
 

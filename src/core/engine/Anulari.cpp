@@ -16,6 +16,23 @@ template <typename It> void Aplica(It inceput, It sfarsit, bool valoareaVeche) {
     }
 }
 
+// Takes the last step of one list, writes its values before (undo) or after (redo), and puts it
+// on the other list; false when the first list is empty.
+template <typename Din, typename In> bool Muta(Din& din, In& in, bool anulare) {
+    if (din.empty()) {
+        return false;
+    }
+    TPasAnulare pas = std::move(din.back());
+    din.pop_back();
+    if (anulare) {
+        Aplica(pas.rbegin(), pas.rend(), true);
+    } else {
+        Aplica(pas.begin(), pas.end(), false);
+    }
+    in.push_back(std::move(pas));
+    return true;
+}
+
 } // namespace
 
 void TIstoricAnulari::IncepePas() {
@@ -59,25 +76,11 @@ void TIstoricAnulari::Inregistreaza(ICelulaDate& celula, Currency vechi, Currenc
 }
 
 bool TIstoricAnulari::Anuleaza() {
-    if (FAnulari.empty() || PasDeschis()) {
-        return false;
-    }
-    TPasAnulare pas = std::move(FAnulari.back());
-    FAnulari.pop_back();
-    Aplica(pas.rbegin(), pas.rend(), true);
-    FRefaceri.push_back(std::move(pas));
-    return true;
+    return !PasDeschis() && Muta(FAnulari, FRefaceri, true);
 }
 
 bool TIstoricAnulari::Reface() {
-    if (FRefaceri.empty() || PasDeschis()) {
-        return false;
-    }
-    TPasAnulare pas = std::move(FRefaceri.back());
-    FRefaceri.pop_back();
-    Aplica(pas.begin(), pas.end(), false);
-    FAnulari.push_back(std::move(pas));
-    return true;
+    return !PasDeschis() && Muta(FRefaceri, FAnulari, false);
 }
 
 void TIstoricAnulari::Goleste() {

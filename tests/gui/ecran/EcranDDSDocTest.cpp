@@ -552,9 +552,6 @@ TEST_F(EcranDDSDocTest, FailedLoadShowsNothingAndTellsWhy) {
     EXPECT_EQ(Ecran->Grila()->Model()->rowCount(), 0);
 }
 
-} // namespace
-} // namespace dds
-
 // ---- undo, keys, header ----
 
 // Undoes (or redoes) the last step of the bank's history as the main window does.
@@ -747,3 +744,6 @@ TEST_F(EcranDDSDocTest, AnnexHeaderSaysUnitItemPeriodAndRule) {
     IncarcaMica({{{"A", "intrare", L("100101"), "0"}}});
     EXPECT_FALSE(Ecran->Context()->isVisibleTo(Ecran.get()));
 }
+
+} // namespace
+} // namespace dds

@@ -217,7 +217,8 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     f.AlegeFisierDeschis = [&](QWidget*) {
         return std::optional<std::string>(alta);
     };
-    Actiune({"Fisier", "Deschide"})->trigger();
+    // This profile hides "Deschide"; the command is the same.
+    f.Executa([&] { f.Deschide(); });
     Proceseaza();
     EXPECT_EQ(BancaDeDate().NumeFisier, alta);
     EXPECT_FALSE(BancaDeDate().Anulari.PoateAnula());

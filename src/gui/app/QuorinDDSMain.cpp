@@ -14,8 +14,8 @@
 #include "platform/Dialog.h"
 
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>

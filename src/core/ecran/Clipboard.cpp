@@ -257,14 +257,13 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
 
 void StergeDateleDinTabel(TEcranTabel& ecran) {
     const TGrupJurnal grup(BancaDeDate());
+    std::vector<std::pair<int, int>> toate;
     for (int l = 0; l < ecran.NumarLinii(); ++l) {
         for (int c = 0; c < ecran.NumarColoane(); ++c) {
-            if (ecran.PoateEdita(l, c)) {
-                ecran.CelulaLegata(l, c)->SetValue(0);
-            }
+            toate.emplace_back(l, c);
         }
     }
-    ecran.VerificaZecimale();
+    ecran.GolesteCelule(toate);
 }
 
 } // namespace dds

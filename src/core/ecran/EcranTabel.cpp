@@ -289,6 +289,18 @@ void TEcranTabel::ScrieValoare(int linie, int col, Currency valoare) {
     VerificaZecimale();
 }
 
+bool TEcranTabel::GolesteCelule(const std::vector<std::pair<int, int>>& celule) {
+    bool scris = false;
+    for (const auto& [linie, col] : celule) {
+        if (PoateEdita(linie, col)) {
+            CelulaLegata(linie, col)->SetValue(0);
+            scris = true;
+        }
+    }
+    VerificaZecimale();
+    return scris;
+}
+
 void TEcranTabel::VerificaZecimale() {
     bool intregi = true;
     for (const auto& l : Linii) {

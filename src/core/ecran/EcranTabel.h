@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -166,6 +167,10 @@ public:
     // Stores an edited amount in a bound cell and reports it through OnActiveSave; the decimals
     // state is recomputed in every case.
     void ScrieValoare(int linie, int col, Currency valoare);
+
+    // Sets every listed cell (line, column) that the user may edit to 0, check cells as well;
+    // true when one was written. The decimals state is recomputed.
+    bool GolesteCelule(const std::vector<std::pair<int, int>>& celule);
 
     // NuAmZecimale := every bound value is a whole amount (cells that cannot be read are left
     // out).

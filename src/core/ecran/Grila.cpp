@@ -860,6 +860,10 @@ std::optional<TKvoEditare> TKvoVirtualGrid::IncepeEditarea(int linie, int col,
             const std::int64_t n = static_cast<std::int64_t>(*tasta - U'0');
             e.Valoare = *CitesteCampNumeric(std::to_string(n), tip, ",", ".");
             e.Inlocuit = true;
+        } else if (tasta && *tasta == U'-') {
+            e.Valoare = *CitesteCampNumeric("0", tip, ",", ".");
+            e.Inlocuit = true;
+            e.Negativ = true;
         }
     } else if (TipData(tip)) {
         e.Editor = TKvoTipEditor::teData;

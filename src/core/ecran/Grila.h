@@ -248,6 +248,7 @@ struct TKvoEditare {
     TKvoTipEditor Editor = TKvoTipEditor::teText;
     int Zecimale = 0;      // number field: decimals accepted (0, 2 or 4)
     bool Inlocuit = false; // a typed character replaced the starting content
+    bool Negativ = false;  // number field: a typed "-" starts the entry of a negative figure
     // Text field: the owner's suggestions; the list opens when there are suggestions or a message.
     std::vector<std::string> Variante;
     std::string MesajNegasit; // the owner's message when nothing matches (may be empty)

@@ -141,6 +141,11 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
     return rezultat;
 }
 
+void TBancaDeDate::ValoareScrisa(ICelulaDate& celula, Currency vechi, Currency nou) {
+    SetModificat(true);
+    Anulari.Inregistreaza(celula, vechi, nou);
+}
+
 void TBancaDeDate::PrepTab() {
     for (std::size_t i = 0; i < ListaUnitati.Count(); ++i) {
         for (const auto& cfg : ListaConfiguratoare().Elemente) {

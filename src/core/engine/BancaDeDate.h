@@ -2,6 +2,7 @@
 // The data bank: every unit with its tables, the current unit, the modified flag, and the
 // compilation of formula texts into cells.
 
+#include "engine/Anulari.h"
 #include "engine/Unitate.h"
 
 #include <functional>
@@ -40,6 +41,9 @@ public:
 
     bool Modificat() const { return FModificat; }
     void SetModificat(bool value) { FModificat = value; }
+    // Every write of a stored cell of this bank passes here: the document is modified, and the
+    // write joins the undo step open at the time.
+    void ValoareScrisa(ICelulaDate& celula, Currency vechi, Currency nou);
 
     bool FModificat = false;
     TListaUnitati ListaUnitati;
@@ -48,6 +52,8 @@ public:
     bool ReEntryLock = false;
     // The program's default split rules.
     TListaElemConfig KvoTrimDefault;
+    // The undo history of the document; a new bank (new document, another archive) starts empty.
+    TIstoricAnulari Anulari;
 };
 
 // Keeps the bank's current unit for the lifetime of the object: the unit it had comes back on every

@@ -24,10 +24,17 @@ Currency TCelulaDateBazaImp::GetValue() {
 }
 
 void TCelulaDateBazaImp::SetValue(Currency value) {
-    if (TBancaDeDate* banca = LinieDate->BancaDeDate()) {
+    Currency& valoare = LinieDate->Valori[static_cast<std::size_t>(Coloana)];
+    const Currency vechi = valoare;
+    TBancaDeDate* banca = LinieDate->BancaDeDate();
+    // The recovery journal holds the value on disk before it is stored.
+    if (banca != nullptr) {
         ValoareScrisa(*banca, *LinieDate, Coloana, value);
     }
-    LinieDate->Valori[static_cast<std::size_t>(Coloana)] = value;
+    valoare = value;
+    if (banca != nullptr) {
+        banca->ValoareScrisa(*this, vechi, value);
+    }
 }
 
 std::string TCelulaDateBazaImp::Id() {

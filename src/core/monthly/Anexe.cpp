@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/EditorReguli.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "monthly/Reguli.h"
 #include "platform/Cai.h"
@@ -91,15 +92,56 @@ bool FaraLunileAnterioare(const TPerCapitol& pc, int luna) {
     return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
 }
 
-// The split rule of the entry's table set in month luna.
-const TElemConfig& RegulaLunii(const TPerCapitol& pc, int luna) {
+// The split rule of the entry's table set in month luna, with the level it was found at.
+TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, int luna) {
     VerificaLuna(luna);
     const TUnitate& u = Unitatea(pc);
     if (u.BancaDate == nullptr) {
         throw Eroare("UPS - unitatea " + u.Cod + " nu are banca de date");
     }
-    return RegulaEfectiva(SetTabele(pc), u.BancaDate->KvoTrimDefault, u.TrimConfig,
-                          u.TrimCOnfigLuna[static_cast<std::size_t>(luna - 1)]);
+    return RegulaCuNivel(SetTabele(pc), u.BancaDate->KvoTrimDefault, u.TrimConfig,
+                         u.TrimCOnfigLuna[static_cast<std::size_t>(luna - 1)]);
+}
+
+const TElemConfig& RegulaLunii(const TPerCapitol& pc, int luna) {
+    return *RegulaLuniiCuNivel(pc, luna).Regula;
+}
+
+// The rule that splits the quarter of month luna: the first month of the quarter entered
+// explicitly, else the quarter's last month (as Formula2_litera_calc reads them).
+TRegulaAplicata RegulaTrimestrului(const TPerCapitol& pc, int luna) {
+    const int primaLuna = (luna - 1) / 3 * 3 + 1;
+    for (int m = primaLuna; m < primaLuna + 3; ++m) {
+        const TRegulaAplicata r = RegulaLuniiCuNivel(pc, m);
+        if (r.Regula->Explicit()) {
+            return r;
+        }
+    }
+    return RegulaLuniiCuNivel(pc, primaLuna + 2);
+}
+
+// The lines over an annex that say which unit, item and period it shows and, for the quarterly
+// annexes, by which rule the payments are split.
+std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
+    const std::string set = SetTabele(pc);
+    const bool paragraf = set.size() > 6;
+    std::string cod = TextCapitol(pc);
+    if (paragraf) {
+        cod += "." + Bucata(set, 6, 2);
+    }
+    std::string text = "Unitatea: " + Unitatea(pc).Denumire + "\n" +
+                       (paragraf ? "Paragraf " : "Capitol ") + cod + " (" +
+                       DenumireTipBuget(Bucata(set, 0, 2)) + ")\n";
+    if (!trimestriala) {
+        return text + "Luna: " + NumeLuna(luna) + " " + kAnul;
+    }
+    text += Formateaza("Trimestrul %d, cumulat pana in luna %s %s", Trimestru(luna), NumeLuna(luna),
+                       kAnul);
+    const TRegulaAplicata r = RegulaTrimestrului(pc, luna);
+    return text + "\nRegula de impartire: " +
+           (r.Regula->Explicit() ? std::string("valori introduse explicit")
+                                 : TextRegula(*r.Regula)) +
+           " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
 std::string Luna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
@@ -332,6 +374,11 @@ TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     std::unique_ptr<TTabelGUI>& camp = Camp(intrare.PerSituatie(luna), tip);
     if (!camp) {
         camp = Construieste(intrare, luna, tip);
+        camp->Context = ContextAnexa(intrare, luna, tip != TTipAnexa::Anexa2);
+        // The entry lives as long as the data bank, and with it every screen built on this.
+        camp->DefinitieActuala = [&intrare, tip] {
+            return &DefinitieAnexa(intrare, tip);
+        };
     }
     return *camp;
 }

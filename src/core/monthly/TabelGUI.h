@@ -2,6 +2,7 @@
 // Screen table definitions: the columns, lines and titles from which the table screen shows an
 // annex. Each value of a line is a text or a formula text, as its column's kind says.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
     int DeltaDimensiuneFont = 0;
     int DeltaInaltimeHeader = 0;
     std::string Capitol; // chapter digits, ".", budget digits (51.02)
+    // Lines shown over the screen (unit, item, period, split rule), "\n" between them.
+    std::string Context;
+    // For a definition kept in a cache keyed by the configuration state (the split rules, the
+    // exclude flags): the definition the same request gives in the state of now. A screen built
+    // on this one is out of date when that is another definition. Empty for other definitions.
+    std::function<const TTabelGUI*()> DefinitieActuala;
 };
 
 } // namespace dds

@@ -2,6 +2,7 @@
 // Finding an entry of the menu bar by the captions on its path ("Fisier", "Deschide"), for
 // scripted runs of the program: the tests and the screenshot.
 
+#include <QString>
 #include <QStringList>
 
 class QAction;
@@ -9,7 +10,17 @@ class QMenuBar;
 
 namespace dds {
 
-// The entry at the end of the path, or null when one of the captions is missing.
+// The caption of an entry as shown, without its Alt+letter marker ("&Fisier" gives "Fisier",
+// "&&" stands for "&").
+QString CaptieFaraAccelerator(const QString& text);
+
+// The texts to show for captions of one menu level: each gets an "&" before its first letter no
+// caption before it has taken, when there is one; a caption that has a marker keeps it. Empty
+// captions (separators) stay empty.
+QStringList CuAcceleratori(const QStringList& captii);
+
+// The entry at the end of the path, or null when one of the captions is missing; the captions
+// are compared without the Alt+letter markers.
 QAction* ActiuneDinMeniu(const QMenuBar& bara, const QStringList& cale);
 
 } // namespace dds

@@ -6,6 +6,7 @@
 #include "engine/Jurnal.h"
 #include "engine/RecuperareJurnal.h"
 #include "engine/Setari.h"
+#include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
 #include "gui/ecran/EcranDDSDoc.h"
@@ -16,10 +17,12 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +83,17 @@ std::string NumeFisier(const std::string& cale) {
     return std::filesystem::path(cale).filename().string();
 }
 
+// The visible entries of a menu level, in order.
+std::vector<std::shared_ptr<TNodMeniu>> Vizibile(const TNodMeniu& nod) {
+    std::vector<std::shared_ptr<TNodMeniu>> vizibile;
+    for (const auto& copil : nod.Copii()) {
+        if (copil->Visible) {
+            vizibile.push_back(copil);
+        }
+    }
+    return vizibile;
+}
+
 bool ContineUnitatea(const TBancaDeDate& banca, const TUnitate* unitate) {
     return std::any_of(banca.ListaUnitati.begin(), banca.ListaUnitati.end(),
                        [&](const auto& u) { return u.get() == unitate; });
@@ -127,6 +141,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* pari
         return AlegeArhiva(p, QFileDialog::AcceptSave);
     };
     LeagaComenzileStatice();
+    ConstruiesteMeniulEditare();
 
     FereastraAnexelor() = this;
     SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link) {
@@ -192,6 +207,19 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
     };
     // "Sterge unitate" comes with the removal commands (InregistreazaStergerea); "Exista o
     // versiune mai noua a programului?" does nothing.
+}
+
+void TQuorinDDSMain::ConstruiesteMeniulEditare() {
+    FMeniuEditare = new QMenu(QStringLiteral("Editare"), this);
+    FAnuleaza = FMeniuEditare->addAction(QStringLiteral("&Anuleaza"));
+    FAnuleaza->setShortcut(QKeySequence::Undo);
+    FReface = FMeniuEditare->addAction(QStringLiteral("&Reface"));
+    FReface->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    for (QAction* a : {FAnuleaza, FReface}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(FAnuleaza, &QAction::triggered, this, [this] { Executa([this] { Anuleaza(); }); });
+    connect(FReface, &QAction::triggered, this, [this] { Executa([this] { Reface(); }); });
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
@@ -281,6 +309,31 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     ListaConfiguratoare().GenereazaMeniu(banca, lunaCurenta,
                                          [this](const TIntrareMeniu& e) { GenMenus(e); });
     ActualizeazaMeniu();
+    ReincarcaEcraneDepasite();
+}
+
+void TQuorinDDSMain::ReincarcaEcraneDepasite() {
+    TBancaDeDate& banca = BancaDeDate();
+    for (TEcranDDS* e : Ecrane()) {
+        auto* doc = qobject_cast<TEcranDDSDoc*>(e);
+        // A cached screen is no longer bound to the bank and is never shown again.
+        if (doc == nullptr ||
+            std::find(FListaEcrane.begin(), FListaEcrane.end(), e) != FListaEcrane.end()) {
+            continue;
+        }
+        Executa([&] {
+            const TTabelGUI* noua = doc->DefinitieNoua();
+            if (noua == nullptr) {
+                return;
+            }
+            // The formulas name the screen's unit as the current one.
+            std::optional<TUnitateCurentaPastrata> unitate;
+            if (doc->OwnerUnit != nullptr && ContineUnitatea(banca, doc->OwnerUnit)) {
+                unitate.emplace(banca, *doc->OwnerUnit);
+            }
+            doc->LoadDoc(*noua, std::make_unique<TDXBLink>(), banca);
+        });
+    }
 }
 
 void TQuorinDDSMain::GenMenus(const TIntrareMeniu& intrare) {
@@ -332,9 +385,17 @@ void TQuorinDDSMain::ActualizeazaMeniu() {
         o->deleteLater();
     }
     FElementeBara.clear();
-    for (const auto& nod : FMeniu.Radacina.Copii()) {
-        if (nod->Visible) {
-            bara->addAction(Actiune(nod));
+    const std::vector<std::shared_ptr<TNodMeniu>> vizibile = Vizibile(FMeniu.Radacina);
+    QStringList captii{FMeniuEditare->title()};
+    for (const auto& nod : vizibile) {
+        captii << QString::fromStdString(nod->Caption);
+    }
+    const QStringList texte = CuAcceleratori(captii);
+    FMeniuEditare->setTitle(texte.front());
+    for (std::size_t i = 0; i < vizibile.size(); ++i) {
+        bara->addAction(Actiune(vizibile[i], texte[static_cast<qsizetype>(i) + 1]));
+        if (vizibile[i].get() == FMeniu.Fisier) {
+            bara->addMenu(FMeniuEditare); // where a spreadsheet has it: after the file menu
         }
     }
 }
@@ -351,15 +412,18 @@ TQuorinDDSMain::TClicInCurs::~TClicInCurs() {
     }
 }
 
-QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod) {
-    const QString text = QString::fromStdString(nod->Caption);
+QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod, const QString& text) {
     if (!nod->Copii().empty()) {
         auto* meniu = new QMenu(text, this);
         FElementeBara.push_back(meniu);
-        for (const auto& copil : nod->Copii()) {
-            if (copil->Visible) {
-                meniu->addAction(Actiune(copil));
-            }
+        const std::vector<std::shared_ptr<TNodMeniu>> copii = Vizibile(*nod);
+        QStringList captii;
+        for (const auto& copil : copii) {
+            captii << (copil->EsteSeparator() ? QString() : QString::fromStdString(copil->Caption));
+        }
+        const QStringList texte = CuAcceleratori(captii);
+        for (std::size_t i = 0; i < copii.size(); ++i) {
+            meniu->addAction(Actiune(copii[i], texte[static_cast<qsizetype>(i)]));
         }
         return meniu->menuAction();
     }
@@ -448,6 +512,8 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     ecran->OnActiveSave = [this] {
         ActiveSave();
     };
+    connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
+            [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), BancaDeDate());
     TEcranDDSDoc* nou = ecran.release();
     PuneInZona(nou);
@@ -583,6 +649,28 @@ bool TQuorinDDSMain::OkSaInchid() {
         break;
     }
     return false;
+}
+
+void TQuorinDDSMain::Anuleaza() {
+    DupaAnulare(BancaDeDate().Anulari.Anuleaza(), "Nu este nimic de anulat.");
+}
+
+void TQuorinDDSMain::Reface() {
+    DupaAnulare(BancaDeDate().Anulari.Reface(), "Nu este nimic de refacut.");
+}
+
+void TQuorinDDSMain::DupaAnulare(bool aplicat, const char* mesajGol) {
+    if (!aplicat) {
+        statusBar()->showMessage(QString::fromLatin1(mesajGol), 5000);
+        return;
+    }
+    statusBar()->clearMessage();
+    for (TEcranDDS* e : Ecrane()) {
+        if (auto* doc = qobject_cast<TEcranDDSDoc*>(e)) {
+            doc->Reimprospateaza();
+        }
+    }
+    ActiveSave();
 }
 
 void TQuorinDDSMain::ActiveSave() {

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QListWidget;
+class QMenu;
 class QVBoxLayout;
 
 namespace dds {
@@ -70,6 +72,10 @@ public:
     void ClearAll();
     // Called after every stored-value edit on a table screen: the automatic save.
     void ActiveSave();
+    // "Editare" / "Anuleaza" (Ctrl+Z) and "Reface" (Ctrl+Y): the document's last change of
+    // stored values made from a screen is undone or made again, and counts as an edit.
+    void Anuleaza();
+    void Reface();
 
     // ---- commands ----
 
@@ -108,6 +114,9 @@ public:
     // The record of a unit, or null when it has none yet.
     TUiUnitTag* TagUnitate(const TUnitate* unitate) const;
     bool BuildingGUI() const { return FBuildingGUI; }
+    QMenu* MeniuEditare() const { return FMeniuEditare; }
+    QAction* ActiuneAnuleaza() const { return FAnuleaza; }
+    QAction* ActiuneReface() const { return FReface; }
     TSalvareAutomata& SalvareAutomata() { return FSalvareAutomata; }
 
 protected:
@@ -132,6 +141,12 @@ private:
     };
 
     void LeagaComenzileStatice();
+    void ConstruiesteMeniulEditare();
+    // After an undo or a redo: the screens show the values, the edit counts for the save.
+    void DupaAnulare(bool aplicat, const char* mesajGol);
+    // Loads again every table screen still bound to the data bank whose definition the
+    // configuration has replaced since (a split rule, an exclude flag changed).
+    void ReincarcaEcraneDepasite();
     void DeschideLaPornire(const TParametriProgram& parametri);
     // Loads an archive as the document; a file that does not load leaves the open document as
     // it was.
@@ -140,7 +155,8 @@ private:
     std::vector<TEcranDDS*> Ecrane() const;
     void PuneInZona(TEcranDDS* ecran);
     TUiUnitTag& Tag(const TUnitate* unitate);
-    QAction* Actiune(const std::shared_ptr<TNodMeniu>& nod);
+    // The menu-bar action of an entry, shown with `text` (its caption with an Alt+letter marker).
+    QAction* Actiune(const std::shared_ptr<TNodMeniu>& nod, const QString& text);
 
     TResurseCoBrand FProfil;
     TArboreMeniu FMeniu;
@@ -160,6 +176,10 @@ private:
     // menu freed there would leave it in freed memory. The rebuild asked for meanwhile is made
     // once the outermost click has been handled.
     int FClicuriInCurs = 0;
+    // Kept across menu bar rebuilds: its entries are the window's own, not the tree's.
+    QMenu* FMeniuEditare = nullptr;
+    QAction* FAnuleaza = nullptr;
+    QAction* FReface = nullptr;
     bool FMeniuAmanat = false;
 };
 

@@ -5,6 +5,7 @@
 #include "ecran/Grila.h"
 #include "ecran/GrilaEcran.h"
 #include "ecran/ListeEcran.h"
+#include "engine/BancaDeDate.h"
 #include "gui/ecran/Comun.h"
 #include "gui/ecran/FormatPoza.h"
 #include "gui/ecran/InformatiiFormula.h"
@@ -30,6 +31,8 @@
 namespace dds {
 
 namespace {
+
+constexpr const char* kDateSterse = "Datele din tabel au fost sterse. Ctrl+Z le readuce.";
 
 TTiparirePoza& TiparirePoza() {
     static TTiparirePoza tiparire;
@@ -98,6 +101,10 @@ TEcranDDSDoc::TEcranDDSDoc(QWidget* parinte) : TEcranDDS(parinte) {
     FTitluMic->setWordWrap(true);
     FTitluDreapta = new QLabel(this);
     FTitluDreapta->setAlignment(Qt::AlignRight);
+    FContext = new QLabel(this);
+    FContext->setObjectName(QStringLiteral("context"));
+    FContext->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FContext->setStyleSheet(QStringLiteral("QLabel { background: #FFF8DC; padding: 3px; }"));
 
     FGrila = new TGrilaWidget(this);
     ConstruiesteComenzi();
@@ -111,6 +118,7 @@ TEcranDDSDoc::TEcranDDSDoc(QWidget* parinte) : TEcranDDS(parinte) {
     auto* asezare = new QVBoxLayout(this);
     asezare->addWidget(FTitluMare);
     asezare->addWidget(FTitluMic);
+    asezare->addWidget(FContext);
     asezare->addLayout(butoane);
     asezare->addWidget(FGrila, 1);
 
@@ -121,6 +129,7 @@ TEcranDDSDoc::TEcranDDSDoc(QWidget* parinte) : TEcranDDS(parinte) {
             &TEcranDDSDoc::ActualizeazaButonExplicatii);
     connect(FGrila, &TGrilaWidget::celulaCurentaSchimbata, this,
             &TEcranDDSDoc::ActualizeazaButonExplicatii);
+    connect(FGrila, &TGrilaWidget::stergeSelectia, this, &TEcranDDSDoc::StergeSelectia);
     for (QTableView* vedere : {FGrila->Vedere(), FGrila->VedereFixa()}) {
         connect(vedere, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& i) { ClicPeCelula(i.row(), i.column()); });
@@ -175,13 +184,18 @@ void TEcranDDSDoc::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink>
         const TKvoActualizare actualizare(FGrila->Grila());
         FGrila->Grila().StergeTot();
     }
+    FBanca = &banca;
     FEcran.LoadDoc(definitie, std::move(link), banca);
+    FDefinitie = &definitie;
+    FDefinitieActuala = definitie.DefinitieActuala;
     ConstruiesteGrila();
     const TPaginaEcran& p = FEcran.Pagina();
     FTitluMare->setText(TextQt(p.TitluMare));
     FTitluMic->setText(TextQt(p.TitluMic));
     FTitluDreapta->setText(TextQt(p.TitluDreaptaSus));
     FTitluMic->setVisible(!p.TitluMic.empty());
+    FContext->setText(TextQt(definitie.Context));
+    FContext->setVisible(!definitie.Context.empty());
     FTiparestePoza->setEnabled(FEcran.Document().PozaDisponibila);
     ActualizeazaButonExplicatii();
 }
@@ -199,10 +213,11 @@ void TEcranDDSDoc::ConstruiesteGrila() {
         }
         LeagaValori(g);
         g.OnPotEdita = [this](TKvoVirtualGridLine& l, int col, bool& poate) {
-            poate = FEcran.PoateEditaUtilizator(IndexLinie(l), col);
+            // A check cell is toggled here instead of being edited.
+            CaPasDeAnulare([&] { poate = FEcran.PoateEditaUtilizator(IndexLinie(l), col); });
         };
         g.OnSetCellValue = [this](TKvoVirtualGridLine& l, int col, const TKvoValoareDate& v) {
-            FEcran.ScrieValoare(IndexLinie(l), col, v.AsCurrency());
+            CaPasDeAnulare([&] { FEcran.ScrieValoare(IndexLinie(l), col, v.AsCurrency()); });
         };
     }
 }
@@ -241,6 +256,42 @@ void TEcranDDSDoc::StergeLegaturi() {
     FGrila->Reimprospateaza();
 }
 
+const TTabelGUI* TEcranDDSDoc::DefinitieNoua() const {
+    if (!FDefinitieActuala) {
+        return nullptr;
+    }
+    const TTabelGUI* acum = FDefinitieActuala();
+    return acum != FDefinitie ? acum : nullptr;
+}
+
+void TEcranDDSDoc::Reimprospateaza() {
+    FEcran.VerificaZecimale();
+    FGrila->Reimprospateaza();
+}
+
+void TEcranDDSDoc::CaPasDeAnulare(const std::function<void()>& modificare) {
+    if (FBanca == nullptr) {
+        modificare();
+        return;
+    }
+    const TPasDeAnulare pas(FBanca->Anulari);
+    modificare();
+}
+
+void TEcranDDSDoc::StergeSelectia() {
+    if (FGrila->EditorDeschis()) {
+        return;
+    }
+    RuleazaComanda([this] {
+        const RedeseneazaLaSfarsit redeseneaza(*FGrila);
+        bool scris = false;
+        CaPasDeAnulare([&] { scris = FEcran.GolesteCelule(FGrila->CeluleSelectate()); });
+        if (scris && OnActiveSave) {
+            OnActiveSave();
+        }
+    });
+}
+
 void TEcranDDSDoc::showEvent(QShowEvent* eveniment) {
     TEcranDDS::showEvent(eveniment);
     FTimerExplicatii->start();
@@ -268,7 +319,9 @@ void TEcranDDSDoc::ClicPeCelula(int linie, int col) {
         return;
     }
     RuleazaComanda([&] {
-        if (FEcran.ComutaBifa(linie, col)) {
+        bool comutat = false;
+        CaPasDeAnulare([&] { comutat = FEcran.ComutaBifa(linie, col); });
+        if (comutat) {
             FGrila->Reimprospateaza();
         }
     });
@@ -283,6 +336,9 @@ void TEcranDDSDoc::ExplicatiiFormula() {
         const PCelula celula =
             FEcran.CelulaLegata(FGrila->LinieCurenta(), FGrila->ColoanaCurenta());
         auto* fereastra = new TInformatiiFormula(celula, false, FEcran.OnActiveSave, this);
+        fereastra->PasDeAnulare = [this](const std::function<void()>& m) {
+            CaPasDeAnulare(m);
+        };
         connect(fereastra, &QDialog::finished, FGrila, &TGrilaWidget::Reimprospateaza);
         fereastra->open();
     });
@@ -296,12 +352,20 @@ void TEcranDDSDoc::CopiazaInClipboard() {
 void TEcranDDSDoc::CopiazaDinClipboard(bool cumular) {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const RedeseneazaLaSfarsit redeseneaza(*FGrila);
-    PreiaDinClipboard(FEcran, text, FormatNumericLocal(), cumular);
+    bool scris = false;
+    CaPasDeAnulare([&] { scris = PreiaDinClipboard(FEcran, text, FormatNumericLocal(), cumular); });
+    if (scris && OnActiveSave) {
+        OnActiveSave();
+    }
 }
 
 void TEcranDDSDoc::StergeDatele() {
     const RedeseneazaLaSfarsit redeseneaza(*FGrila);
-    StergeDateleDinTabel(FEcran);
+    CaPasDeAnulare([this] { StergeDateleDinTabel(FEcran); });
+    if (OnActiveSave) {
+        OnActiveSave();
+    }
+    emit mesajStare(QString::fromLatin1(kDateSterse));
 }
 
 void TEcranDDSDoc::ListaFunctii() {

@@ -43,14 +43,28 @@ public:
 
     // Every bound cell becomes a constant 0: a cached screen no longer reaches the data bank.
     void StergeLegaturi() override;
+    // The definition to load instead of the one shown, when that came from a cache keyed by the
+    // configuration state and the state has changed since (a split rule, an exclude flag); else
+    // null.
+    const TTabelGUI* DefinitieNoua() const;
+
+    // Shows the stored values again after they changed elsewhere (an undo, a redo).
+    void Reimprospateaza();
+    // Runs a user's change of stored values as one step of the document's undo history.
+    void CaPasDeAnulare(const std::function<void()>& modificare);
+    // Delete: the selected cells the user may edit become 0, as one step.
+    void StergeSelectia();
 
     // Called after every stored-value edit (the main window's automatic-save counter).
     std::function<void()> OnActiveSave;
 
     TEcranTabel& Ecran() { return FEcran; }
+    TBancaDeDate* Banca() const { return FBanca; }
 
     // Widgets and actions, for the main window and the tests.
     TGrilaWidget* Grila() const { return FGrila; }
+    // What the screen shows (unit, item, period, split rule); hidden when the definition has none.
+    QLabel* Context() const { return FContext; }
     QPushButton* ButonExplicatii() const { return FButonExplicatii; }
     QMenu* MeniuCopiere() const { return FMeniuCopiere; }
     QMenu* MeniuTiparire() const { return FMeniuTiparire; }
@@ -67,6 +81,10 @@ public:
     // Enables "Explicatii formula" exactly when the current cell is a computed bound cell (the
     // 400 ms timer and key releases in the grid call it too).
     void ActualizeazaButonExplicatii();
+
+signals:
+    // A text for the main window's status bar (how to undo a clear, say).
+    void mesajStare(const QString& mesaj);
 
 protected:
     void showEvent(QShowEvent* eveniment) override;
@@ -91,10 +109,14 @@ private:
     void TiparestePoza();
 
     TEcranTabel FEcran;
+    TBancaDeDate* FBanca = nullptr;        // the bank the cells are bound to
+    const TTabelGUI* FDefinitie = nullptr; // compared only, never read
+    std::function<const TTabelGUI*()> FDefinitieActuala;
     TGrilaWidget* FGrila = nullptr;
     QLabel* FTitluMare = nullptr;
     QLabel* FTitluMic = nullptr;
     QLabel* FTitluDreapta = nullptr;
+    QLabel* FContext = nullptr;
     QPushButton* FButonExplicatii = nullptr;
     QPushButton* FButonCopiere = nullptr;
     QPushButton* FButonTiparire = nullptr;

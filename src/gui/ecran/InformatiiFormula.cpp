@@ -64,7 +64,11 @@ TInformatiiFormula::TInformatiiFormula(PCelula celula, bool cuInapoi,
     };
     g.OnSetCellValue = [this, randul](TKvoVirtualGridLine& l, int, const TKvoValoareDate& v) {
         const TRandExplicatie& r = randul(l);
-        r.Celula->SetValue(v.AsCurrency());
+        if (PasDeAnulare) {
+            PasDeAnulare([&] { r.Celula->SetValue(v.AsCurrency()); });
+        } else {
+            r.Celula->SetValue(v.AsCurrency());
+        }
         ActualizeazaRezultat();
         if (FLaEditare) {
             FLaEditare();
@@ -114,6 +118,7 @@ void TInformatiiFormula::Explicatii() {
     if (!RuleazaComanda([&] {
             urmatoarea = new TInformatiiFormula(FRanduri[static_cast<std::size_t>(linie)].Celula,
                                                 true, FLaEditare, this);
+            urmatoarea->PasDeAnulare = PasDeAnulare;
         })) {
         return;
     }

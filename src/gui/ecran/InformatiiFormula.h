@@ -34,6 +34,10 @@ public:
     QPushButton* ButonExplicatii() const { return FExplicatii; }
     QPushButton* ButonInapoi() const { return FInapoi; }
     QPushButton* ButonOk() const { return FOk; }
+    // Runs a value written from this window (or one opened from it) as a step of the document's
+    // undo history; empty: the value is written as it is.
+    std::function<void(const std::function<void()>&)> PasDeAnulare;
+
     // The window opened by "Explicatii" while it is open, or null.
     TInformatiiFormula* Urmatoarea() const { return FUrmatoarea; }
 

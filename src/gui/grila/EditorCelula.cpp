@@ -52,9 +52,13 @@ TEditorCelula::TEditorCelula(TGrilaWidget& grila, int linie, int col, TKvoEditar
         FText = new QLineEdit(this);
         if (E.Editor == TKvoTipEditor::teNumar) {
             FText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            FText->setText(E.Inlocuit ? TextUnitati(E.Valoare)
-                                      : QString::fromStdString(
-                                            TextCampNumeric(E.Valoare, kSeparatorZecimalGrila)));
+            if (E.Negativ) {
+                FText->setText(QStringLiteral("-"));
+            } else {
+                FText->setText(E.Inlocuit ? TextUnitati(E.Valoare)
+                                          : QString::fromStdString(TextCampNumeric(
+                                                E.Valoare, kSeparatorZecimalGrila)));
+            }
         } else {
             FText->setText(QString::fromStdString(E.Valoare.AsString()));
         }

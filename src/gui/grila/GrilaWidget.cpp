@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -304,6 +305,17 @@ void TGrilaWidget::SeteazaCelulaCurenta(int linie, int col) {
     FVedere->selectionModel()->setCurrentIndex(i, mod);
 }
 
+std::vector<std::pair<int, int>> TGrilaWidget::CeluleSelectate() const {
+    std::vector<std::pair<int, int>> celule;
+    for (const QModelIndex& i : FVedere->selectionModel()->selectedIndexes()) {
+        celule.emplace_back(i.row(), i.column());
+    }
+    if (celule.empty() && LinieCurenta() >= 0) {
+        celule.emplace_back(LinieCurenta(), ColoanaCurenta());
+    }
+    return celule;
+}
+
 // ---- editing ----
 
 bool TGrilaWidget::IncepeEditarea(char32_t tasta) {
@@ -404,10 +416,24 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
         }
         return true;
     }
-    const QList<uint> text = tasta->text().toUcs4();
     const bool comanda = mod.testFlag(Qt::ControlModifier) || mod.testFlag(Qt::AltModifier) ||
                          mod.testFlag(Qt::MetaModifier);
-    if (!comanda && text.size() == 1 && QChar::isLetterOrNumber(text.front())) {
+    // As in a spreadsheet: F2 edits the cell as it stands, Delete empties the selection.
+    if (!comanda && tasta->key() == Qt::Key_F2) {
+        if (IncepeEditarea()) {
+            if (auto* camp = qobject_cast<QLineEdit*>(Editor())) {
+                camp->end(false); // the caret after the figure, which stays
+            }
+        }
+        return true;
+    }
+    if (!comanda && tasta->key() == Qt::Key_Delete) {
+        emit stergeSelectia();
+        return true;
+    }
+    const QList<uint> text = tasta->text().toUcs4();
+    if (!comanda && text.size() == 1 &&
+        (QChar::isLetterOrNumber(text.front()) || text.front() == U'-')) {
         IncepeEditarea(static_cast<char32_t>(text.front()));
         return true;
     }

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAbstractItemModel;
 class QTableView;
@@ -46,6 +48,8 @@ public:
     // Starts an edit of the current cell as Enter (tasta 0) or a typed character would; true
     // when an editor opened. Errors are shown to the user.
     bool IncepeEditarea(char32_t tasta = 0);
+    // The selected cells (line, column from 0), the current cell when nothing is selected.
+    std::vector<std::pair<int, int>> CeluleSelectate() const;
     // The open cell editor (its field has the focus), or null.
     QWidget* Editor() const;
     bool EditorDeschis() const { return Editor() != nullptr; }
@@ -64,6 +68,8 @@ public:
 signals:
     // The current cell moved (line and column from 0).
     void celulaCurentaSchimbata(int linie, int col);
+    // Delete was pressed outside an editor: the owner clears the selected cells it may.
+    void stergeSelectia();
     // A key was released in the grid.
     void tastaEliberata(int tasta, Qt::KeyboardModifiers modificatori);
 

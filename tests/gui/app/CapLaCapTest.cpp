@@ -6,9 +6,13 @@
 #include "gui/ecran/EcranDDSDoc.h"
 #include "gui/grila/GrilaWidget.h"
 
+#include "monthly/ConfiguratorLunar.h"
+
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 
 #include <cstdlib>
 
@@ -74,6 +78,33 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(camp, &enter);
         EXPECT_FALSE(grila.EditorDeschis());
+    }
+
+    // The demo unit with the demo export imported, March the reporting month.
+    TQuorinDDSMain& PornesteCuDemo() {
+        TQuorinDDSMain& f = Porneste();
+        TUnitate& u = Unitate(kUnitate);
+        D->Raspunsuri = {TRaspuns::Da};
+        ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+        D->Mesaje.clear();
+        D->Intrebari.clear();
+        Actiune({"Luna de raportare", "Martie"})->trigger();
+        Proceseaza();
+        return f;
+    }
+
+    // Every amount the screen shows, line by line.
+    static std::vector<Currency> Sume(TEcranDDSDoc& e) {
+        std::vector<Currency> sume;
+        for (int l = 0; l < e.Ecran().NumarLinii(); ++l) {
+            for (int c = 0; c < e.Ecran().NumarColoane(); ++c) {
+                const TValoareAfisata v = e.Ecran().ValoareAfisata(l, c);
+                if (const auto* suma = std::get_if<Currency>(&v)) {
+                    sume.push_back(*suma);
+                }
+            }
+        }
+        return sume;
     }
 };
 
@@ -188,6 +219,112 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     EXPECT_EQ(Suma(*paragraf, "100101"), 653394000); // as last saved
     EXPECT_TRUE(std::filesystem::exists(jurnal + ".2024-03-15_1407"));
     EXPECT_FALSE(std::filesystem::exists(jurnal));
+}
+
+TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
+    TQuorinDDSMain& f = PornesteCuDemo();
+    EXPECT_EQ(Intrari({"Editare"}), (QStringList{"Anuleaza", "Reface"}));
+    EXPECT_EQ(f.ActiuneAnuleaza()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(f.ActiuneReface()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QAction* anuleaza = Actiune({"Editare", "Anuleaza"});
+    QAction* reface = Actiune({"Editare", "Reface"});
+    ASSERT_NE(anuleaza, nullptr);
+    ASSERT_NE(reface, nullptr);
+
+    TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
+    ASSERT_NE(paragraf, nullptr);
+    const std::vector<Currency> initial = Sume(*paragraf);
+    const Currency inainte = Suma(*paragraf, "100101");
+    Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
+    ASSERT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+
+    // The undo is an edit: the document is modified and the automatic-save counter moves.
+    BancaDeDate().SetModificat(false);
+    const int salvari = f.SalvareAutomata().ActiveCount;
+    anuleaza->trigger();
+    EXPECT_EQ(Suma(*paragraf, "100101"), inainte);
+    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_EQ(f.SalvareAutomata().ActiveCount, salvari + 1);
+    reface->trigger();
+    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+
+    // The clear asks nothing, says how to bring the figures back, and one undo does.
+    const std::vector<Currency> dupaTastare = Sume(*paragraf);
+    paragraf->ActiuneSterge()->trigger();
+    EXPECT_TRUE(D->Intrebari.empty());
+    EXPECT_EQ(f.statusBar()->currentMessage(),
+              QStringLiteral("Datele din tabel au fost sterse. Ctrl+Z le readuce."));
+    EXPECT_EQ(Suma(*paragraf, "100101"), 0);
+    anuleaza->trigger();
+    EXPECT_EQ(Sume(*paragraf), dupaTastare);
+    anuleaza->trigger();
+    EXPECT_EQ(Sume(*paragraf), initial);
+    anuleaza->trigger(); // nothing left: said, nothing changes
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Nu este nimic de anulat."));
+    EXPECT_EQ(Sume(*paragraf), initial);
+    EXPECT_TRUE(D->Mesaje.empty());
+
+    // Another archive opened: the history of the one before is gone.
+    Tasteaza(*paragraf, "100101", QStringLiteral("5"));
+    ASSERT_TRUE(BancaDeDate().Anulari.PoateAnula());
+    const std::string alta = (Dosar / "alta.ch17").string();
+    {
+        TBancaDeDate banca;
+        Unitate("Alta unitate", banca);
+        banca.SaveToFile(alta);
+    }
+    f.AlegeFisierDeschis = [&](QWidget*) {
+        return std::optional<std::string>(alta);
+    };
+    // This profile hides "Deschide"; the command is the same.
+    f.Executa([&] { f.Deschide(); });
+    Proceseaza();
+    EXPECT_EQ(BancaDeDate().NumeFisier, alta);
+    EXPECT_FALSE(BancaDeDate().Anulari.PoateAnula());
+    Actiune({"Editare", "Anuleaza"})->trigger();
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Nu este nimic de anulat."));
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
+    TQuorinDDSMain& f = PornesteCuDemo();
+    TUnitate& u = BancaDeDate().ListaUnitati[0];
+    TEcranDDSDoc* abc = DeschideAnexa("51.02.01", "Anexele 2a, 2b si 2c");
+    ASSERT_NE(abc, nullptr);
+    EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, abc);
+    const std::string a = "Functionari publici (anexa-2a)";
+    const std::string b = "Personal contractual (anexa-2b)";
+    const Currency total = Suma(*abc, "100101", a) + Suma(*abc, "100101", b);
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(Suma(*abc, "100101", a), 0); // all to contract staff by default
+
+    // The rule editor's command, run from the unit's menu as the user does: half and half.
+    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
+    const auto editor = comenzi.ModCalculTrimestru;
+    comenzi.ModCalculTrimestru = [](TConfiguratorLunar&) {
+        TUnitate& unitate = *BancaDeDate().UnitateImplicita;
+        unitate.TrimConfig.Clear();
+        unitate.TrimConfig.Add(TElemConfig{"*", 5000, 5000, 0});
+    };
+    Actiune({kUnitate, "Configurare", "Mod calcul trimestru"})->trigger();
+    Proceseaza();
+    comenzi.ModCalculTrimestru = editor;
+
+    // The same screen, still shown, with the new split and the rule in its header.
+    EXPECT_EQ(f.EcranAfisat(), abc);
+    const Currency jumatate = Suma(*abc, "100101", a);
+    EXPECT_GT(jumatate, 0);
+    EXPECT_LE(std::abs(jumatate - Suma(*abc, "100101", b)), kUnitateCurrency);
+    EXPECT_LE(std::abs(jumatate + Suma(*abc, "100101", b) - total), kUnitateCurrency);
+    EXPECT_NE(abc->Context()->text().indexOf("50,00% Functionari publici"), -1);
+    EXPECT_NE(abc->Context()->text().indexOf("nivel de unitate"), -1);
+
+    // The unit's screen shown again from the unit list keeps the new split.
+    f.ListaUnitati()->setCurrentRow(-1);
+    f.ListaUnitati()->setCurrentRow(0);
+    Proceseaza();
+    EXPECT_EQ(Suma(*abc, "100101", a), jumatate);
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 } // namespace

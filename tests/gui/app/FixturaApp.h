@@ -103,7 +103,7 @@ protected:
             return texte;
         }
         for (QAction* a : meniu->menu()->actions()) {
-            texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            texte << (a->isSeparator() ? QStringLiteral("-") : CaptieFaraAccelerator(a->text()));
         }
         return texte;
     }

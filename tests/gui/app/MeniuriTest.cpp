@@ -52,7 +52,7 @@ void Frunze(const QList<QAction*>& actiuni, QStringList cale, std::vector<QStrin
             continue;
         }
         QStringList aici = cale;
-        aici << a->text();
+        aici << CaptieFaraAccelerator(a->text());
         if (a->menu() != nullptr) {
             Frunze(a->menu()->actions(), aici, frunze);
         } else if (a->isEnabled()) {

@@ -108,10 +108,10 @@ TEST_F(FereastraTest, GeneratedEntriesSitBeforeAjutor) {
     Porneste();
     QStringList bara;
     for (QAction* a : Fereastra->menuBar()->actions()) {
-        bara << a->text();
+        bara << CaptieFaraAccelerator(a->text());
     }
-    EXPECT_EQ(bara, (QStringList{"Fisier", "Luna de raportare", "Configurare", "Primaria A",
-                                 "Scoala B", "Ajutor"}));
+    EXPECT_EQ(bara, (QStringList{"Fisier", "Editare", "Luna de raportare", "Configurare",
+                                 "Primaria A", "Scoala B", "Ajutor"}));
     EXPECT_EQ(Intrari({"Primaria A"}).mid(0, 3),
               (QStringList{"Configurare", "-", "Export in LOT.DBF"}));
 }

@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -540,6 +541,199 @@ TEST_F(EcranDDSDocTest, FailedLoadShowsNothingAndTellsWhy) {
     def.AdaugaLinie().Valori = {"{nimic/LUNA@L/02510201/03@.}"};
     EXPECT_THROW(Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca), Eroare);
     EXPECT_EQ(Ecran->Grila()->Model()->rowCount(), 0);
+}
+
+// ---- undo, keys, header ----
+
+// Undoes (or redoes) the last step of the bank's history as the main window does.
+bool Anuleaza(TBancaDeDate& banca, TEcranDDSDoc& ecran, bool reface = false) {
+    const bool aplicat = reface ? banca.Anulari.Reface() : banca.Anulari.Anuleaza();
+    ecran.Reimprospateaza();
+    return aplicat;
+}
+
+TEST_F(EcranDDSDocTest, EveryChangeFromTheScreenIsOneUndoStep) {
+    IncarcaMica({{{"A", "intrare", L("100101"), L("100102")}},
+                 {{"B", "a doua", L("100103"), "0"}},
+                 {{"C", "total", L("100101") + "+" + L("100103"), "0"}}});
+    Pune(L("100101"), 3 * U); // outside any step: stays through every undo
+    QTableView* v = Ecran->Grila()->Vedere();
+    const std::vector<std::pair<const char*, std::function<void()>>> pasi = {
+        {"typed figure",
+         [&] {
+             Tasteaza(0, 1, "1250");
+         }},
+        {"check toggled by Enter",
+         [&] {
+             Ecran->Grila()->SeteazaCelulaCurenta(0, 2);
+             Apasa(v, Qt::Key_Return);
+         }},
+        {"paste",
+         [&] {
+             QGuiApplication::clipboard()->setText("Denumire\tLuna\tBifa\r\nx\t7\t0\r\ny\t8\t0\r\n"
+                                                   "z\t9\t0\r\n");
+             D->Raspunsuri = {TRaspuns::Da};
+             Ecran->ActiuneLipeste()->trigger();
+         }},
+        {"explanation row",
+         [&] {
+             Ecran->Grila()->SeteazaCelulaCurenta(2, 1);
+             Ecran->ButonExplicatii()->click();
+             auto* f = Fereastra<TInformatiiFormula>();
+             ASSERT_NE(f, nullptr);
+             f->Grila()->SeteazaCelulaCurenta(1, 1);
+             Apasa(f->Grila()->Vedere(), Qt::Key_4, "4");
+             Apasa(f->Grila()->Editor(), Qt::Key_Return);
+             f->ButonOk()->click();
+         }},
+        {"Delete",
+         [&] {
+             Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
+             Apasa(v, Qt::Key_Delete);
+         }},
+    };
+    const std::vector<std::string> celule = {L("100101"), L("100102"), L("100103")};
+    auto stare = [&] {
+        std::vector<Currency> valori;
+        for (const std::string& c : celule) {
+            valori.push_back(V(c));
+        }
+        return valori;
+    };
+    std::vector<std::vector<Currency>> inainte;
+    for (const auto& [nume, pas] : pasi) {
+        inainte.push_back(stare());
+        const std::size_t numar = Banca.Anulari.NumarAnulari();
+        pas();
+        EXPECT_EQ(Banca.Anulari.NumarAnulari(), numar + 1) << nume;
+        EXPECT_NE(stare(), inainte.back()) << nume;
+    }
+    const std::vector<Currency> dupa = stare();
+    for (std::size_t i = pasi.size(); i-- > 0;) {
+        ASSERT_TRUE(Anuleaza(Banca, *Ecran)) << pasi[i].first;
+        EXPECT_EQ(stare(), inainte[i]) << pasi[i].first;
+    }
+    EXPECT_EQ(Text(2, 1), "3");
+    for (std::size_t i = 0; i < pasi.size(); ++i) {
+        ASSERT_TRUE(Anuleaza(Banca, *Ecran, true)) << pasi[i].first;
+    }
+    EXPECT_EQ(stare(), dupa);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(EcranDDSDocTest, ClearedTableComesBackWholeWithOneUndo) {
+    IncarcaAnexa2();
+    const std::vector<std::pair<std::string, Currency>> figuri = {
+        {L("100101"), 1250 * U},
+        {L("100102"), 75 * U / 2},
+        {L("100101", "01"), 9 * U},
+        {"{100101/AN@A/02510201@.}", 40000 * U}};
+    for (const auto& [ref, v] : figuri) {
+        Pune(ref, v);
+    }
+    Ecran->Reimprospateaza();
+    const QString total = Text(Rand("1001"), kTotal);
+    QStringList mesaje;
+    QObject::connect(Ecran.get(), &TEcranDDSDoc::mesajStare,
+                     [&](const QString& m) { mesaje << m; });
+    Banca.SetModificat(false);
+
+    Ecran->ActiuneSterge()->trigger();
+    EXPECT_TRUE(D->Intrebari.empty()) << "the clear asks nothing: it can be undone";
+    EXPECT_EQ(mesaje, QStringList{"Datele din tabel au fost sterse. Ctrl+Z le readuce."});
+    for (const auto& [ref, v] : figuri) {
+        EXPECT_EQ(V(ref), ref == L("100101", "01") ? v : 0) << ref; // January is not an input
+    }
+    EXPECT_EQ(Salvari, 1);
+
+    Banca.SetModificat(false);
+    ASSERT_TRUE(Anuleaza(Banca, *Ecran));
+    for (const auto& [ref, v] : figuri) {
+        EXPECT_EQ(V(ref), v) << ref;
+    }
+    EXPECT_EQ(Text(Rand("1001"), kTotal), total);
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_FALSE(Banca.Anulari.PoateAnula());
+}
+
+TEST_F(EcranDDSDocTest, DeleteF2AndMinusAsInASpreadsheet) {
+    IncarcaMica(
+        {{{"A", "intrare", L("100101"), "0"}}, {{"B", "calculat", L("100101") + "*2", "0"}}});
+    Pune(L("100101"), 125 * U / 10);
+    Ecran->Reimprospateaza();
+    QTableView* v = Ecran->Grila()->Vedere();
+
+    // F2 edits the figure as it stands: the caret at the end, nothing replaced.
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    Apasa(v, Qt::Key_F2);
+    ASSERT_TRUE(Ecran->Grila()->EditorDeschis());
+    Scrie(Ecran->Grila()->Editor(), "5");
+    auto* camp = qobject_cast<QLineEdit*>(Ecran->Grila()->Editor());
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(camp->text(), "12,505");
+    Apasa(Ecran->Grila()->Editor(), Qt::Key_Escape);
+    EXPECT_EQ(V(L("100101")), 125 * U / 10);
+
+    // "-" starts a negative figure.
+    Apasa(v, Qt::Key_Minus, "-");
+    ASSERT_TRUE(Ecran->Grila()->EditorDeschis());
+    Scrie(Ecran->Grila()->Editor(), "40");
+    Apasa(Ecran->Grila()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_EQ(Text(1, 1), "-80");
+
+    // Delete on a computed cell changes nothing; on an input it clears, as one step.
+    const std::size_t pasi = Banca.Anulari.NumarAnulari();
+    Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
+    Apasa(v, Qt::Key_Delete);
+    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi);
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    const int salvari = Salvari;
+    Apasa(v, Qt::Key_Delete);
+    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(Text(1, 1), "0");
+    EXPECT_EQ(Salvari, salvari + 1);
+    EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+    ASSERT_TRUE(Anuleaza(Banca, *Ecran));
+    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(EcranDDSDocTest, AnnexHeaderSaysUnitItemPeriodAndRule) {
+    IncarcaAnexa2();
+    EXPECT_TRUE(Ecran->Context()->isVisibleTo(Ecran.get()));
+    EXPECT_EQ(Ecran->Context()->text(),
+              "Unitatea: Unitatea U1\nParagraf 51.02.01 (Buget local)\nLuna: Martie 2017");
+
+    Banca.KvoTrimDefault.Clear();
+    Banca.KvoTrimDefault.Add(TElemConfig{"*", 6000, 3000, 1000});
+    const std::tuple<std::function<void()>, std::string> cazuri[] = {
+        {[] {}, "60,00% Functionari publici + 30,00% Contractual + 10,00% Alte cat (stabilita la "
+                "nivel de program)"},
+        {[&] {
+             Unitate->TrimConfig.Add(TElemConfig{"*", 5000, 5000, 0});
+         },
+         "50,00% Functionari publici + 50,00% Contractual + 0,00% Alte cat (stabilita la nivel de "
+         "unitate)"},
+        {[&] {
+             Unitate->TrimCOnfigLuna[1].Add(TElemConfig{"*", 0, 0, 0});
+         },
+         "valori introduse explicit (stabilita la nivel de luna)"},
+    };
+    for (const auto& [schimbare, regula] : cazuri) {
+        schimbare();
+        Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2abc), std::make_unique<TDXBLink>(),
+                       Banca);
+        EXPECT_EQ(Ecran->Context()->text().toStdString(),
+                  "Unitatea: Unitatea U1\nParagraf 51.02.01 (Buget local)\nTrimestrul 1, cumulat "
+                  "pana in luna Martie 2017\nRegula de impartire: " +
+                      regula);
+    }
+
+    // A definition without these lines shows none.
+    IncarcaMica({{{"A", "intrare", L("100101"), "0"}}});
+    EXPECT_FALSE(Ecran->Context()->isVisibleTo(Ecran.get()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The headless demo: builds a demo archive from the demo budget-execution export and shows the
-# annexes of March for the chapter 51.02 of the demo town hall.
+# annexes of March for the chapter 51.02 of the demo town hall, and writes them as PDF files.
 # Usage: scripts/demo.sh [DDS-CLI]   (default: the release build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,3 +23,22 @@ echo "== Anexa 2, martie, capitolul 02/51.02 =="
 echo
 echo "== Anexele 2a, 2b si 2c, martie, paragraful 02/51.02.01 =="
 "$cli" annex "$archive" "$unit" --month 3 --item 02/51.02.01 --annex 2abc | column -t -s $'\t'
+
+# The printed annexes, as PDF files beside the demo archive; the picture print takes the form of
+# the program folder.
+cp -f "$(dirname "$cli")/anexa2.bin" "$out/" 2>/dev/null || true
+echo
+echo "== Anexele tiparite (PDF) =="
+print_pdf() {
+    local name=$1
+    shift
+    local pages
+    pages=$("$cli" print "$archive" "$unit" --month 3 "$@" --pdf "$out/$name.pdf")
+    echo "$out/$name.pdf ($pages pagini)"
+}
+print_pdf anexa2-51.02-martie --item 02/51.02 --annex 2
+print_pdf anexa2-51.02.01-martie --item 02/51.02.01 --annex 2
+print_pdf anexele-2a-2b-2c-51.02.01-martie --item 02/51.02.01 --annex 2abc
+if [[ -f "$out/anexa2.bin" ]]; then
+    print_pdf anexa2-poza-51.02.01-martie --item 02/51.02.01 --annex 2 --picture
+fi

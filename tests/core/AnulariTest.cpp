@@ -15,9 +15,9 @@ protected:
         TUnitate& u = AdaugaUnitate("U1");
         u.GenTabDate("L/5102/03", Sablon, "");
         Banca.UnitateImplicita = &u;
-        Salarii = Cell("{1/LUNA@L/5102/03}");
-        Sporuri = Cell("{2/LUNA@L/5102/03}");
-        Total = Cell("{3/LUNA@L/5102/03}");
+        Salarii = Cell("{1/LUNA@L/5102/03@.}");
+        Sporuri = Cell("{2/LUNA@L/5102/03@.}");
+        Total = Cell("{3/LUNA@L/5102/03@.}");
     }
     // One user action: the writes inside one step.
     void Pas(std::initializer_list<std::pair<PCelula, Currency>> scrieri) {

@@ -301,7 +301,14 @@ TEST_F(ImportTest, ImportIntoAFreshUnitAddsTheParagraphAndGivesAnnexReadyValues)
     EXPECT_EQ(D->Intrebari[0].Text, "Sigur doriti sa importati datele din Praxel?");
     EXPECT_EQ(D->Intrebari[0].Butoane, TButoane::DaNu);
     EXPECT_EQ(D->Intrebari[0].Tip, TTipMesaj::Intrebare);
-    EXPECT_TRUE(D->Mesaje.empty());
+    // The import ends with its summary, and only with it.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text.rfind("Importul din fisierul paragraf.txt s-a incheiat: paragrafe "
+                                      "adaugate: 1, ",
+                                      0),
+              0u)
+        << D->Mesaje[0].Text;
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
 
     EXPECT_EQ(Iteme(u), std::vector<std::string>{"02/51.02.01"});
     EXPECT_TRUE(Banca.Modificat());
@@ -343,9 +350,12 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510206/05@.}"), Lei("5"));
     EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510206@.}"), Lei("60"));
 
-    // The line with figures and an unknown code is reported; the one with zeros is not.
+    // The summary, then the line with figures and an unknown code; the one with zeros is not
+    // reported.
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text,
+              "Importul din fisierul blocuri.txt s-a incheiat: paragrafe adaugate: 3, sume scrise: "
+              "52, linii sarite: 5.\n\n"
               "Sumele din liniile urmatoare nu au fost importate, deoarece codul lor economic nu "
               "exista in situatia cheltuielilor de personal:\nlinia 4: \"" +
                   Linie("20.01.01", "300,00", "25,00") + "\"");
@@ -472,7 +482,12 @@ TEST_F(ImportTest, TheDemoExportImportsCleanlyAndItsTotalsAddUp) {
     TUnitate& u = AdaugaUnitate(Banca);
     D->Raspunsuri = {TRaspuns::Da};
     ImportaDinPraxel(Banca, u, kDemo);
-    EXPECT_TRUE(D->Mesaje.empty());
+    // Nothing left out: only the summary, as information.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+    EXPECT_EQ(D->Mesaje[0].Text.rfind("Importul din fisierul ExpMonitCh2.txt s-a incheiat: ", 0),
+              0u)
+        << D->Mesaje[0].Text;
     ASSERT_EQ(Iteme(u), (std::vector<std::string>{"02/51.02.01", "02/51.02.03"}));
 
     // The exporter's own totals (title and articles) equal the sums computed from the lines.

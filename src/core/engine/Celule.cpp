@@ -444,7 +444,7 @@ PCelula TCellDataBi::Covert() {
     if (Op != "+" && Op != "-") {
         return Self();
     }
-    auto s = std::make_shared<TSumaDeCelule>(FNumeFormula);
+    auto s = std::make_shared<TSumaDeCelule>(*FNumeFormula);
     s->AdaugaTermeni(Aplatizat(St), true);
     s->AdaugaTermeni(Aplatizat(Dr), Op != "-");
     return s;

@@ -142,6 +142,12 @@ public:
 class TCellDataBi : public TCelulaNumerica {
 public:
     TCellDataBi(PCelula st, PCelula dr, std::string op, std::string numeFormula)
+        : TCellDataBi(std::move(st), std::move(dr), std::move(op),
+                      std::make_shared<const std::string>(std::move(numeFormula))) {}
+    // The name is shared by every operation of one formula: a long chain of operations would
+    // otherwise hold one copy of it per operation.
+    TCellDataBi(PCelula st, PCelula dr, std::string op,
+                std::shared_ptr<const std::string> numeFormula)
         : FNumeFormula(std::move(numeFormula)), St(std::move(st)), Dr(std::move(dr)),
           Op(std::move(op)) {}
     ~TCellDataBi() override;
@@ -150,7 +156,7 @@ public:
     bool IsReadOnly() override { return true; }
     std::string Id() override { return "!!exp"; }
     void Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) override;
-    std::string Descriere() override { return FNumeFormula; }
+    std::string Descriere() override { return *FNumeFormula; }
     ICelulaDate* PasCalcul(TCadruCalcul& c) override;
     void CedeazaOperanzi(std::vector<PCelula>& operanzi) override;
 
@@ -161,7 +167,7 @@ public:
     // Combines two raw operands by an operator of the formula language.
     static Currency Combina(Currency l, Currency r, const std::string& op);
 
-    std::string FNumeFormula;
+    std::shared_ptr<const std::string> FNumeFormula;
     PCelula St;
     PCelula Dr;
     std::string Op;

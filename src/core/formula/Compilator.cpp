@@ -156,8 +156,11 @@ private:
         }
         case Fel::Operatie: {
             const auto& bi = static_cast<const TExpresieBiOp&>(*l.Nod);
+            if (!NumeComun) {
+                NumeComun = std::make_shared<const std::string>(Nume);
+            }
             return std::make_shared<TCellDataBi>(std::move(l.Rezultate[1]),
-                                                 std::move(l.Rezultate[0]), bi.Op, Nume);
+                                                 std::move(l.Rezultate[0]), bi.Op, NumeComun);
         }
         case Fel::Unar:
             return std::make_shared<TCellDataUni>(std::move(l.Rezultate[0]),
@@ -171,6 +174,7 @@ private:
 
     TBancaDeDate& Banca;
     const std::string& Nume;
+    std::shared_ptr<const std::string> NumeComun; // Nume, shared by the operations
     bool NoError;
     std::vector<Lucru> Stiva;
 };

@@ -45,25 +45,6 @@ TFormatNumeric FormatNumericLocal() {
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-// The page texts of the screen on a grid.
-void AplicaPagina(const TPaginaEcran& p, TKvoVirtualGrid& g) {
-    g.HeaderHeight = p.HeaderHeight;
-    g.NrColoaneFixe = p.NrColoaneFixe;
-    g.AntetLinia1 = p.AntetLinia1;
-    g.AntetLinia2 = p.AntetLinia2;
-    g.AntetLinia3 = p.AntetLinia3;
-    g.TitluMare = p.TitluMare;
-    g.TitluMic = p.TitluMic;
-    g.TitluDreaptaSus = p.TitluDreaptaSus;
-    g.InfoSemnaturi_func1 = p.InfoSemnaturi_func1;
-    g.InfoSemnaturi_nume1 = p.InfoSemnaturi_nume1;
-    g.InfoSemnaturi_func2 = p.InfoSemnaturi_func2;
-    g.InfoSemnaturi_nume2 = p.InfoSemnaturi_nume2;
-    g.InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
-    g.InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
-    g.PrintPortrait = p.PrintPortrait;
-}
-
 // Redraws the grid when the scope ends, also after an error: the grid shows whatever was written.
 class RedeseneazaLaSfarsit {
 public:
@@ -205,7 +186,7 @@ void TEcranDDSDoc::ConstruiesteGrila() {
     {
         const TKvoActualizare actualizare(g);
         g.StergeTot();
-        AplicaPagina(FEcran.Pagina(), g);
+        AplicaPaginaEcran(FEcran.Pagina(), g);
         // The columns as the print entries make them, so that screen and paper agree.
         g.Coloane = GrilaEcranDeTiparit(FEcran, false)->Coloane;
         for (int l = 0; l < FEcran.NumarLinii(); ++l) {

@@ -65,10 +65,12 @@ TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
         PCelula celula = Cell(c.Formula);
         ASSERT_TRUE(celula);
         EXPECT_EQ(celula->GetValue(), c.Valoare);
-        // Signs and parentheses over the stored cell leave it writable; everything else computes.
+        // Signs and parentheses over the stored cell leave it writable, and so does the reversible
+        // sum (a write goes back to its terms); everything else computes.
         const std::string inceput = c.Nume;
         EXPECT_EQ(celula->IsReadOnly(), inceput.rfind("unary", 0) != 0 &&
-                                            inceput != "not and neg" && inceput != "parentheses");
+                                            inceput != "not and neg" && inceput != "parentheses" &&
+                                            inceput != "sums in calls");
         EXPECT_FALSE(TParserExp().Parse(c.Formula)->Print().empty());
     }
 }

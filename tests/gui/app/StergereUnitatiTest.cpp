@@ -46,7 +46,7 @@ protected:
         TBancaDeDate& banca = BancaDeDate();
         const TUnitateCurentaPastrata curenta(banca, banca.ListaUnitati[0]);
         const PCelula c = banca.Cell(kCelula, kCelula, true);
-        return c ? c->GetValue() / kUnitateCurrency : -1;
+        return c ? c->GetValue() / kUnitateCurrency : 0;
     }
     void Clic(const QStringList& cale) {
         QAction* a = Actiune(cale);
@@ -78,7 +78,9 @@ TEST_F(StergereFereastraTest, AParagraphGoesAfterTheQuestionAndComesBack) {
     D->Raspunsuri = {TRaspuns::Da};
     Clic({"Primaria A", "Configurare", "Sterge paragraf"});
     EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
-    EXPECT_EQ(Figura(), -1);
+    // The paragraph's tables went with it: its figure reads as no cell at all.
+    EXPECT_EQ(BancaDeDate().ListaUnitati[0].ListaTabele.TabCuId("L/02510201/01"), nullptr);
+    EXPECT_EQ(Figura(), 0);
     EXPECT_TRUE(fs::exists(Dosar / "1zi"));
     EXPECT_TRUE(BancaDeDate().Modificat());
     EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());

@@ -140,11 +140,11 @@ TEST_F(CopiazaFisiere, FailedSavesAreShownAndKeepTheWindowOpen) {
          {{dbf, afara}},
          "Numele de destinatie \"" + afara + "\" nu se afla in directorul ales; nu am copiat nimic",
          {}},
-        // The system's error for the failed copy; the pairs after it are not copied.
+        // Every source is read before anything is written: a missing one copies nothing.
         {"missing local file",
          {{dbf, "LOT1234.DBF"}, {lipsa, "LOT9999.DBF"}, {dbf, "ALTUL.DBF"}},
-         std::error_code(ENOENT, std::generic_category()).message(),
-         {"LOT1234.DBF"}},
+         "Nu pot deschide " + lipsa,
+         {}},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.Nume);

@@ -7,7 +7,7 @@
 #include "gui/platform/QtSettingsStore.h"
 #include "lot/ListaTransfer.h"
 #include "platform/SettingsStore.h"
-#include "transfer/DispozitiveLinux.h"
+#include "transfer/DispozitiveWindows.h"
 #include "transfer/ScriereDisc.h"
 #include "transfer/StickuriUSB.h"
 
@@ -82,7 +82,7 @@ int ComandaBurn(Argumente args) {
 int ComandaDrives(Argumente args) {
     VerificaPozitionale(args, 0, 0);
     SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
-    SetDispozitive(std::make_shared<DrivesLinux>());
+    SetDispozitive(DispozitiveSistem());
     for (const std::string& linie : TListaInfoUSBDrive().Linii()) {
         std::cout << linie << "\n";
     }

@@ -61,18 +61,10 @@ std::string FaraEscapeHex(const std::string& s) {
     return r;
 }
 
-// A path without "." or ".." parts and without a trailing separator, for comparing mount points.
-fs::path Normal(const fs::path& cale) {
-    fs::path p = cale.lexically_normal();
-    if (!p.has_filename() && p.has_relative_path()) {
-        p = p.parent_path();
-    }
-    return p;
-}
-
 bool EsteMontat(const std::vector<TMontare>& montari, const fs::path& cale) {
-    return std::any_of(montari.begin(), montari.end(),
-                       [&](const TMontare& m) { return Normal(m.PunctMontare) == Normal(cale); });
+    return std::any_of(montari.begin(), montari.end(), [&](const TMontare& m) {
+        return CaleNormala(m.PunctMontare) == CaleNormala(cale);
+    });
 }
 
 } // namespace
@@ -156,8 +148,8 @@ stareFloppyInDrive DrivesLinux::StareFloppy() {
     }
     closedir(d);
 #endif
-    return FRadacini.MarimeVolum(Normal(radacina)) ? stareFloppyInDrive::existaOk
-                                                   : stareFloppyInDrive::existaNeformatat;
+    return FRadacini.MarimeVolum(CaleNormala(radacina)) ? stareFloppyInDrive::existaOk
+                                                        : stareFloppyInDrive::existaNeformatat;
 }
 
 std::vector<TInfoUSBDrive> DrivesLinux::Stickuri() {
@@ -192,19 +184,15 @@ std::vector<TInfoUSBDrive> DrivesLinux::Stickuri() {
             fs::exists(dispozitiv / "partition", ec) ? dispozitiv.parent_path() : dispozitiv;
         const std::string numeDisc = disc.filename().string();
         if (Trim(CitesteTot(disc / "removable")) != "1" || numeDisc.rfind("fd", 0) == 0 ||
-            (!floppy.empty() && Normal(m.PunctMontare) == Normal(floppy))) {
-            continue;
-        }
-        const std::optional<std::uint64_t> marime = FRadacini.MarimeVolum(m.PunctMontare);
-        if (!marime || *marime <= kMarimeMinimaStick) {
+            EsteUnitateDischeta(m.PunctMontare, floppy) ||
+            !EsteMarimeDeStick(FRadacini.MarimeVolum(m.PunctMontare))) {
             continue;
         }
         const auto eticheta = etichete.find(dispozitiv.filename().string());
         rezultat.push_back(
             {m.PunctMontare, eticheta == etichete.end() ? std::string() : eticheta->second});
     }
-    std::sort(rezultat.begin(), rezultat.end(),
-              [](const TInfoUSBDrive& a, const TInfoUSBDrive& b) { return a.Root < b.Root; });
+    OrdoneazaStickuri(rezultat);
     return rezultat;
 }
 

@@ -5,6 +5,7 @@
 // tests describe a system in a temporary folder.
 
 #include "platform/Dispozitive.h"
+#include "transfer/StickuriUSB.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,9 +18,6 @@ namespace dds {
 // settings. Absent or empty, the computer has no floppy drive.
 inline constexpr const char* kCheieDispozitive = "Software\\Kelvora SOFT\\Dispozitive";
 inline constexpr const char* kValoareDischeta = "Discheta";
-
-// The smallest volume size that is not a stick: 2 MiB.
-constexpr std::uint64_t kMarimeMinimaStick = 2097152;
 
 struct TRadaciniSistem {
     std::filesystem::path Sysfs = "/sys";

@@ -1,6 +1,37 @@
 #include "transfer/StickuriUSB.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace dds {
+
+bool EsteMarimeDeStick(std::optional<std::uint64_t> marime) {
+    return marime && *marime > kMarimeMinimaStick;
+}
+
+bool EsteUnitateDischeta(const std::string& radacina, const std::string& radacinaFloppy) {
+    const bool literaDischeta =
+        radacina.size() >= 2 && radacina[1] == ':' &&
+        (std::toupper(static_cast<unsigned char>(radacina[0])) == 'A' ||
+         std::toupper(static_cast<unsigned char>(radacina[0])) == 'B') &&
+        (radacina.size() == 2 ||
+         (radacina.size() == 3 && (radacina[2] == '\\' || radacina[2] == '/')));
+    return literaDischeta ||
+           (!radacinaFloppy.empty() && CaleNormala(radacina) == CaleNormala(radacinaFloppy));
+}
+
+void OrdoneazaStickuri(std::vector<TInfoUSBDrive>& stickuri) {
+    std::sort(stickuri.begin(), stickuri.end(),
+              [](const TInfoUSBDrive& a, const TInfoUSBDrive& b) { return a.Root < b.Root; });
+}
+
+std::filesystem::path CaleNormala(const std::filesystem::path& cale) {
+    std::filesystem::path p = cale.lexically_normal();
+    if (!p.has_filename() && p.has_relative_path()) {
+        p = p.parent_path();
+    }
+    return p;
+}
 
 TListaInfoUSBDrive::TListaInfoUSBDrive() : Elemente(Dispozitive().Stickuri()) {}
 

@@ -4,10 +4,28 @@
 
 #include "platform/Dispozitive.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace dds {
+
+// The smallest volume size that is not a stick: 2 MiB.
+constexpr std::uint64_t kMarimeMinimaStick = 2097152;
+
+// The rules every system's discovery follows. A removable volume is a stick only when it measures
+// more than 2 MiB; a drive without a medium has no size and is no stick.
+bool EsteMarimeDeStick(std::optional<std::uint64_t> marime);
+// The floppy drives are never sticks: the drive letters A: and B:, and the folder of the floppy
+// disk the system names (empty when it has none).
+bool EsteUnitateDischeta(const std::string& radacina, const std::string& radacinaFloppy);
+// The chooser lists the sticks in the order of their roots (drive-letter order on Windows).
+void OrdoneazaStickuri(std::vector<TInfoUSBDrive>& stickuri);
+
+// A path without "." or ".." parts and without a trailing separator, for comparing folders.
+std::filesystem::path CaleNormala(const std::filesystem::path& cale);
 
 // The sticks found when the list is made, in the order of the process's drives.
 class TListaInfoUSBDrive {

@@ -8,7 +8,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
 #include "transfer/CopiereArhiva.h"
-#include "transfer/DispozitiveLinux.h"
+#include "transfer/DispozitiveWindows.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,9 +47,7 @@ void InregistreazaCopiereArhiva(QWidget* parinte, std::function<bool()> salveaza
 }
 
 void InstaleazaDispozitive() {
-#ifndef _WIN32
-    SetDispozitive(std::make_shared<DrivesLinux>());
-#endif
+    SetDispozitive(DispozitiveSistem());
     InstaleazaDiscLibburn();
 }
 

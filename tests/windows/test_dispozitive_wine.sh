@@ -6,6 +6,7 @@ WINE=$1
 EXE=$2
 DIR=$3
 FAILS=0
+mkdir -p "$DIR"
 
 export WINEPREFIX=$DIR/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 MEDIA=$DIR/media

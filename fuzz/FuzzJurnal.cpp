@@ -1,11 +1,14 @@
 // libFuzzer target: the recovery journal's reader, and the replay of what it reads onto an empty
-// data bank. The first byte chooses how the rest is used: even, as a whole journal file; odd, as
-// payloads (each behind a two-byte length) that the target frames with a valid header and valid
-// checks, so that the fuzzer reaches the payload decoder and the unit header reader behind them.
+// data bank with the monthly tables, so that values land in cells and paragraphs and units are
+// taken out and put back. The first byte chooses how the rest is used: even, as a whole journal
+// file; odd, as payloads (each behind a two-byte length) that the target frames with a valid
+// header and valid checks, so that the fuzzer reaches the payload decoder and the unit header
+// reader behind them.
 
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
 #include "engine/Jurnal.h"
+#include "monthly/ConfiguratorLunar.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
+    dds::ConfiguratorLunar();
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string jurnal;
     if ((data[0] & 1) == 0) {
@@ -34,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const dds::TContinutJurnal c = dds::CitesteJurnal(jurnal);
-        dds::TBancaDeDate banca;
-        dds::AplicaJurnal(banca, c.Inregistrari);
+        // Removals and their undoing replace the process's bank: each input starts on an empty one.
+        dds::BancaDeDateNoua();
+        dds::AplicaJurnal(c.Inregistrari);
     } catch (const dds::Eroare&) {
     }
     return 0;

@@ -1,14 +1,13 @@
 // libFuzzer target: the recovery journal's reader, and the replay of what it reads onto an empty
-// data bank with the monthly tables, so that values land in cells and paragraphs and units are
-// taken out and put back. The first byte chooses how the rest is used: even, as a whole journal
-// file; odd, as payloads (each behind a two-byte length) that the target frames with a valid
-// header and valid checks, so that the fuzzer reaches the payload decoder and the unit header
-// reader behind them.
+// data bank, units and paragraphs taken out and put back included. No configurator makes tables:
+// making them on every reload of the bank would take seconds an input. The first byte chooses how
+// the rest is used: even, as a whole journal file; odd, as payloads (each behind a two-byte
+// length) that the target frames with a valid header and valid checks, so that the fuzzer reaches
+// the payload decoder and the unit header reader behind them.
 
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
 #include "engine/Jurnal.h"
-#include "monthly/ConfiguratorLunar.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    dds::ConfiguratorLunar();
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string jurnal;
     if ((data[0] & 1) == 0) {

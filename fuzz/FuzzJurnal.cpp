@@ -1,7 +1,9 @@
 // libFuzzer target: the recovery journal's reader, and the replay of what it reads onto an empty
-// data bank. The first byte chooses how the rest is used: even, as a whole journal file; odd, as
-// payloads (each behind a two-byte length) that the target frames with a valid header and valid
-// checks, so that the fuzzer reaches the payload decoder and the unit header reader behind them.
+// data bank, units and paragraphs taken out and put back included. No configurator makes tables:
+// making them on every reload of the bank would take seconds an input. The first byte chooses how
+// the rest is used: even, as a whole journal file; odd, as payloads (each behind a two-byte
+// length) that the target frames with a valid header and valid checks, so that the fuzzer reaches
+// the payload decoder and the unit header reader behind them.
 
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
@@ -34,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const dds::TContinutJurnal c = dds::CitesteJurnal(jurnal);
-        dds::TBancaDeDate banca;
-        dds::AplicaJurnal(banca, c.Inregistrari);
+        // Removals and their undoing replace the process's bank: each input starts on an empty one.
+        dds::BancaDeDateNoua();
+        dds::AplicaJurnal(c.Inregistrari);
     } catch (const dds::Eroare&) {
     }
     return 0;

@@ -71,9 +71,8 @@ int Sterge(const std::string& fisier, const std::string& cod, const std::string&
     TBancaDeDate& banca = DeschideArhiva(fisier);
     const TStergere stergere = PregatesteStergerea(banca, cod, item);
     banca.SaveCopy(fisier);
-    TBancaDeDate& noua = BancaDeDateNoua();
-    AplicaStergerea(stergere, noua);
-    SalveazaArhiva(noua, fisier);
+    StergeDinBanca(stergere);
+    SalveazaArhiva(BancaDeDate(), fisier);
     std::cout << stergere.Mesaj() << "\n";
     return 0;
 }

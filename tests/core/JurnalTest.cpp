@@ -1,6 +1,7 @@
 // The recovery journal: its record format read back, damage that ends the reading, every kind of
-// change replayed onto the archive as last saved, the journal emptied by a save that succeeded
-// only, and a journal of another archive never replayed.
+// change replayed onto the archive as last saved (removals of paragraphs and units and their undo
+// included), the journal emptied by a save that succeeded only, and a journal of another archive
+// never replayed.
 
 #include "engine/Jurnal.h"
 
@@ -13,6 +14,7 @@
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/EditorReguli.h"
+#include "monthly/Stergere.h"
 #include "platform/Ceas.h"
 
 #include <filesystem>
@@ -52,6 +54,9 @@ public:
 
 const char* const kCelula = "{100101/LUNA@L/02510201/03@0000}";
 const char* const kParagraf = "02/51.02.01";
+const char* const kAltParagraf = "02/51.02.02";
+const char* const kCelulaAltParagraf = "{100101/LUNA@L/02510202/03@0000}";
+const char* const kCelulaScoala = "{100101/LUNA@L/02510201/03@0001}";
 
 class Jurnal : public teste::CuDialog {
 protected:
@@ -77,7 +82,7 @@ protected:
 
     // The document opened as the desktop program opens it: a new data bank of the process,
     // loaded when the archive exists, then its journal started. Opening again drops the previous
-    // bank without a save, as a killed program does.
+    // bank without a save, as a killed program does. A replayed removal replaces the bank.
     TBancaDeDate* Deschide() {
         TBancaDeDate& b = BancaDeDateNoua();
         if (fs::exists(Arhiva)) {
@@ -85,7 +90,7 @@ protected:
         }
         b.NumeFisier = Arhiva;
         PornesteJurnal();
-        return &b;
+        return &BancaDeDate();
     }
 
     // The archive as last saved: one unit with one paragraph, a figure of 7 in its cell.
@@ -95,6 +100,37 @@ protected:
         b.PrepTab();
         b.Cell(kCelula, "", false)->SetValue(70000);
         b.SaveToFile(Arhiva);
+    }
+
+    // The archive as last saved with something to take out: the town hall has a second
+    // paragraph, and a school has the town hall's first one. No journal is left from before.
+    void ArhivaDeSters() {
+        BancaDeDateNoua();
+        fs::remove(FisierJurnal());
+        TBancaDeDate b;
+        TUnitate& primaria = AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""});
+        AdaugaParagraf(primaria, kParagraf);
+        AdaugaParagraf(primaria, kAltParagraf);
+        AdaugaParagraf(AdaugaUnitate(b, {"Scoala", "", "", "", "", "", "", ""}), kParagraf);
+        b.PrepTab();
+        b.Cell(kCelula, "", false)->SetValue(70000);
+        b.SaveToFile(Arhiva);
+        D->Mesaje.clear();
+    }
+
+    // Takes a paragraph (a unit, with no paragraph) out of the document as the unit windows do
+    // once the user said yes.
+    static TStergere Sterge(const std::string& unitate, const std::string& paragraf) {
+        TStergere s = PregatesteStergerea(BancaDeDate(), unitate, paragraf);
+        StergeDinBanca(s);
+        return s;
+    }
+
+    // The paragraphs of a unit of the document, or {"-"} when the unit is not there.
+    static std::vector<std::string> Paragrafe(const std::string& unitate) {
+        TUnitate* u = BancaDeDate().ListaUnitati.UnitateCuId(unitate);
+        return u == nullptr ? std::vector<std::string>{"-"}
+                            : u->ListaConfig.ByGUID(kConfigCF).Config;
     }
 
     static Currency ValoareDin(TBancaDeDate& b, const std::string& ref) {
@@ -131,6 +167,14 @@ TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
         octeti += CodeazaInregistrare(i);
         capete.push_back(octeti.size());
     }
+
+    // A value's record is byte for byte what journals already on disk hold.
+    EXPECT_EQ(CodeazaInregistrare(Valoare("100101", 12345000)),
+              std::string("\x2e\x00\x00\x00\x02\x01\x06\x04\x30\x30\x30\x30\x06\x0d\x4c"
+                          "\x2f\x30\x32\x35\x31\x30\x32\x30\x31\x2f\x30\x33\x06\x06\x31"
+                          "\x30\x30\x31\x30\x31\x06\x04\x4c\x55\x4e\x41\x10\xa8\x5e\xbc"
+                          "\x00\x00\x00\x00\x00\x14\x55\x9f\xc5\x8f\x11\xfc\x05",
+                          58));
 
     const TContinutJurnal c = CitesteJurnal(octeti);
     EXPECT_EQ(c.Identitate, id);
@@ -334,4 +378,139 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
     const TContinutJurnal c = CitesteJurnal(Citeste(FisierJurnal()));
     EXPECT_FALSE(c.Intrerupt);
     EXPECT_EQ(c.Inregistrari.size(), 2u);
+}
+
+TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
+    const struct {
+        const char* Caz;
+        const char* Unitate;
+        const char* Paragraf;
+        const char* Celula;
+        const char* Tabel;              // a table that went with it
+        std::vector<std::string> Raman; // the paragraphs of the unit afterwards
+    } cazuri[] = {
+        {"a paragraph", "0000", kAltParagraf, kCelulaAltParagraf, "L/02510202/03", {kParagraf}},
+        {"a unit", "0001", "", kCelulaScoala, "L/02510201/03", {"-"}},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.Caz);
+        ArhivaDeSters();
+        {
+            TBancaDeDate* b = Deschide();
+            b->Cell(kCelula, "", false)->SetValue(125000);
+            b->Cell(c.Celula, "", false)->SetValue(30000);
+            Sterge(c.Unitate, c.Paragraf);
+            // The document's bank was replaced: its journal goes on with the new one.
+            BancaDeDate().Cell(kCelula, "", false)->SetValue(130000);
+        }
+
+        D->Raspunsuri = {TRaspuns::Da};
+        TBancaDeDate* b = Deschide();
+        ASSERT_EQ(D->Mesaje.size(), 1u);
+        EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 4 modificari.");
+        EXPECT_EQ(Paragrafe(c.Unitate), c.Raman);
+        const TUnitate* u = b->ListaUnitati.UnitateCuId(c.Unitate);
+        EXPECT_TRUE(u == nullptr || u->ListaTabele.TabCuId(c.Tabel) == nullptr);
+        EXPECT_EQ(ValoareDin(*b, kCelula), 130000);
+        EXPECT_EQ(b->NumeFisier, Arhiva);
+        EXPECT_TRUE(b->Modificat());
+
+        // Still journaled after the replay: a second crash brings back the same.
+        b->Cell(kCelula, "", false)->SetValue(140000);
+        D->Raspunsuri = {TRaspuns::Da};
+        b = Deschide();
+        EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 5 modificari.");
+        EXPECT_EQ(Paragrafe(c.Unitate), c.Raman);
+        EXPECT_EQ(ValoareDin(*b, kCelula), 140000);
+    }
+}
+
+TEST_F(Jurnal, AnUndoneRemovalComesBackWithItsFigures) {
+    const struct {
+        const char* Caz;
+        const char* Unitate;
+        const char* Paragraf;
+        const char* Celula;
+        bool SalvatIntre; // the archive saved between the removal and its undo
+        const char* Mesaj;
+    } cazuri[] = {
+        {"a paragraph", "0000", kAltParagraf, kCelulaAltParagraf, false,
+         "Am recuperat 3 modificari."},
+        {"a unit", "0001", "", kCelulaScoala, false, "Am recuperat 3 modificari."},
+        // Only the undo is journaled: what went comes from its record, not from the archive.
+        {"a paragraph, saved without it", "0000", kAltParagraf, kCelulaAltParagraf, true,
+         "Am recuperat 1 modificari."},
+        {"a unit, saved without it", "0001", "", kCelulaScoala, true, "Am recuperat 1 modificari."},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.Caz);
+        ArhivaDeSters();
+        {
+            TBancaDeDate* b = Deschide();
+            b->Cell(c.Celula, "", false)->SetValue(30000);
+            const TStergere s = Sterge(c.Unitate, c.Paragraf);
+            if (c.SalvatIntre) {
+                BancaDeDate().SaveToFile(Arhiva);
+            }
+            PuneInapoiInBanca(s);
+        }
+
+        D->Raspunsuri = {TRaspuns::Da};
+        TBancaDeDate* b = Deschide();
+        ASSERT_EQ(D->Mesaje.size(), 1u);
+        EXPECT_EQ(D->Mesaje[0].Text, c.Mesaj);
+        // Back at its place, with its figure and the others'.
+        ASSERT_EQ(b->ListaUnitati.Count(), 2u);
+        EXPECT_EQ(b->ListaUnitati[1].Denumire, "Scoala");
+        EXPECT_EQ(Paragrafe("0000"), (std::vector<std::string>{kParagraf, kAltParagraf}));
+        EXPECT_EQ(ValoareDin(*b, c.Celula), 30000);
+        EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+    }
+}
+
+TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
+    ArhivaDeSters();
+    std::string jurnal;
+    std::size_t inainte = 0;
+    std::size_t dupa = 0;
+    {
+        TBancaDeDate* b = Deschide();
+        b->Cell(kCelula, "", false)->SetValue(125000);
+        inainte = fs::file_size(FisierJurnal());
+        Sterge("0000", kAltParagraf);
+        dupa = fs::file_size(FisierJurnal());
+        BancaDeDate().Cell(kCelula, "", false)->SetValue(130000);
+        jurnal = Citeste(FisierJurnal());
+    }
+    const auto sarcina = [](std::int32_t tip, const std::vector<std::string>& texte) {
+        TWriter w;
+        w.WriteInteger(tip);
+        for (const std::string& t : texte) {
+            w.WriteString(t);
+        }
+        return IncadreazaSarcina(w.Bytes());
+    };
+    const struct {
+        const char* Caz;
+        std::string Octeti;
+    } cazuri[] = {
+        {"cut short", jurnal.substr(0, dupa - 3)},
+        {"of a kind this program does not know",
+         jurnal.substr(0, inainte) + sarcina(6, {"0000", kAltParagraf}) + jurnal.substr(dupa)},
+        // Read as a whole unit's removal, it would take the town hall away.
+        {"a paragraph's removal without its paragraph",
+         jurnal.substr(0, inainte) + sarcina(3, {"0000", ""}) + jurnal.substr(dupa)},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.Caz);
+        Scrie(FisierJurnal(), c.Octeti);
+        D->Mesaje.clear();
+        D->Raspunsuri = {TRaspuns::Da};
+        TBancaDeDate* b = Deschide();
+        ASSERT_EQ(D->Mesaje.size(), 1u);
+        EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
+        EXPECT_EQ(Paragrafe("0000"), (std::vector<std::string>{kParagraf, kAltParagraf}));
+        EXPECT_EQ(ValoareDin(*b, kCelula), 125000);
+        BancaDeDateNoua();
+    }
 }

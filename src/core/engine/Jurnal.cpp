@@ -5,6 +5,7 @@
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 #include "engine/ValueStream.h"
+#include "monthly/Stergere.h"
 #include "platform/Dialog.h"
 
 #include <fcntl.h>
@@ -52,6 +53,18 @@ std::string Control(std::string_view octeti, std::size_t lungime) {
     throw Eroare("Jurnalul de recuperare nu este valid");
 }
 
+// Bytes kept whole inside a payload (a unit header, table values): their length, then themselves.
+void ScrieOcteti(TWriter& w, const std::string& octeti) {
+    w.WriteInteger(static_cast<std::int32_t>(octeti.size()));
+    w.WriteRaw(octeti.data(), octeti.size());
+}
+
+std::string CitesteOcteti(TReader& r) {
+    std::string octeti(r.ReadCount(1), '\0');
+    r.ReadRaw(octeti.data(), octeti.size());
+    return octeti;
+}
+
 TInregistrareJurnal DecodeazaSarcina(std::string_view sarcina) {
     TReader r(sarcina);
     TInregistrareJurnal i;
@@ -63,13 +76,36 @@ TInregistrareJurnal DecodeazaSarcina(std::string_view sarcina) {
         i.Linie = r.ReadString();
         i.Coloana = r.ReadString();
         i.Valoare = r.ReadCurrency();
-        if (!r.AtEnd()) {
-            JurnalInvalid();
-        }
     } else if (tip == static_cast<std::int32_t>(TTipInregistrare::Unitate)) {
         i.Tip = TTipInregistrare::Unitate;
         i.Antet = std::string(sarcina.substr(r.Position()));
+        return i;
+    } else if (tip == static_cast<std::int32_t>(TTipInregistrare::StergereParagraf)) {
+        i.Tip = TTipInregistrare::StergereParagraf;
+        i.Unitate = r.ReadString();
+        i.Item = r.ReadString();
+        // Without its paragraph the record would take the whole unit out.
+        if (i.Item.empty()) {
+            JurnalInvalid();
+        }
+    } else if (tip == static_cast<std::int32_t>(TTipInregistrare::StergereUnitate)) {
+        i.Tip = TTipInregistrare::StergereUnitate;
+        i.Unitate = r.ReadString();
+    } else if (tip == static_cast<std::int32_t>(TTipInregistrare::Restaurare)) {
+        i.Tip = TTipInregistrare::Restaurare;
+        i.Unitate = r.ReadString();
+        i.Item = r.ReadString();
+        i.Denumire = r.ReadString();
+        i.Pozitie = r.ReadInteger();
+        i.Antet = CitesteOcteti(r);
+        i.Date = CitesteOcteti(r);
+        if (i.Pozitie < 0) {
+            JurnalInvalid();
+        }
     } else {
+        JurnalInvalid();
+    }
+    if (!r.AtEnd()) {
         JurnalInvalid();
     }
     return i;
@@ -149,8 +185,23 @@ std::string CodeazaInregistrare(const TInregistrareJurnal& i) {
         w.WriteString(i.Linie);
         w.WriteString(i.Coloana);
         w.WriteCurrency(i.Valoare);
-    } else {
+    } else if (i.Tip == TTipInregistrare::Unitate) {
         w.WriteRaw(i.Antet.data(), i.Antet.size());
+    } else {
+        w.WriteString(i.Unitate);
+        if (i.Tip == TTipInregistrare::StergereParagraf) {
+            w.WriteString(i.Item);
+        } else if (i.Tip == TTipInregistrare::Restaurare) {
+            w.WriteString(i.Item);
+            w.WriteString(i.Denumire);
+            w.WriteInteger(i.Pozitie);
+            ScrieOcteti(w, i.Antet);
+            ScrieOcteti(w, i.Date);
+        }
+    }
+    // A record the reader would refuse would end every replay before it.
+    if (w.Bytes().size() > kLungimeMaxima) {
+        throw Eroare("Jurnalul de recuperare nu poate tine o inregistrare atat de mare");
     }
     return IncadreazaSarcina(w.Bytes());
 }
@@ -199,11 +250,12 @@ TContinutJurnal CitesteJurnal(std::string_view octeti) {
     return c;
 }
 
-std::size_t AplicaJurnal(TBancaDeDate& banca,
-                         const std::vector<TInregistrareJurnal>& inregistrari) {
+std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari) {
     std::size_t aplicate = 0;
     bool tabeleNoi = false;
     for (const TInregistrareJurnal& i : inregistrari) {
+        // Taking a paragraph or unit out, or putting it back, replaces the bank.
+        TBancaDeDate& banca = BancaDeDate();
         if (i.Tip == TTipInregistrare::Unitate) {
             if (AplicaAntet(banca, i.Antet)) {
                 ++aplicate;
@@ -215,12 +267,22 @@ std::size_t AplicaJurnal(TBancaDeDate& banca,
             banca.PrepTab();
             tabeleNoi = false;
         }
+        if (i.Tip != TTipInregistrare::Valoare) {
+            try {
+                RefaStergereaDinJurnal(i);
+                ++aplicate;
+            } catch (const Eroare&) {
+                // What it took out is not there, or what it puts back is there already.
+            }
+            continue;
+        }
         int coloana = -1;
         if (TLinieDate* linie = Linie(banca, i, coloana)) {
             std::make_shared<TCelulaDateBazaImp>(linie, coloana)->SetValue(i.Valoare);
             ++aplicate;
         }
     }
+    TBancaDeDate& banca = BancaDeDate();
     if (tabeleNoi) {
         banca.PrepTab();
     }
@@ -406,6 +468,10 @@ void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal) {
     Jurnalul() = std::move(jurnal);
 }
 
+std::unique_ptr<TJurnal> PreiaJurnalBanca() {
+    return std::move(Jurnalul());
+}
+
 void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare) {
     if (TJurnal* j = JurnalAl(banca)) {
         const TTabelDate& t = *linie.Tabel;
@@ -428,6 +494,13 @@ void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate) {
         i.Tip = TTipInregistrare::Unitate;
         i.Antet = w.TakeBytes();
         j->Adauga(i);
+    }
+    banca.SetModificat(true);
+}
+
+void StergereJurnalizata(TBancaDeDate& banca, const TInregistrareJurnal& inregistrare) {
+    if (TJurnal* j = JurnalAl(banca)) {
+        j->Adauga(inregistrare);
     }
     banca.SetModificat(true);
 }

@@ -11,6 +11,11 @@
 // a typed value stream: Integer kind, then
 //   kind 1 (stored value)  String unit, String table, String line, String column, Currency value
 //   kind 2 (unit header)   the unit's header as the archive writes it
+//   kind 3 (paragraph out) String unit, String paragraph
+//   kind 4 (unit out)      String unit
+//   kind 5 (put back)      String unit, String paragraph (empty: the whole unit), String unit's
+//                          name, Integer place in its list, then the unit's header and the values
+//                          of the tables that went, each as Integer length and its bytes
 // The archive's size and digest are those of its bytes when the journal was started (an archive
 // not yet on disk counts as empty), so that a journal is never replayed onto another archive.
 
@@ -41,7 +46,13 @@ TIdentitateArhiva IdentitateArhiva(const std::string& arhiva);
 // The journal of an archive: ARCHIVE.jurnal.
 std::string NumeJurnal(const std::string& arhiva);
 
-enum class TTipInregistrare : std::int32_t { Valoare = 1, Unitate = 2 };
+enum class TTipInregistrare : std::int32_t {
+    Valoare = 1,
+    Unitate = 2,
+    StergereParagraf = 3,
+    StergereUnitate = 4,
+    Restaurare = 5,
+};
 
 struct TInregistrareJurnal {
     TTipInregistrare Tip = TTipInregistrare::Valoare;
@@ -50,6 +61,11 @@ struct TInregistrareJurnal {
     Currency Valoare = 0;
     // A unit header: its stream, as TUnitate::ReadHeader reads it.
     std::string Antet;
+    // A paragraph or unit taken out (Unitate is its code), or put back: the paragraph (empty for a
+    // whole unit); to put it back, also the unit's name, the place it had in its list, its header
+    // (a whole unit only) and the values of its tables as the archive stores them.
+    std::string Item, Denumire, Date;
+    std::int32_t Pozitie = 0;
 
     bool operator==(const TInregistrareJurnal&) const = default;
 };
@@ -75,11 +91,13 @@ struct TContinutJurnal {
 // short, fails its check or cannot be decoded, and reading ends there.
 TContinutJurnal CitesteJurnal(std::string_view octeti);
 
-// Applies records to a data bank in order and returns how many took effect: a value lands in the
-// stored cell with that address (a cell that no longer exists is skipped), a unit header replaces
-// the header of the unit with its code, or adds the unit. Tables of new units and paragraphs are
-// generated before the values that follow them.
-std::size_t AplicaJurnal(TBancaDeDate& banca, const std::vector<TInregistrareJurnal>& inregistrari);
+// Applies records to the process's data bank in order and returns how many took effect: a value
+// lands in the stored cell with that address (a cell that no longer exists is skipped), a unit
+// header replaces the header of the unit with its code, or adds the unit. A paragraph or unit is
+// taken out, or put back, as the unit windows do it: the bank is then replaced by one loaded anew,
+// with the same file name. One that cannot be (no such unit, the paragraph already back) is
+// skipped. Tables of new units and paragraphs are generated before the records that follow them.
+std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari);
 
 // The open journal of the archive a data bank was loaded from. The file is made on the first
 // record; a record that cannot be written switches the journal off until the next save, after
@@ -131,6 +149,9 @@ private:
 // command-line program, which saves at once. Replacing the data bank drops it.
 TJurnal* JurnalBanca();
 void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal);
+// Takes the journal away from the process's data bank, so that it outlives the replacement of
+// the bank by one loaded anew for the same document; SetJurnalBanca gives it back.
+std::unique_ptr<TJurnal> PreiaJurnalBanca();
 
 // The changes of a data bank: a stored value is being written, or a unit's header (names,
 // configuration, paragraphs, split rules, month flags) has changed. The bank is marked modified
@@ -138,6 +159,8 @@ void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal);
 // reported done.
 void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare);
 void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate);
+// A paragraph or unit was taken out of the bank, or put back (a record of kind 3, 4 or 5).
+void StergereJurnalizata(TBancaDeDate& banca, const TInregistrareJurnal& inregistrare);
 // The bank was saved under `fisier`: its journal is emptied when that is its archive.
 void DupaSalvare(const TBancaDeDate& banca, const std::string& fisier);
 

@@ -62,8 +62,8 @@ std::string NumeJurnalPastrat(const std::string& arhiva) {
 void PornesteJurnal() {
     // Nothing replayed below is journaled again: the journal keeps its records.
     SetJurnalBanca(nullptr);
-    TBancaDeDate& banca = BancaDeDate();
-    const std::string arhiva = banca.NumeFisier;
+    // Replaying a removal replaces the data bank: it is not held across the replay.
+    const std::string arhiva = BancaDeDate().NumeFisier;
     if (arhiva.empty()) {
         return;
     }
@@ -91,7 +91,7 @@ void PornesteJurnal() {
                 if (continut->Intrerupt) {
                     copie = Pastreaza(arhiva, true);
                 }
-                const std::size_t aplicate = AplicaJurnal(banca, continut->Inregistrari);
+                const std::size_t aplicate = AplicaJurnal(continut->Inregistrari);
                 pastreaza = continut->Sfarsit;
                 std::string mesaj = Formateaza("Am recuperat %d modificari.", aplicate);
                 if (copie) {

@@ -3,6 +3,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/ContinutArhiva.h"
 #include "engine/Eroare.h"
+#include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Text.h"
 #include "engine/ValueStream.h"
@@ -229,6 +230,84 @@ void PuneInapoi(const TStergere& stergere, const std::string& continut, TBancaDe
     IncarcaContinut(goala, refacut, {});
     PuneDateTabele(goala, stergere.Date);
     goala.SetModificat(true);
+}
+
+namespace {
+
+// Replaces the process's data bank by the one `incarca` fills, keeping what belongs to the
+// document: its file name, its current unit and its journal. `incarca` runs first on a bank of
+// its own, so that a failure leaves the bank as it was.
+TBancaDeDate& ReincarcaBanca(const std::function<void(TBancaDeDate&)>& incarca,
+                             const std::function<void()>& goleste) {
+    {
+        TBancaDeDate proba;
+        incarca(proba);
+    }
+    const TBancaDeDate& veche = BancaDeDate();
+    const std::string nume = veche.NumeFisier;
+    const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
+    std::unique_ptr<TJurnal> jurnal = PreiaJurnalBanca();
+    if (goleste) {
+        goleste();
+    } else {
+        BancaDeDateNoua();
+    }
+    // Should the load fail after all, the half-loaded bank gets no file name, so that nothing
+    // saves it over the archive, and no journal: the journal's file keeps what it holds.
+    TBancaDeDate& noua = BancaDeDate();
+    incarca(noua);
+    noua.NumeFisier = nume;
+    noua.SetModificat(true);
+    noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
+    SetJurnalBanca(std::move(jurnal));
+    return noua;
+}
+
+TInregistrareJurnal Inregistrare(const TStergere& stergere, TTipInregistrare tip) {
+    TInregistrareJurnal i;
+    i.Tip = tip;
+    i.Unitate = stergere.CodUnitate;
+    i.Item = stergere.Item;
+    if (tip == TTipInregistrare::Restaurare) {
+        i.Denumire = stergere.DenumireUnitate;
+        i.Pozitie = static_cast<std::int32_t>(stergere.Pozitie);
+        i.Antet = stergere.Antet;
+        i.Date = stergere.Date;
+    }
+    return i;
+}
+
+} // namespace
+
+void StergeDinBanca(const TStergere& stergere, const std::function<void()>& goleste) {
+    TBancaDeDate& noua =
+        ReincarcaBanca([&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); }, goleste);
+    StergereJurnalizata(noua, Inregistrare(stergere, stergere.Item.empty()
+                                                         ? TTipInregistrare::StergereUnitate
+                                                         : TTipInregistrare::StergereParagraf));
+}
+
+void PuneInapoiInBanca(const TStergere& stergere, const std::function<void()>& goleste) {
+    VerificaRestaurarea(stergere, BancaDeDate());
+    const std::string continut = ContinutDeRefacut(BancaDeDate());
+    TBancaDeDate& noua = ReincarcaBanca(
+        [&](TBancaDeDate& goala) { PuneInapoi(stergere, continut, goala); }, goleste);
+    StergereJurnalizata(noua, Inregistrare(stergere, TTipInregistrare::Restaurare));
+}
+
+void RefaStergereaDinJurnal(const TInregistrareJurnal& i) {
+    if (i.Tip != TTipInregistrare::Restaurare) {
+        StergeDinBanca(PregatesteStergerea(BancaDeDate(), i.Unitate, i.Item));
+        return;
+    }
+    TStergere s;
+    s.CodUnitate = i.Unitate;
+    s.DenumireUnitate = i.Denumire;
+    s.Item = i.Item;
+    s.Pozitie = static_cast<std::size_t>(i.Pozitie);
+    s.Antet = i.Antet;
+    s.Date = i.Date;
+    PuneInapoiInBanca(s);
 }
 
 std::string ContinutDeRefacut(const TBancaDeDate& banca) {

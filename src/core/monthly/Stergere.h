@@ -6,6 +6,9 @@
 // the item or unit left out, and its tables are generated anew from what remains. What was taken
 // out (the unit's header, the values of its tables, its place in the list) is kept, so that it can
 // be put back the same way until the archive is closed.
+//
+// On the process's data bank, the document, both go to its recovery journal before they are
+// reported done, and a journal replays them through the same steps.
 
 #include <cstddef>
 #include <functional>
@@ -15,6 +18,7 @@ namespace dds {
 
 class TBancaDeDate;
 class TUnitate;
+struct TInregistrareJurnal;
 
 struct TStergere {
     std::string CodUnitate;
@@ -55,6 +59,18 @@ void VerificaRestaurarea(const TStergere& stergere, const TBancaDeDate& banca);
 // Loads `continut` (ContinutDeRefacut of the bank now, checked by VerificaRestaurarea) into the
 // empty bank `goala` with what `stergere` took away put back at its place, values included.
 void PuneInapoi(const TStergere& stergere, const std::string& continut, TBancaDeDate& goala);
+
+// Takes out of the process's data bank what `stergere` (PregatesteStergerea of that bank) removes,
+// and journals it. `goleste` replaces the bank by an empty one (by default BancaDeDateNoua; a
+// window first lets go of what points at the old bank's units). The new bank keeps the file
+// name, the current unit and the journal; a removal that fails leaves the bank as it was.
+void StergeDinBanca(const TStergere& stergere, const std::function<void()>& goleste = {});
+// Puts back into the process's data bank what `stergere` took away, after VerificaRestaurarea,
+// and journals it; as StergeDinBanca otherwise.
+void PuneInapoiInBanca(const TStergere& stergere, const std::function<void()>& goleste = {});
+// Replays on the process's data bank a journal record that takes a paragraph or unit out, or
+// puts one back, through the two functions above. Fails as they do.
+void RefaStergereaDinJurnal(const TInregistrareJurnal& inregistrare);
 
 // "Sterge paragraf" of the unit menu: the desktop program sets it (a choice, the question, the
 // removal); while it is empty the entry only says what it is for.

@@ -50,16 +50,10 @@ std::optional<std::string> AlegeInLista(QWidget* parinte, const std::vector<std:
     return ales.toStdString();
 }
 
-// Replaces the document by the bank `incarca` fills, keeping the file name, the title and the
-// current unit. `incarca` runs first on a bank of its own: a failure leaves the document as it was.
-void Reconstruieste(TQuorinDDSMain& fereastra, const std::function<void(TBancaDeDate&)>& incarca) {
-    {
-        TBancaDeDate proba;
-        incarca(proba);
-    }
-    const TBancaDeDate& veche = BancaDeDate();
-    const std::string nume = veche.NumeFisier;
-    const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
+// Runs a change that replaces the document's data bank (`schimba` gets the window's way of
+// emptying it), keeping the title and what can still be undone, and shows the new bank.
+void Reconstruieste(TQuorinDDSMain& fereastra,
+                    const std::function<void(const std::function<void()>&)>& schimba) {
     const QString titlu = fereastra.windowTitle();
     TAnulari& anulari = Anulari();
     anulari.Reconstruiesc = true;
@@ -67,12 +61,7 @@ void Reconstruieste(TQuorinDDSMain& fereastra, const std::function<void(TBancaDe
         bool& steag;
         ~Sfarsit() { steag = false; }
     } sfarsit{anulari.Reconstruiesc};
-    fereastra.ClearAll();
-    TBancaDeDate& noua = BancaDeDate();
-    incarca(noua);
-    noua.NumeFisier = nume;
-    noua.SetModificat(true);
-    noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
+    schimba([&fereastra] { fereastra.ClearAll(); });
     fereastra.setWindowTitle(titlu);
     fereastra.InitGUI(false);
 }
@@ -87,7 +76,9 @@ void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std:
     if (!banca.NumeFisier.empty()) {
         banca.SaveCopy(banca.NumeFisier);
     }
-    Reconstruieste(fereastra, [&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); });
+    Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
+        StergeDinBanca(stergere, goleste);
+    });
     const std::string mesaj = stergere.Mesaj() +
                               ".\nStergerea poate fi anulata din meniul "
                               "Configurare, \"" +
@@ -103,9 +94,9 @@ void Anuleaza(TQuorinDDSMain& fereastra) {
         return;
     }
     const TStergere& ultima = anulari.Stergeri.back();
-    VerificaRestaurarea(ultima, BancaDeDate());
-    const std::string continut = ContinutDeRefacut(BancaDeDate());
-    Reconstruieste(fereastra, [&](TBancaDeDate& goala) { PuneInapoi(ultima, continut, goala); });
+    Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
+        PuneInapoiInBanca(ultima, goleste);
+    });
     const std::string mesaj = ultima.MesajRestaurare();
     anulari.Stergeri.pop_back();
     Dialog().Arata(mesaj, TTipMesaj::Informatie);

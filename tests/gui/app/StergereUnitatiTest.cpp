@@ -1,6 +1,6 @@
 // "Sterge paragraf", "Sterge unitate" and "Anuleaza stergerea" as the user meets them: the
-// question that names what goes, the answer No, the removal with its backup copy, the undo, and
-// the end of the undo when another document comes.
+// question that names what goes, the answer No, the removal with its backup copy, the undo, the
+// end of the undo when another document comes, and both kept by a program killed before a save.
 
 #include "gui/app/StergereUnitati.h"
 #include "FixturaApp.h"
@@ -131,6 +131,41 @@ TEST_F(StergereFereastraTest, TheCurrentUnitGoesAndComesBackUntilAnotherDocument
     EXPECT_EQ(StergeriDeAnulat(), 1u);
     EXPECT_TRUE(f.Executa([&] { f.Nou(); }));
     EXPECT_EQ(StergeriDeAnulat(), 0u);
+}
+
+TEST_F(StergereFereastraTest, RemovalsAndTheirUndoComeBackAfterAKilledProgram) {
+    const auto omoara = [this] {
+        Fereastra.reset();
+        BancaDeDateNoua();
+    };
+    const auto reporneste = [this] {
+        D->Mesaje.clear();
+        D->Raspunsuri = {TRaspuns::Da};
+        InregistreazaStergerea(Porneste());
+    };
+
+    D->Raspunsuri = {TRaspuns::Da};
+    Clic({"Primaria A", "Configurare", "Sterge paragraf"});
+    omoara();
+    reporneste();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 1 modificari.");
+    EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
+    EXPECT_EQ(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.02"}), nullptr);
+
+    // A unit taken out and put back in the recovered document: both go to the journal.
+    Fereastra->SelecteazaUnitatea(1);
+    D->Raspunsuri = {TRaspuns::Da};
+    Clic({"Configurare", "Sterge unitate"});
+    Clic({"Configurare", kAnuleazaStergerea});
+    omoara();
+    reporneste();
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 3 modificari.");
+    ASSERT_EQ(BancaDeDate().ListaUnitati.Count(), 2u);
+    EXPECT_EQ(BancaDeDate().ListaUnitati[1].Denumire, "Scoala B");
+    EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// dds-cli import: the budget-execution program's export into a unit, without questions.
+// dds-cli import: the budget-execution program's export into a unit, without questions; prints
+// the import's summary.
 
 #include "Arhiva.h"
 #include "Comenzi.h"
@@ -16,8 +17,12 @@ int ComandaImport(Argumente args) {
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     const std::filesystem::path fisier =
         args.size() == 3 ? std::filesystem::path(args[2]) : FisierExportPraxel();
-    const auto neimportate = ImportaLiniiPraxel(banca, unitate, CitesteLiniileExportului(fisier));
+    TRezumatImport rezumat;
+    const auto neimportate =
+        ImportaLiniiPraxel(banca, unitate, CitesteLiniileExportului(fisier), &rezumat);
     SalveazaArhiva(banca, args[0]);
+    // The summary the desktop program shows at the end, once the archive holds what it counts.
+    std::cout << TextRezumatImport(rezumat, fisier) << '\n';
     for (const auto& l : neimportate) {
         std::cerr << "linia " << l.Numar << ": \"" << l.Text << "\" nu a fost importata\n";
     }

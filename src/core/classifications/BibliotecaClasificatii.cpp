@@ -227,28 +227,37 @@ RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp get
     return acces;
 }
 
-IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii() {
+IAccesLaConfigurareClasificatii_V3* AccesLaClasificatiiFaraMesaj() {
     TStareBiblioteca& s = Stare();
     if (s.Acces) {
-        return *s.Acces.get();
+        return s.Acces.get();
     }
-    const std::vector<fs::path> candidati =
-        CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get());
-    const std::optional<fs::path> ales = AlegeBiblioteca(candidati, VersiuneFisierBiblioteca);
+    const std::optional<fs::path> ales =
+        AlegeBiblioteca(CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get()),
+                        VersiuneFisierBiblioteca);
     if (!ales) {
-        std::string locuri;
-        for (const fs::path& c : candidati) {
-            locuri += (locuri.empty() ? "" : ", ") + c.string();
-        }
-        Dialog().Arata(std::string(kMesajFaraBiblioteca) +
-                           "\r\nAm cautat in urmatoarele locatii:\r\n" + locuri,
-                       TTipMesaj::Eroare);
-        throw EroareTacuta(kMesajFaraBiblioteca);
+        return nullptr;
     }
     auto biblioteca = std::make_unique<TBibliotecaClasificatii>(*ales);
     auto acces = LeagaFurnizor(biblioteca->GetImp());
     InlocuiesteFurnizorul(std::move(acces), std::move(biblioteca));
-    return *s.Acces.get();
+    return s.Acces.get();
+}
+
+IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii() {
+    if (IAccesLaConfigurareClasificatii_V3* acces = AccesLaClasificatiiFaraMesaj()) {
+        return *acces;
+    }
+    const TStareBiblioteca& s = Stare();
+    std::string locuri;
+    for (const fs::path& c :
+         CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get())) {
+        locuri += (locuri.empty() ? "" : ", ") + c.string();
+    }
+    Dialog().Arata(std::string(kMesajFaraBiblioteca) + "\r\nAm cautat in urmatoarele locatii:\r\n" +
+                       locuri,
+                   TTipMesaj::Eroare);
+    throw EroareTacuta(kMesajFaraBiblioteca);
 }
 
 fs::path CaleBibliotecaClasificatii() {

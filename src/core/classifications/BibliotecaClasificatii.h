@@ -107,6 +107,11 @@ RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp get
 // urmatoarele locatii:\r\n" and the places searched, and fails silently (EroareTacuta).
 IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii();
 
+// The provider of the run as ObtineAccesLaClasificatii locates, loads and binds it, but null
+// without a word when no library file is found (for what can do without it, such as the names shown
+// beside codes). A library found that cannot be loaded or bound still fails.
+IAccesLaConfigurareClasificatii_V3* AccesLaClasificatiiFaraMesaj();
+
 // The file of the provider of the run (empty when none is loaded or it lives in the program), its
 // description and the failure of its last read (UTF-8; empty when it exports none).
 std::filesystem::path CaleBibliotecaClasificatii();

@@ -37,6 +37,10 @@ struct TIntrareMeniu {
     TDateMeniu* Date = nullptr; // the command's data object; not owned
     int IconMijloc = -1;        // icon of newly created intermediate entries (-1 = default)
     int IconSus = -1;           // icon of a newly created top-level entry (-1 = default)
+    // The name shown beside the path's element number ElementDenumit (from 0), such as a
+    // paragraph's name beside its code; the element alone stays what names the entry. Empty: none.
+    std::string Denumire = {};
+    std::size_t ElementDenumit = 0;
 };
 
 using TCallbackMeniu = std::function<void(const TIntrareMeniu&)>;

@@ -1,5 +1,6 @@
 #include "monthly/Anexe.h"
 
+#include "classifications/DenumiriClasificatii.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
@@ -120,14 +121,21 @@ TRegulaAplicata RegulaTrimestrului(const TPerCapitol& pc, int luna) {
     return RegulaLuniiCuNivel(pc, primaLuna + 2);
 }
 
-// The lines over an annex that say which unit, item and period it shows and, for the quarterly
-// annexes, by which rule the payments are split.
+// The lines over an annex that say which unit, item (with its name from the classification
+// library, when it has one) and period it shows and, for the quarterly annexes, by which rule the
+// payments are split.
 std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
     const std::string set = SetTabele(pc);
     const bool paragraf = set.size() > 6;
     std::string cod = TextCapitol(pc);
     if (paragraf) {
         cod += "." + Bucata(set, 6, 2);
+    }
+    // The entry's item follows its month: "03-02/51.02.01".
+    const std::string denumire =
+        DenumireItem(Bucata(pc.cfa, pc.cfa.find('-') + 1, std::string::npos));
+    if (!denumire.empty()) {
+        cod += " - " + denumire;
     }
     std::string text = "Unitatea: " + Unitatea(pc).Denumire + "\n" +
                        (paragraf ? "Paragraf " : "Capitol ") + cod + " (" +

@@ -1,5 +1,6 @@
 #include "monthly/ConfiguratorLunar.h"
 
+#include "classifications/DenumiriClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Eroare.h"
 #include "engine/Jurnal.h"
@@ -320,6 +321,17 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
                                    int sus = -1) {
         callback(TIntrareMeniu{std::move(cale), icon, unit, std::move(comanda), date, mijloc, sus});
     };
+    // An entry of an item: the path up to the item's code (caleItem) ends with the element the
+    // item's name is shown beside.
+    const auto inregistreazaItem = [&](const std::string& item, const std::string& caleItem,
+                                       std::string cale, TComandaMeniu comanda, TPerCapitol& pc,
+                                       int mijloc) {
+        TIntrareMeniu intrare{std::move(cale), 8, u, std::move(comanda), &pc, mijloc, -1};
+        intrare.Denumire = DenumireItem(item);
+        intrare.ElementDenumit =
+            static_cast<std::size_t>(std::count(caleItem.begin(), caleItem.end(), '/'));
+        callback(intrare);
+    };
     const auto separator = [&](std::string cale, TUnitate* unit, int icon = 0, int mijloc = -1) {
         inregistreaza(std::move(cale), icon, unit, {}, nullptr, mijloc);
     };
@@ -357,8 +369,8 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
     for (const std::string& e : intrari) {
         TPerCapitol& pc = ListaCF.WithCf(mm + "-" + e, u);
         pc.U = u;
-        inregistreaza(p + NumeLuna(luna) + " - " + DenumireIntrare(e), 8, u,
-                      peCapitol("anexa2", pc, &C::Anexa2), &pc, luna + 26);
+        const std::string cale = p + NumeLuna(luna) + " - " + DenumireIntrare(e);
+        inregistreazaItem(e, cale, cale, peCapitol("anexa2", pc, &C::Anexa2), pc, luna + 26);
     }
     separator(p + "-", nullptr);
 
@@ -369,12 +381,12 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
     for (const std::string& e : intrari) {
         TPerCapitol& pc = ListaCF.WithCf(mm + "-" + e, u);
         const std::string t = p + "Trimestru - " + DenumireIntrare(e);
-        inregistreaza(t + "/Anexa 2a", 8, u, peCapitol("anexa2a", pc, &C::Anexa2a), &pc, q + 52);
-        inregistreaza(t + "/Anexa 2b", 8, u, peCapitol("anexa2b", pc, &C::Anexa2b), &pc, q + 52);
-        inregistreaza(t + "/Anexa 2c", 8, u, peCapitol("anexa2c", pc, &C::Anexa2c), &pc, q + 52);
+        inregistreazaItem(e, t, t + "/Anexa 2a", peCapitol("anexa2a", pc, &C::Anexa2a), pc, q + 52);
+        inregistreazaItem(e, t, t + "/Anexa 2b", peCapitol("anexa2b", pc, &C::Anexa2b), pc, q + 52);
+        inregistreazaItem(e, t, t + "/Anexa 2c", peCapitol("anexa2c", pc, &C::Anexa2c), pc, q + 52);
         separator(t + "/-", u, 8, q + 52);
-        inregistreaza(t + "/Anexele 2a, 2b si 2c", 8, u, peCapitol("anexa2abc", pc, &C::Anexa2abc),
-                      &pc, q + 52);
+        inregistreazaItem(e, t, t + "/Anexele 2a, 2b si 2c",
+                          peCapitol("anexa2abc", pc, &C::Anexa2abc), pc, q + 52);
     }
 }
 

@@ -91,7 +91,8 @@ TArboreMeniu::TArboreMeniu() {
 }
 
 TNodMeniu& TArboreMeniu::GenMenus(const std::string& cale, int iconFrunza, int iconSus,
-                                  int iconMijloc, std::function<void()> onClick) {
+                                  int iconMijloc, std::function<void()> onClick,
+                                  const std::string& denumire, std::size_t elementDenumit) {
     const std::vector<std::string> elemente = SplitSegmente(cale, '/');
     if (elemente.empty()) {
         throw Eroare("UPS - cale de meniu goala");
@@ -114,6 +115,12 @@ TNodMeniu& TArboreMeniu::GenMenus(const std::string& cale, int iconFrunza, int i
             parinte = &Radacina.Insereaza(ultimul, primul, kTagGenerat, icon);
         }
     }
+    const auto numeste = [&](TNodMeniu& nod, std::size_t i) {
+        if (i == elementDenumit && !denumire.empty() && nod.Tag == kTagGenerat) {
+            nod.Denumire = denumire;
+        }
+    };
+    numeste(*parinte, 0);
     for (std::size_t i = 1; i < elemente.size(); ++i) {
         TNodMeniu* copil = parinte->Copil(elemente[i]);
         if (copil == nullptr) {
@@ -121,6 +128,7 @@ TNodMeniu& TArboreMeniu::GenMenus(const std::string& cale, int iconFrunza, int i
                                      iconMijloc != -1 ? iconMijloc : kIconMijloc);
         }
         parinte = copil;
+        numeste(*parinte, i);
     }
     parinte->Icon = iconFrunza;
     if (onClick) {

@@ -44,6 +44,9 @@ public:
     const std::vector<std::shared_ptr<TNodMeniu>>& Copii() const { return FCopii; }
 
     std::string Caption;
+    // Shown after the caption (" - " and the name, such as a paragraph's beside its code); the
+    // caption alone names the entry for every lookup.
+    std::string Denumire;
     int Tag = 0;
     int Icon = -1;
     bool Visible = true;
@@ -69,9 +72,11 @@ public:
     // created before the last top-level entry ("Ajutor") when missing. Every further element is
     // found or created among its parent's children; the element "-" always makes a new separator.
     // New entries carry kTagGenerat; the last entry gets the leaf icon and the click handler (an
-    // empty handler leaves the entry without one).
+    // empty handler leaves the entry without one). A non-empty `denumire` becomes the Denumire of
+    // the path's element number elementDenumit (from 0).
     TNodMeniu& GenMenus(const std::string& cale, int iconFrunza, int iconSus, int iconMijloc,
-                        std::function<void()> onClick);
+                        std::function<void()> onClick, const std::string& denumire = {},
+                        std::size_t elementDenumit = 0);
     // Removes every generated entry.
     void StergeGenerate() { Radacina.StergeCuTag(kTagGenerat); }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVariant>
 
 namespace dds {
 
@@ -49,13 +50,27 @@ QStringList CuAcceleratori(const QStringList& captii) {
     return texte;
 }
 
+QString TextCuDenumire(const QString& caption, const QString& denumire) {
+    if (denumire.isEmpty()) {
+        return caption;
+    }
+    QString nume = denumire;
+    nume.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return caption + QStringLiteral(" - ") + nume;
+}
+
+QString CaptieActiune(const QAction& actiune) {
+    const QVariant captie = actiune.property(kProprietateCaptie);
+    return CaptieFaraAccelerator(captie.isValid() ? captie.toString() : actiune.text());
+}
+
 QAction* ActiuneDinMeniu(const QMenuBar& bara, const QStringList& cale) {
     QList<QAction*> actiuni = bara.actions();
     QAction* gasita = nullptr;
     for (const QString& element : cale) {
         gasita = nullptr;
         for (QAction* a : actiuni) {
-            if (CaptieFaraAccelerator(a->text()) == element) {
+            if (CaptieActiune(*a) == element) {
                 gasita = a;
                 break;
             }

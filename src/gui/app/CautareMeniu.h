@@ -19,8 +19,18 @@ QString CaptieFaraAccelerator(const QString& text);
 // captions (separators) stay empty.
 QStringList CuAcceleratori(const QStringList& captii);
 
+// The text of an entry that shows a name beside its caption ("51.02.01 - Autoritati executive"):
+// the name's own "&" doubled, so that it marks no letter. The caption alone without a name.
+QString TextCuDenumire(const QString& caption, const QString& denumire);
+
+// Where an entry whose text shows a name keeps its caption, which alone names it in a path.
+inline constexpr const char* kProprietateCaptie = "ddsCaptie";
+
+// The caption that names an entry in a path: the kept caption, otherwise its text as shown.
+QString CaptieActiune(const QAction& actiune);
+
 // The entry at the end of the path, or null when one of the captions is missing; the captions
-// are compared without the Alt+letter markers.
+// are compared without the Alt+letter markers and without a name shown beside them.
 QAction* ActiuneDinMeniu(const QMenuBar& bara, const QStringList& cale);
 
 } // namespace dds

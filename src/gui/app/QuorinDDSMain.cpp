@@ -32,6 +32,12 @@ namespace dds {
 
 namespace {
 
+// The text of a menu entry before its Alt+letter marker: its caption and the name beside it.
+QString TextNod(const TNodMeniu& nod) {
+    return TextCuDenumire(QString::fromStdString(nod.Caption),
+                          QString::fromStdString(nod.Denumire));
+}
+
 // Displays a transient screen waits in the cache before it is destroyed.
 constexpr int kGeneratii = 3;
 
@@ -346,7 +352,7 @@ void TQuorinDDSMain::GenMenus(const TIntrareMeniu& intrare) {
         };
     }
     FMeniu.GenMenus(intrare.Cale, intrare.Icon, intrare.IconSus, intrare.IconMijloc,
-                    std::move(clic));
+                    std::move(clic), intrare.Denumire, intrare.ElementDenumit);
 }
 
 void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
@@ -388,7 +394,7 @@ void TQuorinDDSMain::ActualizeazaMeniu() {
     const std::vector<std::shared_ptr<TNodMeniu>> vizibile = Vizibile(FMeniu.Radacina);
     QStringList captii{FMeniuEditare->title()};
     for (const auto& nod : vizibile) {
-        captii << QString::fromStdString(nod->Caption);
+        captii << TextNod(*nod);
     }
     const QStringList texte = CuAcceleratori(captii);
     FMeniuEditare->setTitle(texte.front());
@@ -413,19 +419,26 @@ TQuorinDDSMain::TClicInCurs::~TClicInCurs() {
 }
 
 QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod, const QString& text) {
+    // An entry showing a name beside its caption is still found by the caption alone.
+    const auto pastreazaCaptia = [&nod](QAction* a) {
+        if (!nod->Denumire.empty()) {
+            a->setProperty(kProprietateCaptie, QString::fromStdString(nod->Caption));
+        }
+        return a;
+    };
     if (!nod->Copii().empty()) {
         auto* meniu = new QMenu(text, this);
         FElementeBara.push_back(meniu);
         const std::vector<std::shared_ptr<TNodMeniu>> copii = Vizibile(*nod);
         QStringList captii;
         for (const auto& copil : copii) {
-            captii << (copil->EsteSeparator() ? QString() : QString::fromStdString(copil->Caption));
+            captii << (copil->EsteSeparator() ? QString() : TextNod(*copil));
         }
         const QStringList texte = CuAcceleratori(captii);
         for (std::size_t i = 0; i < copii.size(); ++i) {
             meniu->addAction(Actiune(copii[i], texte[static_cast<qsizetype>(i)]));
         }
-        return meniu->menuAction();
+        return pastreazaCaptia(meniu->menuAction());
     }
     auto* actiune = new QAction(this);
     FElementeBara.push_back(actiune);
@@ -445,7 +458,7 @@ QAction* TQuorinDDSMain::Actiune(const std::shared_ptr<TNodMeniu>& nod, const QS
             Executa(clic);
         }
     });
-    return actiune;
+    return pastreazaCaptia(actiune);
 }
 
 // ---- screens ----

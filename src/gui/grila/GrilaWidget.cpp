@@ -5,10 +5,12 @@
 #include "gui/grila/ModelGrila.h"
 #include "platform/Dialog.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,7 +85,8 @@ void PregatesteVedere(TVedereGrila& v, TModelGrila& model, TKvoVirtualGrid& g,
     v.setItemDelegate(&delegat);
     v.setShowGrid(false);
     v.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v.setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ranges as in a spreadsheet: shift+arrows, shift+click, a mouse drag, Ctrl+click.
+    v.setSelectionMode(QAbstractItemView::ExtendedSelection);
     v.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     v.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     v.setWordWrap(true);
@@ -316,6 +319,42 @@ std::vector<std::pair<int, int>> TGrilaWidget::CeluleSelectate() const {
     return celule;
 }
 
+QString TGrilaWidget::TextSelectie() const {
+    const std::vector<std::pair<int, int>> celule = CeluleSelectate();
+    if (celule.empty()) {
+        return {};
+    }
+    int sus = celule.front().first, jos = sus, stanga = celule.front().second, dreapta = stanga;
+    for (const auto& [linie, col] : celule) {
+        sus = std::min(sus, linie);
+        jos = std::max(jos, linie);
+        stanga = std::min(stanga, col);
+        dreapta = std::max(dreapta, col);
+    }
+    const QItemSelectionModel& selectie = *FVedere->selectionModel();
+    const bool faraSelectie = !selectie.hasSelection();
+    QString text;
+    for (int linie = sus; linie <= jos; ++linie) {
+        for (int col = stanga; col <= dreapta; ++col) {
+            const QModelIndex i = FModel->index(linie, col);
+            if (col > stanga) {
+                text += QLatin1Char('\t');
+            }
+            // A cell of the rectangle left out of a Ctrl+click selection keeps its place empty; a
+            // text on several lines stays in its one field.
+            if (faraSelectie || selectie.isSelected(i)) {
+                QString camp = FModel->data(i, Qt::DisplayRole).toString();
+                camp.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                camp.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                camp.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                text += camp;
+            }
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
 // ---- editing ----
 
 bool TGrilaWidget::IncepeEditarea(char32_t tasta) {
@@ -408,6 +447,10 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
     const bool ctrlAlt = mod.testFlag(Qt::ControlModifier) && mod.testFlag(Qt::AltModifier);
     if (ctrlAlt && tasta->key() == Qt::Key_E) {
         ExportaInExcel();
+        return true;
+    }
+    if (tasta->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(TextSelectie());
         return true;
     }
     if (tasta->key() == Qt::Key_Return || tasta->key() == Qt::Key_Enter) {

@@ -50,6 +50,9 @@ public:
     bool IncepeEditarea(char32_t tasta = 0);
     // The selected cells (line, column from 0), the current cell when nothing is selected.
     std::vector<std::pair<int, int>> CeluleSelectate() const;
+    // What Ctrl+C copies: the rectangle around the selection, a line per grid line (CR LF at the
+    // end of each) and the cells' texts as the grid shows them, joined by TAB.
+    QString TextSelectie() const;
     // The open cell editor (its field has the focus), or null.
     QWidget* Editor() const;
     bool EditorDeschis() const { return Editor() != nullptr; }

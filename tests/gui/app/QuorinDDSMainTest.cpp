@@ -1,12 +1,17 @@
 // The main window: menus, the unit list, the screen area and the document's life.
 
 #include "FixturaApp.h"
+#include "classifications/BibliotecaClasificatii.h"
+#include "classifications/ExporturiBiblioteca.h"
+#include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
+#include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/TabelGUI.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 
@@ -90,6 +95,42 @@ TEST_F(FereastraTest, MonthEntriesFollowTheCurrentMonth) {
     EXPECT_EQ(Actiune({"Primaria A", "Martie - Buget local"}), nullptr);
     EXPECT_EQ(Actiune({"Primaria A", "Trimestru - Buget local"}), nullptr);
     EXPECT_TRUE(D->Mesaje.empty());
+}
+
+TEST_F(FereastraTest, ItemEntriesShowTheNameBesideTheCodeThatStillNamesThem) {
+    // The classification library the build makes, with its data, beside the program.
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* f : {kFisierBibliotecaClasificatii, "clasificatii", "maparebuget.txt"}) {
+        fs::create_symlink(bin / f, Dosar / f);
+    }
+    UitaAccesLaClasificatii();
+    TUnitate& u = Unitate("Primaria A");
+    AdaugaItem(u, "02/51.02.01");
+    AdaugaItem(u, "02/51.02.77"); // not in the library: its code alone
+    TQuorinDDSMain& f = Porneste();
+    Actiune({"Luna de raportare", "Martie"})->trigger();
+    Proceseaza();
+
+    const QStringList intrari = {"51.02 - Autoritati publice si actiuni externe",
+                                 "51.02.01 - Autoritati executive si legislative", "51.02.77"};
+    EXPECT_EQ(Intrari({"Primaria A", "Martie - Buget local"}), intrari);
+    EXPECT_EQ(Intrari({"Primaria A", "Trimestru - Buget local"}), intrari);
+    EXPECT_NE(Actiune({"Primaria A", "Trimestru - Buget local", "51.02.01", "Anexa 2a"}), nullptr);
+    EXPECT_EQ(Actiune({"Primaria A", "Martie - Buget local", intrari[1]}), nullptr);
+    EXPECT_NE(f.Meniu().Radacina.Cauta("Primaria A/Martie - Buget local/51.02.01"), nullptr);
+
+    QAction* paragraf = Actiune({"Primaria A", "Martie - Buget local", "51.02.01"});
+    ASSERT_NE(paragraf, nullptr);
+    paragraf->trigger();
+    Proceseaza();
+    auto* ecran = dynamic_cast<TEcranDDSDoc*>(f.EcranAfisat());
+    ASSERT_NE(ecran, nullptr);
+    EXPECT_NE(ecran->Context()->text().indexOf(
+                  "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"),
+              -1);
+    EXPECT_TRUE(D->Mesaje.empty());
+    UitaClasificatiileSincronizate();
+    UitaAccesLaClasificatii();
 }
 
 TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {

@@ -1,6 +1,8 @@
 #include "gui/ecran/EcranDDSDoc.h"
 
 #include "DialogScriptat.h"
+#include "classifications/BibliotecaClasificatii.h"
+#include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
 #include "ecran/Grila.h"
 #include "engine/BancaDeDate.h"
@@ -32,8 +34,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace dds {
 namespace {
@@ -75,6 +79,13 @@ class EcranDDSDocTest : public teste::CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
+        // A program folder without the classification library: items are shown by their codes
+        // unless a test brings the library.
+        std::string sablon = (std::filesystem::temp_directory_path() / "dds-ecran-XXXXXX").string();
+        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
+        DosarProgramGol = sablon;
+        setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
+        UitaAccesLaClasificatii();
         LocaleVechi = QLocale();
         QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
         auto u = std::make_unique<TUnitate>(&Banca);
@@ -96,6 +107,11 @@ protected:
         SetImprimantaGrila(nullptr);
         SetTiparirePoza(nullptr);
         QLocale::setDefault(LocaleVechi);
+        UitaClasificatiileSincronizate();
+        UitaAccesLaClasificatii();
+        unsetenv("DDS_PROGRAM_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(DosarProgramGol, ec);
         CuDialog::TearDown();
     }
 
@@ -158,6 +174,7 @@ protected:
     template <typename T> T* Fereastra() const { return Ecran->findChild<T*>(); }
 
     QLocale LocaleVechi;
+    std::filesystem::path DosarProgramGol;
     TBancaDeDate Banca;
     TUnitate* Unitate = nullptr;
     std::unique_ptr<TPerCapitol> Intrare;
@@ -700,6 +717,60 @@ TEST_F(EcranDDSDocTest, DeleteF2AndMinusAsInASpreadsheet) {
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
+TEST_F(EcranDDSDocTest, RangeSelectedWithKeysIsCopiedAndClearedAsOneStep) {
+    IncarcaMica({{{"A", "intrare", L("100101"), "0"}},
+                 {{"B", "a doua", L("100102"), "0"}},
+                 {{"C", "total", L("100101") + "+" + L("100102"), "0"}},
+                 {{"D", "a treia", L("100103"), "0"}},
+                 {{"E", "in afara", L("100104"), "0"}}});
+    const std::vector<std::pair<std::string, Currency>> figuri = {{L("100101"), 1250 * U},
+                                                                  {L("100102"), 300 * U},
+                                                                  {L("100103"), 7 * U},
+                                                                  {L("100104"), 9 * U}};
+    for (const auto& [ref, v] : figuri) {
+        Pune(ref, v);
+    }
+    Ecran->Reimprospateaza();
+    QTableView* v = Ecran->Grila()->Vedere();
+    const auto cuShift = [v](Qt::Key tasta) {
+        QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::ShiftModifier);
+        QApplication::sendEvent(v, &apasare);
+    };
+
+    // From the first figure down four lines and left into the names: lines A to D, two columns.
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    for (int i = 0; i < 3; ++i) {
+        cuShift(Qt::Key_Down);
+    }
+    cuShift(Qt::Key_Left);
+    EXPECT_EQ(Ecran->Grila()->CeluleSelectate().size(), 8u);
+
+    // Ctrl+C copies the rectangle as the grid shows it.
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copiaza(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(v, &copiaza);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "intrare\t1.250\r\na doua\t300\r\ntotal\t1.550\r\na treia\t7\r\n");
+
+    const std::size_t pasi = Banca.Anulari.NumarAnulari();
+    Apasa(v, Qt::Key_Delete);
+    EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
+    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(V(L("100102")), 0);
+    EXPECT_EQ(V(L("100103")), 0);
+    EXPECT_EQ(V(L("100104")), 9 * U) << "outside the selection";
+    EXPECT_EQ(Text(0, 0), "intrare") << "a text cell is not cleared";
+    EXPECT_EQ(Text(2, 1), "0") << "the total still adds its lines";
+    EXPECT_EQ(Salvari, 1);
+
+    ASSERT_TRUE(Anuleaza(Banca, *Ecran));
+    for (const auto& [ref, valoare] : figuri) {
+        EXPECT_EQ(V(ref), valoare) << ref;
+    }
+    EXPECT_EQ(Text(2, 1), "1.550");
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
 TEST_F(EcranDDSDocTest, AnnexHeaderSaysUnitItemPeriodAndRule) {
     IncarcaAnexa2();
     EXPECT_TRUE(Ecran->Context()->isVisibleTo(Ecran.get()));
@@ -734,6 +805,32 @@ TEST_F(EcranDDSDocTest, AnnexHeaderSaysUnitItemPeriodAndRule) {
     // A definition without these lines shows none.
     IncarcaMica({{{"A", "intrare", L("100101"), "0"}}});
     EXPECT_FALSE(Ecran->Context()->isVisibleTo(Ecran.get()));
+}
+
+TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
+    // The program folder of the tests holds the library the build makes, with its data.
+    setenv("DDS_PROGRAM_DIR", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(),
+           1);
+    UitaAccesLaClasificatii();
+    const std::pair<const char*, const char*> cazuri[] = {
+        {"03-02/51.02.01", "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"},
+        {"03-02/51.02", "Capitol 51.02 - Autoritati publice si actiuni externe (Buget local)"},
+        // A code the library does not know is shown alone, without a message.
+        {"03-02/51.02.77", "Paragraf 51.02.77 (Buget local)"},
+    };
+    Unitate->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.77"};
+    ConfiguratorLunar().GenereazaTabele(Banca, *Unitate);
+    for (const auto& [cfa, linie] : cazuri) {
+        Intrare = std::make_unique<TPerCapitol>();
+        Intrare->cfa = cfa;
+        Intrare->cfb = DoarLitereSiCifre(Intrare->cfa);
+        Intrare->U = Unitate;
+        Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
+                       Banca);
+        EXPECT_EQ(Ecran->Context()->text().toStdString(),
+                  std::string("Unitatea: Unitatea U1\n") + linie + "\nLuna: Martie 2017");
+    }
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 } // namespace

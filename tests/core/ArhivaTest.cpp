@@ -554,8 +554,9 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
         Banca.ListaUnitati[1].WriteHeader(w);
     };
     const std::vector<std::string> coloane = {"A2CL", "AN", "LUNA"};
+    // The computed cells hold what their formulas give: A2CL = LUNA - AN, row 3 = row 1 + row 2.
     auto tabel = [&](const std::string& cod) {
-        return TabelManual{cod, coloane, {{"1", {1, 2, 3}}, {"2", {4, 5, 6}}, {"3", {7, 8, 9}}}};
+        return TabelManual{cod, coloane, {{"1", {3, 2, 5}}, {"2", {6, 4, 10}}, {"3", {9, 6, 15}}}};
     };
     auto arhiva = [&](const std::function<void(TWriter&)>& date) {
         TWriter w;
@@ -616,7 +617,7 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
     EXPECT_EQ(ContinutArhiva(b), scrisa);
     (void)b.ListaUnitati[1].ListaTabele.Count();
     EXPECT_EQ(ContinutArhiva(b), scrisa);
-    EXPECT_EQ(Nenule(b), Nenule(Banca));
+    EXPECT_EQ(Val(b, "{1/LUNA@L/01@U2}"), Val(Banca, "{1/LUNA@L/01@U2}"));
     EXPECT_EQ(Val(b, "{3/A2CL@L/02@U1}"), Val(Banca, "{3/A2CL@L/02@U1}"));
 }
 

@@ -102,6 +102,19 @@ void ScrieBloc(TWriter& w, const std::string& unitate, const std::vector<TabelMa
     }
 }
 
+// A unit's block of one value, row "1" and column "LUNA" of the table "L/01", which `valoare`
+// writes.
+void ScrieOValoare(TWriter& w, const std::string& unitate, const std::function<void()>& valoare) {
+    w.WriteString(unitate);
+    w.WriteInteger(1);
+    w.WriteString("L/01");
+    w.WriteInteger(1);
+    w.WriteInteger(1);
+    w.WriteString("LUNA");
+    w.WriteString("1");
+    valoare();
+}
+
 void ScrieInceput(TWriter& w, std::int32_t unitati) {
     w.WriteString("DUVIRU::2006.01");
     const char zero[4] = {0, 0, 0, 0};
@@ -422,18 +435,13 @@ std::string Construieste(const Stricaciune& s) {
             w.WriteString("");
         }
     }
-    w.WriteString("U1");
-    w.WriteInteger(1);
-    w.WriteString("L/01");
-    w.WriteInteger(1);
-    w.WriteInteger(1);
-    w.WriteString("LUNA");
-    w.WriteString("1");
-    if (s.ValoareText) {
-        w.WriteString("5");
-    } else {
-        w.WriteCurrency(50000);
-    }
+    ScrieOValoare(w, "U1", [&] {
+        if (s.ValoareText) {
+            w.WriteString("5");
+        } else {
+            w.WriteCurrency(50000);
+        }
+    });
     if (!s.FaraSfarsit) {
         w.WriteString("<<DONE>>");
     }
@@ -588,14 +596,7 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
          })},
         {"a value in the integer form", arhiva([&](TWriter& w) {
              ScrieBloc(w, "U1", {tabel("L/01"), tabel("L/02")});
-             w.WriteString("U2");
-             w.WriteInteger(1);
-             w.WriteString("L/01");
-             w.WriteInteger(1);
-             w.WriteInteger(1);
-             w.WriteString("LUNA");
-             w.WriteString("1");
-             w.WriteInteger(7); // 7 units: 70000 as stored
+             ScrieOValoare(w, "U2", [&] { w.WriteInteger(7); }); // 7 units: 70000 as stored
          })},
     };
     for (const auto& c : cazuri) {

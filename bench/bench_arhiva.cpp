@@ -10,14 +10,15 @@
 #include "monthly/ConfiguratorLunar.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <openssl/evp.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +147,20 @@ void BM_DeschideArhiva(benchmark::State& state) {
 }
 BENCHMARK(BM_DeschideArhiva)->Unit(benchmark::kMillisecond);
 
+// Opening and then using every unit, which makes all the tables and places every value: what
+// the first use of each unit costs, beyond the open.
+void BM_DeschideSiFolosesteTot(benchmark::State& state) {
+    Arhiva();
+    for (auto _ : state) {
+        dds::TBancaDeDate banca;
+        banca.LoadFromFile(Arhiva().string());
+        for (const auto& u : banca.ListaUnitati) {
+            benchmark::DoNotOptimize(u->ListaTabele.Count());
+        }
+    }
+}
+BENCHMARK(BM_DeschideSiFolosesteTot)->Unit(benchmark::kMillisecond);
+
 void BM_PodeaDecodare(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva())));
@@ -162,6 +177,20 @@ void BM_SalveazaArhiva(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SalveazaArhiva)->Unit(benchmark::kMillisecond);
+
+// The same save once every unit was used: every table written from its cells.
+void BM_SalveazaDupaFolosire(benchmark::State& state) {
+    dds::TBancaDeDate banca;
+    banca.LoadFromFile(Arhiva().string());
+    for (const auto& u : banca.ListaUnitati) {
+        benchmark::DoNotOptimize(u->ListaTabele.Count());
+    }
+    const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
+    for (auto _ : state) {
+        banca.SaveToFile(tinta.string());
+    }
+}
+BENCHMARK(BM_SalveazaDupaFolosire)->Unit(benchmark::kMillisecond);
 
 void BM_PodeaScriere(benchmark::State& state) {
     const std::string octeti = Octeti(Arhiva());
@@ -191,6 +220,22 @@ double CelMaiBun(const std::function<void()>& f, int ori = 3) {
 
 // How much the resident memory of a child process grows at its peak while it only opens the
 // archive, in bytes (what the process held before the open is left out).
+// A line "Nume:   N kB" of /proc/self/status, in bytes; 0 when it cannot be read.
+double StareProces(const char* nume) {
+    double valoare = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char linie[256];
+        const std::size_t n = std::strlen(nume);
+        while (std::fgets(linie, sizeof linie, f) != nullptr) {
+            if (std::strncmp(linie, nume, n) == 0 && linie[n] == ':') {
+                valoare = std::strtod(linie + n + 1, nullptr) * 1024.0;
+            }
+        }
+        std::fclose(f);
+    }
+    return valoare;
+}
+
 double MemorieDeschidere() {
     int canal[2];
     if (pipe(canal) != 0) {
@@ -198,19 +243,16 @@ double MemorieDeschidere() {
     }
     const pid_t copil = fork();
     if (copil == 0) {
-        long pagini = 0;
-        long rezidente = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld %ld", &pagini, &rezidente) != 2) {
-                rezidente = 0;
-            }
+        // The child starts with the parent's memory: what the parent freed is given back, and
+        // the peak is set to what stays, so that only the open's growth is measured.
+        malloc_trim(0);
+        if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
             std::fclose(f);
         }
-        const double inainte = static_cast<double>(rezidente) * static_cast<double>(getpagesize());
+        const double inainte = StareProces("VmRSS");
         Deschide();
-        rusage folosire{};
-        getrusage(RUSAGE_SELF, &folosire);
-        const double crestere = static_cast<double>(folosire.ru_maxrss) * 1024.0 - inainte;
+        const double crestere = StareProces("VmHWM") - inainte;
         if (write(canal[1], &crestere, sizeof crestere) != sizeof crestere) {
             _exit(1);
         }

@@ -1,6 +1,7 @@
 #include "BancaDeTest.h"
 
 #include "engine/Configurator.h"
+#include "engine/ContinutArhiva.h"
 #include "engine/CopiereFisier.h"
 #include "engine/Text.h"
 #include "engine/ValueStream.h"
@@ -99,6 +100,19 @@ void ScrieBloc(TWriter& w, const std::string& unitate, const std::vector<TabelMa
             }
         }
     }
+}
+
+// A unit's block of one value, row "1" and column "LUNA" of the table "L/01", which `valoare`
+// writes.
+void ScrieOValoare(TWriter& w, const std::string& unitate, const std::function<void()>& valoare) {
+    w.WriteString(unitate);
+    w.WriteInteger(1);
+    w.WriteString("L/01");
+    w.WriteInteger(1);
+    w.WriteInteger(1);
+    w.WriteString("LUNA");
+    w.WriteString("1");
+    valoare();
 }
 
 void ScrieInceput(TWriter& w, std::int32_t unitati) {
@@ -421,18 +435,13 @@ std::string Construieste(const Stricaciune& s) {
             w.WriteString("");
         }
     }
-    w.WriteString("U1");
-    w.WriteInteger(1);
-    w.WriteString("L/01");
-    w.WriteInteger(1);
-    w.WriteInteger(1);
-    w.WriteString("LUNA");
-    w.WriteString("1");
-    if (s.ValoareText) {
-        w.WriteString("5");
-    } else {
-        w.WriteCurrency(50000);
-    }
+    ScrieOValoare(w, "U1", [&] {
+        if (s.ValoareText) {
+            w.WriteString("5");
+        } else {
+            w.WriteCurrency(50000);
+        }
+    });
     if (!s.FaraSfarsit) {
         w.WriteString("<<DONE>>");
     }
@@ -524,6 +533,123 @@ TEST_F(Arhiva, ValuesLandOnlyInCellsThatAreWritableNow) {
     EXPECT_EQ(Nenule(*b), asteptat);
     EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), 60000);
     EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), 80000);
+}
+
+// A unit's tables are made when it is first used; one never used is saved as it was read, and
+// only when that gives exactly the bytes its tables would give. Each archive is saved without a
+// unit used and with every unit used: the bytes must be the same, and those of an archive this
+// program wrote must come back unchanged.
+TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
+    Sablon.RecCol("A2CL", "Calculat", "{LUNA}-{AN}");
+    UnitateCuParagrafe("U1", {"01", "02"});
+    UnitateCuParagrafe("U2", {"01"});
+    Banca.PrepTab();
+    Currency v = 100;
+    for (const auto& u : Banca.ListaUnitati) {
+        for (const auto& t : u->ListaTabele) {
+            for (const auto& l : t->ListaLinii) {
+                for (auto& x : l->Valori) {
+                    x = v += 100; // computed cells too: what they hold is never saved
+                }
+            }
+        }
+    }
+    const std::string scrisa = ContinutArhiva(Banca);
+
+    auto antete = [&](TWriter& w) {
+        ScrieInceput(w, 2);
+        Banca.ListaUnitati[0].WriteHeader(w);
+        Banca.ListaUnitati[1].WriteHeader(w);
+    };
+    const std::vector<std::string> coloane = {"A2CL", "AN", "LUNA"};
+    // The computed cells hold what their formulas give: A2CL = LUNA - AN, row 3 = row 1 + row 2.
+    auto tabel = [&](const std::string& cod) {
+        return TabelManual{cod, coloane, {{"1", {3, 2, 5}}, {"2", {6, 4, 10}}, {"3", {9, 6, 15}}}};
+    };
+    auto arhiva = [&](const std::function<void(TWriter&)>& date) {
+        TWriter w;
+        antete(w);
+        date(w);
+        w.WriteString("<<DONE>>");
+        return w.TakeBytes();
+    };
+    const struct {
+        const char* caz;
+        std::string octeti;
+    } cazuri[] = {
+        {"written by the program", scrisa},
+        {"unit code in another case", arhiva([&](TWriter& w) {
+             ScrieBloc(w, "u1", {tabel("L/01"), tabel("L/02")});
+             ScrieBloc(w, "U2", {tabel("L/01")});
+         })},
+        {"a table the configuration no longer makes", arhiva([&](TWriter& w) {
+             ScrieBloc(w, "U1", {tabel("L/01"), tabel("L/02"), tabel("L/03")});
+             ScrieBloc(w, "U2", {tabel("L/01")});
+         })},
+        {"tables in another order, a unit without values", arhiva([&](TWriter& w) {
+             ScrieBloc(w, "U1", {tabel("L/02"), tabel("L/01")});
+         })},
+        {"two blocks for one unit", arhiva([&](TWriter& w) {
+             ScrieBloc(w, "U1", {tabel("L/01"), tabel("L/02")});
+             ScrieBloc(w, "U2", {tabel("L/01")});
+             ScrieBloc(w, "U1", {{"L/02", {"LUNA"}, {{"2", {99}}}}});
+         })},
+        {"a value in the integer form", arhiva([&](TWriter& w) {
+             ScrieBloc(w, "U1", {tabel("L/01"), tabel("L/02")});
+             ScrieOValoare(w, "U2", [&] { w.WriteInteger(7); }); // 7 units: 70000 as stored
+         })},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.caz);
+        TBancaDeDate neatinsa;
+        neatinsa.LoadFromBytes(c.octeti, "x.ch17");
+        TBancaDeDate folosita;
+        folosita.LoadFromBytes(c.octeti, "x.ch17");
+        for (const auto& u : folosita.ListaUnitati) {
+            EXPECT_GT(u->ListaTabele.Count(), 0u);
+        }
+        const std::string dinTabele = ContinutArhiva(folosita);
+        EXPECT_EQ(ContinutArhiva(neatinsa), dinTabele);
+        EXPECT_FALSE(neatinsa.Modificat());
+        EXPECT_FALSE(folosita.Modificat());
+    }
+    TBancaDeDate b;
+    b.LoadFromBytes(scrisa, "x.ch17");
+    EXPECT_EQ(ContinutArhiva(b), scrisa);
+    (void)b.ListaUnitati[1].ListaTabele.Count();
+    EXPECT_EQ(ContinutArhiva(b), scrisa);
+    EXPECT_EQ(Val(b, "{1/LUNA@L/01@U2}"), Val(Banca, "{1/LUNA@L/01@U2}"));
+    EXPECT_EQ(Val(b, "{3/A2CL@L/02@U1}"), Val(Banca, "{3/A2CL@L/02@U1}"));
+}
+
+// The values a unit's tables get on first use are the archive's: no undo step and no change to
+// the document, even inside a step the user opened. A unit whose configuration changed since
+// loading keeps its values and gets the new tables.
+TEST_F(Arhiva, AUnitFirstUsedLaterGetsTheArchiveValuesAsTheyWere) {
+    UnitateCuParagrafe("U1", {"01"});
+    UnitateCuParagrafe("U2", {"01"});
+    Banca.PrepTab();
+    Pune(Banca, "{1/LUNA@L/01@U1}", 15000);
+    Pune(Banca, "{2/AN@L/01@U2}", 25000);
+    Banca.SaveToFile(Fisier);
+
+    const auto b = Incarca(Fisier);
+    b->Anulari.IncepePas();
+    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), 15000);
+    b->Anulari.TerminaPas();
+    EXPECT_FALSE(b->Anulari.PoateAnula());
+    EXPECT_FALSE(b->Modificat());
+
+    TUnitate& u2 = b->ListaUnitati[1];
+    EXPECT_TRUE(u2.ListaTabele.GenerareAmanata());
+    b->PrepTab();
+    EXPECT_TRUE(u2.ListaTabele.GenerareAmanata()); // nothing was missing
+    u2.ListaConfig.ByGUID(kParagrafe).Config.push_back("02");
+    b->PrepTab();
+    EXPECT_FALSE(u2.ListaTabele.GenerareAmanata());
+    EXPECT_NE(u2.ListaTabele.TabCuId("L/02"), nullptr);
+    EXPECT_EQ(Val(*b, "{3/AN@L/01@U2}"), 25000);
+    EXPECT_TRUE(b->Modificat());
 }
 
 // Codes are looked up exactly and never become reference text: a code that, written in a

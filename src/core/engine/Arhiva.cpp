@@ -1,6 +1,7 @@
 // The archive file: every unit's header and configuration and the value of every table cell,
-// written as one value stream. Tables and formulas are not stored: loading generates them again
-// and places the stored values into the cells that are writable now.
+// written as one value stream. Tables and formulas are not stored: they are generated again,
+// each unit's when it is first used, and the stored values go into the cells that are writable
+// then. A unit whose tables were never made is saved as it was read.
 
 #include "engine/ContinutArhiva.h"
 
@@ -9,6 +10,7 @@
 #include "engine/CopiereFisier.h"
 #include "engine/Eroare.h"
 #include "engine/Jurnal.h"
+#include "engine/Sablon.h"
 #include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
@@ -18,7 +20,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace dds {
@@ -92,46 +99,55 @@ void Plaseaza(TLinieDate& linie, int coloana, Currency valoare) {
     }
 }
 
-// Reads the data blocks up to "<<DONE>>". Codes are looked up directly, never by building a
+// Reads the tables of one data block (what follows the unit's code), placing their values into
+// the unit's tables when a unit is given. Codes are looked up directly, never by building a
 // reference text from them: a code read from a file could otherwise change what the reference
 // selects.
-void CitesteDate(TBancaDeDate& banca, TReader& r) {
-    for (std::string codUnitate = r.ReadString(); codUnitate != kSfarsit;
-         codUnitate = r.ReadString()) {
-        TUnitate* unitate = CodExact(codUnitate, FelCod::Unitate)
-                                ? banca.ListaUnitati.UnitateCuId(codUnitate)
+void CitesteTabele(TUnitate* unitate, TReader& r) {
+    const std::size_t tabele = r.ReadCount(kMinimValoare);
+    for (std::size_t t = 0; t < tabele; ++t) {
+        const std::string codTabel = r.ReadString();
+        const std::int32_t numarLinii = r.ReadInteger();
+        const std::size_t coloane = r.ReadCount(kMinimValoare);
+        TTabelDate* tabel = unitate != nullptr && CodExact(codTabel, FelCod::Tabel)
+                                ? unitate->ListaTabele.TabCuId(codTabel)
                                 : nullptr;
-        const std::size_t tabele = r.ReadCount(kMinimValoare);
-        for (std::size_t t = 0; t < tabele; ++t) {
-            const std::string codTabel = r.ReadString();
-            const std::int32_t numarLinii = r.ReadInteger();
-            const std::size_t coloane = r.ReadCount(kMinimValoare);
-            TTabelDate* tabel = unitate != nullptr && CodExact(codTabel, FelCod::Tabel)
-                                    ? unitate->ListaTabele.TabCuId(codTabel)
+        std::vector<int> indexColoana;
+        indexColoana.reserve(coloane);
+        for (std::size_t c = 0; c < coloane; ++c) {
+            const std::string codColoana = r.ReadString();
+            indexColoana.push_back(tabel != nullptr && CodExact(codColoana, FelCod::LinieSauColoana)
+                                       ? tabel->IndexColoana(codColoana)
+                                       : -1);
+        }
+        // A row is its code and one value per column.
+        const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
+        for (std::size_t l = 0; l < linii; ++l) {
+            const std::string codLinie = r.ReadString();
+            TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
+                                    ? tabel->ListaLinii.LiniaCuId(codLinie)
                                     : nullptr;
-            std::vector<int> indexColoana;
-            for (std::size_t c = 0; c < coloane; ++c) {
-                const std::string codColoana = r.ReadString();
-                indexColoana.push_back(tabel != nullptr &&
-                                               CodExact(codColoana, FelCod::LinieSauColoana)
-                                           ? tabel->IndexColoana(codColoana)
-                                           : -1);
-            }
-            // A row is its code and one value per column.
-            const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
-            for (std::size_t l = 0; l < linii; ++l) {
-                const std::string codLinie = r.ReadString();
-                TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
-                                        ? tabel->ListaLinii.LiniaCuId(codLinie)
-                                        : nullptr;
-                for (const int k : indexColoana) {
-                    const Currency valoare = r.ReadCurrency();
-                    if (linie != nullptr && k >= 0) {
-                        Plaseaza(*linie, k, valoare);
-                    }
+            for (const int k : indexColoana) {
+                const Currency valoare = r.ReadCurrency();
+                if (linie != nullptr && k >= 0) {
+                    Plaseaza(*linie, k, valoare);
                 }
             }
         }
+    }
+}
+
+// The unit a data block's code names, when it names one exactly.
+TUnitate* UnitateaBlocului(const TBancaDeDate& banca, const std::string& codUnitate) {
+    return CodExact(codUnitate, FelCod::Unitate) ? banca.ListaUnitati.UnitateCuId(codUnitate)
+                                                 : nullptr;
+}
+
+// Reads the data blocks up to "<<DONE>>".
+void CitesteDate(TBancaDeDate& banca, TReader& r) {
+    for (std::string codUnitate = r.ReadString(); codUnitate != kSfarsit;
+         codUnitate = r.ReadString()) {
+        CitesteTabele(UnitateaBlocului(banca, codUnitate), r);
     }
 }
 
@@ -197,6 +213,250 @@ void CitesteInceputul(TReader& r, const std::string& numeFisier) {
     }
 }
 
+} // namespace
+
+// ---- tables made on first use -----------------------------------------------------------------
+
+struct TDateIncarcate {
+    // The archive's bytes, into which the views below point.
+    std::shared_ptr<const std::string> Continut;
+    // The unit's data blocks in the file's order, each without the unit's code before it.
+    std::vector<std::string_view> Blocuri;
+    // The unit's one data block, its code included, when writing the tables made from it would
+    // write exactly these bytes again.
+    std::optional<std::string_view> CaLaSalvare;
+    // What makes the tables, as it was when the archive was loaded.
+    std::vector<std::shared_ptr<TConfigurator>> Configuratoare;
+    TListaConfiguratieGUID Config;
+};
+
+namespace {
+
+TListaConfiguratieGUID Copie(const TListaConfiguratieGUID& lista) {
+    TListaConfiguratieGUID copie;
+    for (const auto& e : lista.Elemente) {
+        copie.Elemente.push_back(std::make_unique<TConfiguratieGUID>(*e));
+    }
+    return copie;
+}
+
+bool Egale(const TListaConfiguratieGUID& a, const TListaConfiguratieGUID& b) {
+    return std::equal(
+        a.Elemente.begin(), a.Elemente.end(), b.Elemente.begin(), b.Elemente.end(),
+        [](const auto& x, const auto& y) { return x->guid == y->guid && x->Config == y->Config; });
+}
+
+// The rows and columns a table made from the template has, as its unit holds them.
+struct FormaSablon {
+    bool Valida = true; // false when two rows share a code: no table can be made from it
+    std::vector<std::string> Coloane;
+    std::vector<std::string> Linii;
+};
+
+FormaSablon FormaDin(const TSablonTabelDate& sablon) {
+    FormaSablon forma;
+    TTabelDate proba(nullptr, &sablon, {}, {});
+    for (const auto& c : sablon.ListaColoane) {
+        proba.AdaugaColoana(c.Cod);
+    }
+    forma.Coloane = std::move(proba.ListaColoane);
+    std::unordered_set<std::string> vazute;
+    for (const auto& l : sablon.ListaLinii) {
+        std::string cod = UpperAscii(l.Cod);
+        forma.Valida = forma.Valida && vazute.insert(cod).second;
+        forma.Linii.push_back(std::move(cod));
+    }
+    return forma;
+}
+
+struct FormaTabel {
+    std::string Cod;
+    const FormaSablon* Forma;
+};
+
+using FormeSabloane = std::unordered_map<const TSablonTabelDate*, FormaSablon>;
+
+// The tables the listed generation makes, in order; nothing when making them is more than adding
+// each table once.
+std::optional<std::vector<FormaTabel>> FormaPlanului(const std::vector<TTabelPlanificat>& plan,
+                                                     FormeSabloane& forme) {
+    std::vector<FormaTabel> tabele;
+    std::unordered_set<std::string> coduri;
+    for (const TTabelPlanificat& p : plan) {
+        std::string cod = UpperAscii(p.Cod);
+        auto it = forme.find(p.Sablon);
+        if (it == forme.end()) {
+            it = forme.emplace(p.Sablon, FormaDin(*p.Sablon)).first;
+        }
+        if (!coduri.insert(cod).second || !it->second.Valida) {
+            return std::nullopt;
+        }
+        tabele.push_back({std::move(cod), &it->second});
+    }
+    return tabele;
+}
+
+// Reads a data block's tables, after the unit's code that starts at `inceput`, when they are
+// exactly the tables `tabele` describes and every byte is what writing them writes: true with the
+// reader past the block, else false with the reader anywhere.
+bool CitesteCaLaSalvare(TReader& r, std::string_view continut, std::size_t inceput,
+                        const std::string& codUnitate, const std::vector<FormaTabel>& tabele) {
+    TWriter w;
+    w.WriteString(codUnitate);
+    w.WriteInteger(Numar(tabele.size()));
+    try {
+        if (r.ReadInteger() != Numar(tabele.size())) {
+            return false;
+        }
+        for (const FormaTabel& t : tabele) {
+            const auto& coloane = t.Forma->Coloane;
+            const auto& linii = t.Forma->Linii;
+            if (r.ReadString() != t.Cod || r.ReadInteger() != Numar(linii.size()) ||
+                r.ReadInteger() != Numar(coloane.size())) {
+                return false;
+            }
+            w.WriteString(t.Cod);
+            w.WriteInteger(Numar(linii.size()));
+            w.WriteInteger(Numar(coloane.size()));
+            for (const std::string& c : coloane) {
+                if (r.ReadString() != c) {
+                    return false;
+                }
+                w.WriteString(c);
+            }
+            for (const std::string& l : linii) {
+                if (r.ReadString() != l) {
+                    return false;
+                }
+                w.WriteString(l);
+                for (std::size_t k = 0; k < coloane.size(); ++k) {
+                    w.WriteCurrency(r.ReadCurrency());
+                }
+            }
+        }
+    } catch (const Eroare&) {
+        return false;
+    }
+    return w.TakeBytes() == continut.substr(inceput, r.Position() - inceput);
+}
+
+// Makes a loaded unit's tables as loading made them before they waited: by the configurators and
+// from the configuration of that time, then with the file's values. Those values are the
+// document's own: the document stays as modified as it was, and neither the journal nor the
+// undo history hears of them.
+void FaTabeleleIncarcate(TBancaDeDate& banca, TUnitate& unitate) {
+    const std::shared_ptr<TDateIncarcate> d = std::exchange(unitate.DateIncarcate, nullptr);
+    if (!d) {
+        return;
+    }
+    struct Restabilire {
+        TBancaDeDate& banca;
+        TUnitate& unitate;
+        TDateIncarcate& date;
+        bool modificat;
+        bool puneri;
+        ~Restabilire() {
+            std::swap(unitate.ListaConfig.Elemente, date.Config.Elemente);
+            banca.PunValoriIncarcate = puneri;
+            banca.SetModificat(modificat);
+        }
+    } restabilire{banca, unitate, *d, banca.Modificat(), banca.PunValoriIncarcate};
+    std::swap(unitate.ListaConfig.Elemente, d->Config.Elemente);
+    banca.PunValoriIncarcate = true;
+    for (const auto& cfg : d->Configuratoare) {
+        cfg->GenereazaTabele(banca, unitate);
+    }
+    for (const std::string_view bloc : d->Blocuri) {
+        TReader r(bloc);
+        CitesteTabele(&unitate, r);
+    }
+}
+
+// Loads the bytes of an archive into an empty bank. Every value is read and checked now; each
+// unit's tables are made when the unit is first used.
+void Incarca(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
+             const std::string& numeFisier) {
+    const std::string_view continut = *octeti;
+    TReader r(continut);
+    CitesteInceputul(r, numeFisier);
+    const std::size_t n = r.ReadCount(kMinimValoare);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto unitate = std::make_unique<TUnitate>(&banca);
+        unitate->ReadHeader(r);
+        banca.ListaUnitati.Add(std::move(unitate));
+    }
+
+    // The configurators run over the units as making the tables runs them (they may complete a
+    // unit's configuration on the way), only listing the tables they would make.
+    const std::vector<std::shared_ptr<TConfigurator>> configuratoare =
+        ListaConfiguratoare().Elemente;
+    const std::size_t unitati = banca.ListaUnitati.Count();
+    std::vector<std::vector<TTabelPlanificat>> planuri(unitati);
+    for (const auto& cfg : configuratoare) {
+        for (std::size_t u = 0; u < unitati; ++u) {
+            TUnitate& unitate = banca.ListaUnitati[u];
+            struct Sfarsit {
+                TUnitate& u;
+                ~Sfarsit() { u.TabelePlanificate = nullptr; }
+            } sfarsit{unitate};
+            unitate.TabelePlanificate = &planuri[u];
+            cfg->GenereazaTabele(banca, unitate);
+        }
+    }
+
+    std::unordered_map<const TUnitate*, std::size_t> pozitii;
+    std::vector<std::shared_ptr<TDateIncarcate>> date;
+    for (std::size_t u = 0; u < unitati; ++u) {
+        pozitii.emplace(&banca.ListaUnitati[u], u);
+        auto d = std::make_shared<TDateIncarcate>();
+        d->Continut = octeti;
+        d->Configuratoare = configuratoare;
+        d->Config = Copie(banca.ListaUnitati[u].ListaConfig);
+        date.push_back(std::move(d));
+    }
+
+    FormeSabloane forme;
+    for (;;) {
+        const std::size_t inceput = r.Position();
+        const std::string codUnitate = r.ReadString();
+        if (codUnitate == kSfarsit) {
+            break;
+        }
+        TUnitate* unitate = UnitateaBlocului(banca, codUnitate);
+        const std::size_t dupaCod = r.Position();
+        bool caLaSalvare = false;
+        if (unitate != nullptr && unitate->Cod == codUnitate) {
+            const std::size_t u = pozitii.at(unitate);
+            const auto tabele =
+                date[u]->Blocuri.empty() ? FormaPlanului(planuri[u], forme) : std::nullopt;
+            TReader proba = r;
+            if (tabele && CitesteCaLaSalvare(proba, continut, inceput, codUnitate, *tabele)) {
+                r = proba;
+                caLaSalvare = true;
+            }
+        }
+        if (!caLaSalvare) {
+            CitesteTabele(nullptr, r);
+        }
+        if (unitate != nullptr) {
+            TDateIncarcate& d = *date[pozitii.at(unitate)];
+            d.Blocuri.push_back(continut.substr(dupaCod, r.Position() - dupaCod));
+            d.CaLaSalvare.reset();
+            if (caLaSalvare) {
+                d.CaLaSalvare = continut.substr(inceput, r.Position() - inceput);
+            }
+        }
+    }
+
+    for (std::size_t u = 0; u < unitati; ++u) {
+        TUnitate& unitate = banca.ListaUnitati[u];
+        unitate.DateIncarcate = std::move(date[u]);
+        unitate.ListaTabele.AmanaGenerarea(
+            [&banca, &unitate] { FaTabeleleIncarcate(banca, unitate); });
+    }
+    banca.SetModificat(false);
+}
+
 // Work in memory is part of a step that shows its own progress.
 class ProgresAscuns : public IProgres {
 public:
@@ -219,6 +479,13 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
     std::int64_t ultimulMesaj = Ceas().Milisecunde();
     for (const auto& u : banca.ListaUnitati) {
         progres.Mesaj("Date unitatea " + u->Denumire);
+        if (const TDateIncarcate* d = u->DateIncarcate.get(); d != nullptr && !alege) {
+            // Tables not made yet would be written as they were read.
+            if (d->CaLaSalvare) {
+                w.WriteRaw(d->CaLaSalvare->data(), d->CaLaSalvare->size());
+                continue;
+            }
+        }
         w.WriteString(u->Cod);
         const std::size_t tabele = u->ListaTabele.Count();
         std::size_t alese = tabele;
@@ -420,12 +687,17 @@ void PuneDateTabele(TBancaDeDate& banca, std::string_view date) {
 void TBancaDeDate::LoadFromFile(const std::string& fileName) {
     const ProgresVizibil fereastra("Incarc datele");
     Progres().Mesaj(fileName);
-    const std::string continut = CitesteFisier(fileName);
-    IncarcaContinut(*this, continut, fileName);
+    Incarca(*this, std::make_shared<const std::string>(CitesteFisier(fileName)), fileName);
 }
 
 void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& fileName) {
     IncarcaContinut(*this, continut, fileName);
+}
+
+bool TabeleleAsteapta(const TUnitate& unitate) {
+    const TDateIncarcate* d = unitate.DateIncarcate.get();
+    return d != nullptr && d->Configuratoare == ListaConfiguratoare().Elemente &&
+           Egale(d->Config, unitate.ListaConfig);
 }
 
 std::string ContinutArhiva(const TBancaDeDate& banca,
@@ -438,21 +710,7 @@ std::string ContinutArhiva(const TBancaDeDate& banca,
 
 void IncarcaContinut(TBancaDeDate& banca, std::string_view continut,
                      const std::string& numeFisier) {
-    TReader r(continut);
-    CitesteInceputul(r, numeFisier);
-    const std::size_t n = r.ReadCount(kMinimValoare);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto unitate = std::make_unique<TUnitate>(&banca);
-        unitate->ReadHeader(r);
-        banca.ListaUnitati.Add(std::move(unitate));
-    }
-    for (std::size_t c = 0; c < ListaConfiguratoare().Elemente.size(); ++c) {
-        for (std::size_t u = 0; u < banca.ListaUnitati.Count(); ++u) {
-            ListaConfiguratoare().Elemente[c]->GenereazaTabele(banca, banca.ListaUnitati[u]);
-        }
-    }
-    CitesteDate(banca, r);
-    banca.SetModificat(false);
+    Incarca(banca, std::make_shared<const std::string>(continut), numeFisier);
 }
 
 std::string

@@ -2,6 +2,7 @@
 
 #include "engine/Celule.h"
 #include "engine/Configurator.h"
+#include "engine/ContinutArhiva.h"
 #include "engine/Eroare.h"
 #include "engine/Text.h"
 
@@ -148,6 +149,9 @@ void TBancaDeDate::ValoareScrisa(ICelulaDate& celula, Currency vechi, Currency n
 
 void TBancaDeDate::PrepTab() {
     for (std::size_t i = 0; i < ListaUnitati.Count(); ++i) {
+        if (TabeleleAsteapta(ListaUnitati[i])) {
+            continue; // made on first use, with nothing missing
+        }
         for (const auto& cfg : ListaConfiguratoare().Elemente) {
             cfg->GenereazaTabele(*this, ListaUnitati[i]);
         }
@@ -181,7 +185,10 @@ void LaInlocuireaBancii(std::function<void()> actiune) {
 }
 
 TBancaDeDate& BancaDeDateNoua() {
-    auto noua = std::make_unique<TBancaDeDate>();
+    return InlocuiesteBanca(std::make_unique<TBancaDeDate>());
+}
+
+TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> noua) {
     auto veche = std::exchange(BancaCurenta(), std::move(noua));
     for (const auto& a : ActiuniLaInlocuire()) {
         a();

@@ -50,6 +50,9 @@ public:
     TUnitate* UnitateImplicita = nullptr;
     std::string NumeFisier;
     bool ReEntryLock = false;
+    // While the values read from the archive are placed into a unit's tables made on first use:
+    // they are the document's own, no change to journal or undo.
+    bool PunValoriIncarcate = false;
     // The program's default split rules.
     TListaElemConfig KvoTrimDefault;
     // The undo history of the document; a new bank (new document, another archive) starts empty.
@@ -79,6 +82,8 @@ private:
 TBancaDeDate& BancaDeDate();
 // Replaces the data bank by a new, empty one and returns it.
 TBancaDeDate& BancaDeDateNoua();
+// Replaces the data bank by `banca` (an archive loaded aside) and returns it.
+TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca);
 // Registers an action run after every replacement of the data bank (caches that point at units).
 void LaInlocuireaBancii(std::function<void()> actiune);
 

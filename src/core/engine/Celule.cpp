@@ -27,6 +27,10 @@ void TCelulaDateBazaImp::SetValue(Currency value) {
     Currency& valoare = LinieDate->Valori[static_cast<std::size_t>(Coloana)];
     const Currency vechi = valoare;
     TBancaDeDate* banca = LinieDate->BancaDeDate();
+    if (banca != nullptr && banca->PunValoriIncarcate) {
+        valoare = value;
+        return;
+    }
     // The recovery journal holds the value on disk before it is stored.
     if (banca != nullptr) {
         ValoareScrisa(*banca, *LinieDate, Coloana, value);

@@ -29,6 +29,10 @@ std::string
 SchimbaAntetele(std::string_view continut,
                 const std::function<void(std::vector<std::unique_ptr<TUnitate>>&)>& schimba);
 
+// True while the unit's tables wait to be made as its archive was loaded, and making the missing
+// tables now would add none (the same configurators, the same configuration).
+bool TabeleleAsteapta(const TUnitate& unitate);
+
 // The values of the unit's tables that `alege` picks, as the archive stores them; and placing such
 // values into the bank's tables of the same unit code (those that exist, in writable cells).
 std::string DateTabele(const TUnitate& unitate,

@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::size_t kBlocCopiere = 2048;
 constexpr std::size_t kBlocCitire = 64 * 1024;
+// The buffer of an open file: the copy reads and writes in small blocks, and a larger buffer
+// turns them into few system calls.
+constexpr std::size_t kTamponFisier = 1024 * 1024;
 
 InjectorDefecte& Injector() {
     static InjectorDefecte injector;
@@ -49,6 +52,12 @@ void PastreazaDrepturile(const std::string& destinatie, const std::string& copie
     }
 }
 
+void CuTampon(std::FILE* f) {
+    if (f != nullptr) {
+        std::setvbuf(f, nullptr, _IOFBF, kTamponFisier);
+    }
+}
+
 } // namespace
 
 void SetInjectorDefecte(InjectorDefecte injector) {
@@ -74,6 +83,7 @@ bool TFisier::Deschide(const std::string& nume) {
         return false;
     }
     f_ = std::fopen(nume.c_str(), "rb");
+    CuTampon(f_);
     return f_ != nullptr;
 }
 
@@ -82,6 +92,7 @@ void TFisier::Creeaza(const std::string& nume) {
     nume_ = nume;
     if (OperatiePermisa(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wb");
+        CuTampon(f_);
     }
     if (f_ == nullptr) {
         throw Eroare(Formateaza("Nu pot crea fisierul %s", nume));
@@ -93,6 +104,7 @@ bool TFisier::CreeazaNou(const std::string& nume) {
     nume_ = nume;
     if (OperatiePermisa(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wbx");
+        CuTampon(f_);
     }
     return f_ != nullptr;
 }

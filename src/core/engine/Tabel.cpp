@@ -88,6 +88,7 @@ TBancaDeDate* TTabelDate::BancaDeDate() const {
 }
 
 TTabelDate& TListaTabelDate::Add(std::unique_ptr<TTabelDate> tabel) {
+    Genereaza(); // the loaded tables come first, as they would have without the deferral
     tabel->CodTabel = UpperAscii(tabel->CodTabel);
     if (Index.count(tabel->CodTabel) != 0) {
         throw Eroare("Unitatea include deja un tabel de date cu ID=" + tabel->CodTabel);
@@ -99,6 +100,7 @@ TTabelDate& TListaTabelDate::Add(std::unique_ptr<TTabelDate> tabel) {
 }
 
 TTabelDate* TListaTabelDate::TabCuId(const std::string& id) const {
+    Genereaza();
     const auto it = Index.find(UpperAscii(id));
     return it == Index.end() ? nullptr : it->second;
 }

@@ -3,9 +3,11 @@
 
 #include "engine/Celula.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace dds {
@@ -67,19 +69,35 @@ public:
     std::string NumeOkTabel;
 };
 
+// A unit's tables. A loaded unit makes them on first use: until then every read of the list
+// first runs the deferred generation, so that no reader ever sees the list before it.
 class TListaTabelDate {
 public:
     TTabelDate& Add(std::unique_ptr<TTabelDate> tabel);
     TTabelDate* TabCuId(const std::string& id) const;
 
-    std::size_t Count() const { return Tabele.size(); }
-    TTabelDate& operator[](std::size_t i) const { return *Tabele[i]; }
-    auto begin() const { return Tabele.begin(); }
-    auto end() const { return Tabele.end(); }
+    std::size_t Count() const { return Genereaza().size(); }
+    TTabelDate& operator[](std::size_t i) const { return *Genereaza()[i]; }
+    auto begin() const { return Genereaza().begin(); }
+    auto end() const { return Genereaza().end(); }
+
+    // `genereaza` makes the tables when the list is first read; it runs once.
+    void AmanaGenerarea(std::function<void()> genereaza) { FGenerare = std::move(genereaza); }
+    bool GenerareAmanata() const { return static_cast<bool>(FGenerare); }
 
 private:
+    const std::vector<std::unique_ptr<TTabelDate>>& Genereaza() const {
+        if (FGenerare) {
+            // Cleared first: the generation itself reads and fills the list.
+            const std::function<void()> genereaza = std::exchange(FGenerare, nullptr);
+            genereaza();
+        }
+        return Tabele;
+    }
+
     std::vector<std::unique_ptr<TTabelDate>> Tabele;
     std::unordered_map<std::string, TTabelDate*> Index;
+    mutable std::function<void()> FGenerare;
 };
 
 } // namespace dds

@@ -60,6 +60,10 @@ struct FormulaRescrisa {
 
 void TUnitate::GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
                           const std::string& numeOk) {
+    if (TabelePlanificate != nullptr) {
+        TabelePlanificate->push_back({codTabel, &sablon});
+        return;
+    }
     if (TTabelDate* existent = ListaTabele.TabCuId(codTabel);
         existent != nullptr && existent->CodTabel == codTabel) {
         // A table generated from another template (a chapter whose list of paragraphs changed)

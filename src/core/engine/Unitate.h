@@ -13,6 +13,13 @@
 namespace dds {
 
 class TSablonTabelDate;
+struct TDateIncarcate;
+
+// A table a generation would make: its code as asked for, and its template.
+struct TTabelPlanificat {
+    std::string Cod;
+    const TSablonTabelDate* Sablon;
+};
 
 struct TConfiguratieGUID {
     std::string guid;
@@ -74,6 +81,10 @@ public:
     std::string Ordonator1;
     std::string Ordonator2;
     void* Tag = nullptr; // run-time link to the user interface's record; not stored
+    // While set, GenTabDate only lists the tables it would make, into this list.
+    std::vector<TTabelPlanificat>* TabelePlanificate = nullptr;
+    // A loaded unit whose tables are not made yet: what making them needs (engine/Arhiva.cpp).
+    std::shared_ptr<TDateIncarcate> DateIncarcate;
 };
 
 class TListaUnitati {

@@ -578,14 +578,12 @@ void TQuorinDDSMain::ClearAll() {
 }
 
 void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
-    {
-        // Tried on a bank of its own first: a file that does not load changes nothing.
-        TBancaDeDate proba;
-        proba.LoadFromFile(cale);
-    }
+    // Loaded on a bank of its own, which then becomes the document: a file that does not load
+    // changes nothing.
+    auto incarcata = std::make_unique<TBancaDeDate>();
+    incarcata->LoadFromFile(cale);
     ClearAll();
-    TBancaDeDate& banca = BancaDeDate();
-    banca.LoadFromFile(cale);
+    TBancaDeDate& banca = InlocuiesteBanca(std::move(incarcata));
     banca.NumeFisier = cale;
     // ClearAll called the window "Document nou": it now shows the archive it holds.
     setWindowTitle(QString::fromStdString(NumeFisier(cale)));

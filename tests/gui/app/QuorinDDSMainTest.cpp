@@ -10,6 +10,7 @@
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/TabelGUI.h"
+#include "platform/Progres.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -364,6 +365,34 @@ TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     EXPECT_FALSE(BancaDeDate().Modificat());
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
     EXPECT_TRUE(D->Mesaje.empty());
+}
+
+// The start opens the default archive once, under the wait window, and the window is ready at
+// once: a unit's tables are made when the unit is first used.
+TEST_F(FereastraTest, StartLoadsTheArchiveOnceUnderTheWaitWindow) {
+    {
+        TBancaDeDate banca;
+        AdaugaItem(Unitate("Primaria A", banca), "02/51.02.01");
+        AdaugaItem(Unitate("Scoala B", banca), "02/65.02.03");
+        banca.SaveToFile(ArhivaImplicita().string());
+    }
+    struct ProgresInregistrat : IProgres {
+        void Incepe(const std::string& titlu) override { Jurnal.push_back("[" + titlu + "]"); }
+        void Mesaj(const std::string& text) override { Jurnal.push_back(text); }
+        void Termina() override { Jurnal.push_back("[]"); }
+        std::vector<std::string> Jurnal;
+    };
+    const auto progres = std::make_shared<ProgresInregistrat>();
+    SetProgres(progres);
+    TQuorinDDSMain& f = Porneste();
+    SetProgres(nullptr);
+    const std::vector<std::string> asteptat = {"[Incarc datele]", ArhivaImplicita().string(), "[]"};
+    EXPECT_EQ(progres->Jurnal, asteptat);
+    ASSERT_EQ(f.ListaUnitati()->count(), 2);
+    TUnitate& scoala = BancaDeDate().ListaUnitati[1];
+    EXPECT_TRUE(scoala.ListaTabele.GenerareAmanata());
+    EXPECT_EQ(scoala.ListaTabele.Count(), 34u);
+    EXPECT_FALSE(BancaDeDate().Modificat());
 }
 
 TEST_F(FereastraTest, DamagedDefaultArchiveIsReportedAndNeverOverwritten) {

@@ -3,10 +3,10 @@
 #include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/OperatiiUnitate.h"
-#include "engine/Text.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 #include "monthly/ConfiguratorLunar.h"

@@ -1,9 +1,9 @@
 #include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
-#include "engine/Eroare.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 

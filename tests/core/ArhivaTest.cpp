@@ -1,8 +1,8 @@
 #include "BancaDeTest.h"
 
+#include "baza/Text.h"
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
 #include "platform/Progres.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A small data bank for engine tests: units with tables generated from a two-column template.
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "engine/Sablon.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "BancaDeTest.h"
 #include "DialogScriptat.h"
 
+#include "baza/Eroare.h"
 #include "ecran/Clipboard.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Eroare.h"
 
 using namespace dds;
 using dds::teste::DialogScriptat;

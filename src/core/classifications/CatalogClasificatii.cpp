@@ -1,9 +1,9 @@
 #include "classifications/CatalogClasificatii.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/SincronizareClasificatii.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "monthly/ConfiguratorLunar.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "ecran/EcranTabel.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/ListaReferinta.h"
-#include "engine/Text.h"
 
 #include <filesystem>
 

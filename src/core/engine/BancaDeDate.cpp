@@ -1,9 +1,9 @@
 #include "engine/BancaDeDate.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/Celule.h"
 #include "engine/Configurator.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "engine/Jurnal.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Dialog.h"
 

@@ -1,9 +1,9 @@
 #include "engine/RecuperareJurnal.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
-#include "engine/Text.h"
 #include "platform/Ceas.h"
 #include "platform/Dialog.h"
 

@@ -1,8 +1,8 @@
 #include "formula/Compilator.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "formula/Expresie.h"
 #include "formula/Functii.h"
 #include "formula/Parser.h"

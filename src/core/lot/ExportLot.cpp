@@ -1,10 +1,10 @@
 #include "lot/ExportLot.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "lot/ListaTransfer.h"
 #include "lot/ScriereSigura.h"
 #include "lot/TabelDbf.h"

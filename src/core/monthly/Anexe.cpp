@@ -1,9 +1,9 @@
 #include "monthly/Anexe.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/EditorReguli.h"

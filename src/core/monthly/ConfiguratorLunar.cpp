@@ -1,10 +1,10 @@
 #include "monthly/ConfiguratorLunar.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "monthly/Reguli.h"

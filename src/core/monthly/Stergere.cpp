@@ -1,10 +1,10 @@
 #include "monthly/Stergere.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/ContinutArhiva.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
 

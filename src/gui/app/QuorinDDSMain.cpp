@@ -1,8 +1,8 @@
 #include "gui/app/QuorinDDSMain.h"
 
+#include "baza/Eroare.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/RecuperareJurnal.h"
 #include "engine/Setari.h"

@@ -1,10 +1,10 @@
 #include "gui/ecran/EcranDDSDoc.h"
 
 #include "DialogScriptat.h"
+#include "baza/Eroare.h"
 #include "ecran/DXBLink.h"
 #include "ecran/Grila.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
 #include "gui/ecran/FormatPoza.h"

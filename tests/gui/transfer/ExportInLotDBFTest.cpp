@@ -4,9 +4,9 @@
 #include "DialogScriptat.h"
 #include "core/LotTestUtil.h"
 
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
-#include "engine/Text.h"
 #include "gui/transfer/ComenziTransfer.h"
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "gui/transfer/ExportInLotDBF.h"

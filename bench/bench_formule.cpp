@@ -3,6 +3,7 @@
 
 #include "engine/BancaDeDate.h"
 #include "engine/Sablon.h"
+#include "formula/TabeleUnitate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ struct Retea {
         banca.UnitateImplicita = &unitate;
         for (int p = 1; p <= kParagrafe; ++p) {
             for (int m = 1; m <= kLuni; ++m) {
-                unitate.GenTabDate("L/P" + std::to_string(p) + "/" + Luna(m), sablon, "");
+                GenTabDate(unitate, "L/P" + std::to_string(p) + "/" + Luna(m), sablon, "");
             }
         }
         std::int64_t v = 1;

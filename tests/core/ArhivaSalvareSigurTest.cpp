@@ -25,7 +25,7 @@ public:
     explicit ConfiguratorDeTest(const TSablonTabelDate& sablon) : Sablon(sablon) {}
     void GenereazaTabele(TBancaDeDate&, TUnitate& unitate) override {
         for (int i = 1; i <= 30; ++i) {
-            unitate.GenTabDate("L/" + std::to_string(i), Sablon, "");
+            GenTabDate(unitate, "L/" + std::to_string(i), Sablon, "");
         }
     }
     const TSablonTabelDate& Sablon;

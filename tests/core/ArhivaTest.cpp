@@ -35,7 +35,7 @@ public:
         for (const auto& e : unitate.ListaConfig.Elemente) {
             if (e->guid == kParagrafe) {
                 for (const auto& item : e->Config) {
-                    unitate.GenTabDate("L/" + item, Sablon, "Tabelul " + item);
+                    GenTabDate(unitate, "L/" + item, Sablon, "Tabelul " + item);
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
 #include "engine/Sablon.h"
+#include "formula/TabeleUnitate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

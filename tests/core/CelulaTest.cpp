@@ -12,7 +12,7 @@ protected:
     Celule() {
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
-        u.GenTabDate("T", Sablon, "Tabelul T");
+        GenTabDate(u, "T", Sablon, "Tabelul T");
         Banca.SetModificat(false);
     }
     TLinieDate& Linie(const std::string& cod) {

@@ -6,6 +6,7 @@
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
+#include "formula/TabeleUnitate.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "monthly/Reguli.h"
 #include "monthly/Stergere.h"
@@ -238,15 +239,15 @@ void TConfiguratorLunar::GenereazaSet(TUnitate& unitate, const std::string& item
     const std::string id = DoarLitereSiCifre(item);
     for (int m = 1; m <= 12; ++m) {
         const std::string mm = DouaCifre(m);
-        unitate.GenTabDate("L/" + id + "/" + mm, Sablon(DefDateLuna, paragrafe, "L/", "/" + mm),
-                           "Luna " + mm);
+        GenTabDate(unitate, "L/" + id + "/" + mm, Sablon(DefDateLuna, paragrafe, "L/", "/" + mm),
+                   "Luna " + mm);
     }
     for (int q = 1; q <= 4; ++q) {
         const std::string t = std::to_string(q);
-        unitate.GenTabDate("T/" + id + "/" + t, Sablon(DefDateTrim, paragrafe, "T/", "/" + t),
-                           "Trim " + t);
+        GenTabDate(unitate, "T/" + id + "/" + t, Sablon(DefDateTrim, paragrafe, "T/", "/" + t),
+                   "Trim " + t);
     }
-    unitate.GenTabDate("A/" + id, Sablon(DefDateAn, paragrafe, "A/", ""), "Buget");
+    GenTabDate(unitate, "A/" + id, Sablon(DefDateAn, paragrafe, "A/", ""), "Buget");
 }
 
 void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {

@@ -2,7 +2,6 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
-#include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Unitate.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -359,7 +358,7 @@ void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu) {
     // A copy: showing may replace the callback.
     const TAfiseazaTabel afisare = Afisare();
     if (afisare) {
-        afisare(definitie, pc.U, std::make_unique<TDXBLink>());
+        afisare(definitie, pc.U);
     }
 }
 

@@ -144,9 +144,9 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* pari
     ConstruiesteMeniulEditare();
 
     FereastraAnexelor() = this;
-    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link) {
+    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate) {
         if (TQuorinDDSMain* f = FereastraAnexelor()) {
-            f->GoDDSTab(definitie, unitate, std::move(link));
+            f->GoDDSTab(definitie, unitate, std::make_unique<TDXBLink>());
         }
     });
 

@@ -3,7 +3,7 @@
 #include "baza/Text.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
-#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "gui/platform/SetariClasificatiiQt.h"
 #include "platform/Dialog.h"
 
 #include <iostream>

@@ -5,7 +5,7 @@
 #include "classifications/CatalogClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
-#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
 

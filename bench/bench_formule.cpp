@@ -3,6 +3,7 @@
 
 #include "engine/BancaDeDate.h"
 #include "engine/Sablon.h"
+#include "formula/Compilator.h"
 #include "formula/TabeleUnitate.h"
 
 #include <benchmark/benchmark.h>
@@ -65,7 +66,7 @@ void BM_CompilareFormula(benchmark::State& state) {
         f += (m > 1 ? "+" : "") + std::string("{R1/LUNA@L/P1/") + Luna(m) + "@.}";
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(r.banca.Cell(f, "bench", false));
+        benchmark::DoNotOptimize(CompileazaFormula(r.banca, f, "bench", false));
     }
     state.counters["formule/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -76,7 +77,7 @@ void BM_EvaluareRetea(benchmark::State& state) {
     Retea r;
     std::vector<dds::PCelula> celule;
     for (int l = 1; l <= kLinii; ++l) {
-        celule.push_back(r.banca.Cell(Retea::FormulaLinie(l), "bench", false));
+        celule.push_back(CompileazaFormula(r.banca, Retea::FormulaLinie(l), "bench", false));
     }
     for (auto _ : state) {
         dds::Currency total = 0;

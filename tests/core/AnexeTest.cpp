@@ -439,7 +439,9 @@ protected:
         ConfiguratorLunar().GenereazaTabele(Banca, *U);
         Banca.UnitateImplicita = U;
     }
-    PCelula Cell(const std::string& formula) { return Banca.Cell(formula, "test", false); }
+    PCelula Cell(const std::string& formula) {
+        return CompileazaFormula(Banca, formula, "test", false);
+    }
     Currency V(const std::string& formula) { return Cell(formula)->GetValue(); }
     void Scrie(const std::string& ref, std::int64_t unitati) {
         Cell(ref)->SetValue(DinUnitati(unitati));
@@ -462,7 +464,7 @@ TEST_F(AnexeCalculTest, EveryFormulaOfEveryAnnexCompiles) {
                         }
                         const std::string& f = l->Valori[i];
                         try {
-                            const PCelula c = Banca.Cell(f, l->CodLinie, false);
+                            const PCelula c = CompileazaFormula(Banca, f, l->CodLinie, false);
                             ASSERT_NE(c, nullptr) << f;
                             EXPECT_EQ(c->GetValue(), 0) << f;
                         } catch (const Eroare& e) {

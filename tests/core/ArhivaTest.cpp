@@ -143,10 +143,10 @@ protected:
     }
 
     static Currency Val(TBancaDeDate& b, const std::string& ref) {
-        return b.Cell(ref, ref, false)->GetValue();
+        return CompileazaFormula(b, ref, ref, false)->GetValue();
     }
     static void Pune(TBancaDeDate& b, const std::string& ref, Currency v) {
-        b.Cell(ref, ref, false)->SetValue(v);
+        CompileazaFormula(b, ref, ref, false)->SetValue(v);
     }
 
     // Every stored value of the bank that is not 0, as "unit:table:row:column" -> value.

@@ -5,6 +5,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
 #include "engine/Sablon.h"
+#include "formula/Compilator.h"
 #include "formula/TabeleUnitate.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +36,7 @@ protected:
     }
 
     PCelula Cell(const std::string& formula, bool noError = false) {
-        return Banca.Cell(formula, formula, noError);
+        return CompileazaFormula(Banca, formula, formula, noError);
     }
 
     Currency Valoare(const std::string& formula) { return Cell(formula)->GetValue(); }

@@ -6,6 +6,7 @@
 #include "engine/Celule.h"
 #include "engine/Sablon.h"
 #include "engine/Unitate.h"
+#include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 
@@ -82,7 +83,7 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
                 return Formateaza("%s/%s@%s@%s", ref, col, cod, unitate.Cod);
             });
             linie.Celule[static_cast<std::size_t>(k)] =
-                unitate.BancaDate->Cell(text, cod + "." + l.Denumire, false);
+                CompileazaFormula(*unitate.BancaDate, text, cod + "." + l.Denumire, false);
         }
     }
 
@@ -97,7 +98,7 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
             const std::string text = f.Rescrie([&](const std::string& ref) {
                 return linie->CodLinie + "/" + ref + "@" + cod + "@" + unitate.Cod;
             });
-            linie->Celule[idx] = unitate.BancaDate->Cell(text, c.Denumire, false);
+            linie->Celule[idx] = CompileazaFormula(*unitate.BancaDate, text, c.Denumire, false);
         }
     }
 
@@ -113,8 +114,9 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
                 "Referinta incrucisata %s/%s a tabelului %s nu are linie sau coloana in tabel",
                 x.CodLinie, x.CodColoana, cod));
         }
-        linie->Celule[static_cast<std::size_t>(idx)] = unitate.BancaDate->Cell(
-            text, sablon.NumeLinieCuCod(x.CodLinie) + "::" + x.CodColoana, false);
+        linie->Celule[static_cast<std::size_t>(idx)] =
+            CompileazaFormula(*unitate.BancaDate, text,
+                              sablon.NumeLinieCuCod(x.CodLinie) + "::" + x.CodColoana, false);
     }
 }
 

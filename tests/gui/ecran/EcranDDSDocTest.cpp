@@ -7,6 +7,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
+#include "formula/Compilator.h"
 #include "gui/ecran/FormatPoza.h"
 #include "gui/ecran/InformatiiFormula.h"
 #include "gui/ecran/ListeDocument.h"
@@ -141,8 +142,12 @@ protected:
         QAbstractItemModel* m = Ecran->Grila()->Model();
         return m->data(m->index(linie, col)).toString();
     }
-    Currency V(const std::string& ref) { return Banca.Cell(ref, "test", false)->GetValue(); }
-    void Pune(const std::string& ref, Currency v) { Banca.Cell(ref, "test", false)->SetValue(v); }
+    Currency V(const std::string& ref) {
+        return CompileazaFormula(Banca, ref, "test", false)->GetValue();
+    }
+    void Pune(const std::string& ref, Currency v) {
+        CompileazaFormula(Banca, ref, "test", false)->SetValue(v);
+    }
 
     // Types a figure into a cell through the grid, as the user does.
     void Tasteaza(int linie, int col, const QString& text) {

@@ -3,6 +3,8 @@
 
 #include "engine/BancaDeDate.h"
 #include "engine/Sablon.h"
+#include "formula/Compilator.h"
+#include "formula/TabeleUnitate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +33,7 @@ struct Retea {
         banca.UnitateImplicita = &unitate;
         for (int p = 1; p <= kParagrafe; ++p) {
             for (int m = 1; m <= kLuni; ++m) {
-                unitate.GenTabDate("L/P" + std::to_string(p) + "/" + Luna(m), sablon, "");
+                GenTabDate(unitate, "L/P" + std::to_string(p) + "/" + Luna(m), sablon, "");
             }
         }
         std::int64_t v = 1;
@@ -64,7 +66,7 @@ void BM_CompilareFormula(benchmark::State& state) {
         f += (m > 1 ? "+" : "") + std::string("{R1/LUNA@L/P1/") + Luna(m) + "@.}";
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(r.banca.Cell(f, "bench", false));
+        benchmark::DoNotOptimize(CompileazaFormula(r.banca, f, "bench", false));
     }
     state.counters["formule/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -75,7 +77,7 @@ void BM_EvaluareRetea(benchmark::State& state) {
     Retea r;
     std::vector<dds::PCelula> celule;
     for (int l = 1; l <= kLinii; ++l) {
-        celule.push_back(r.banca.Cell(Retea::FormulaLinie(l), "bench", false));
+        celule.push_back(CompileazaFormula(r.banca, Retea::FormulaLinie(l), "bench", false));
     }
     for (auto _ : state) {
         dds::Currency total = 0;

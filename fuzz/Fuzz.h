@@ -2,8 +2,8 @@
 // What the fuzz targets share: the entry point's signature, the failures a reader may report,
 // a stop that libFuzzer records as a finding, and the data bank most readers write into.
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Unitate.h"
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 
 #include "ecran/Explicatie.h"
 #include "engine/Celula.h"
+#include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 
@@ -29,7 +30,7 @@ DDS_FUZZ_INTRARE {
     }
 
     PCelula celula;
-    if (!fuzz::Citeste([&] { celula = banca.Cell(text, text, true); }) || !celula) {
+    if (!fuzz::Citeste([&] { celula = CompileazaFormula(banca, text, text, true); }) || !celula) {
         return 0;
     }
     fuzz::Citeste([&] { celula->GetValue(); });

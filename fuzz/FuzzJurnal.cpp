@@ -5,9 +5,10 @@
 // length) that the target frames with a valid header and valid checks, so that the fuzzer reaches
 // the payload decoder and the unit header reader behind them.
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
+#include "monthly/RecuperareJurnal.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Fuzz target: the picture document reader over arbitrary bytes. A refused file is an Eroare with
 // its message; anything else (a crash, a sanitizer report, another exception) is a fault.
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "engine/ValueStream.h"
 #include "poza/DocumentPoza.h"
 

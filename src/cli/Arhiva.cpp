@@ -2,8 +2,8 @@
 
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "monthly/ConfiguratorLunar.h"
 
 #include <charconv>

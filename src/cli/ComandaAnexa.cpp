@@ -4,9 +4,9 @@
 #include "Comenzi.h"
 #include "EcranAnexa.h"
 
+#include "baza/Eroare.h"
 #include "ecran/EcranTabel.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "monthly/Anexe.h"
 #include "monthly/TabelGUI.h"
 

@@ -1,9 +1,9 @@
 #include "ComandaClasificatii.h"
 
+#include "baza/Text.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
-#include "engine/Text.h"
-#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "gui/platform/SetariClasificatiiQt.h"
 #include "platform/Dialog.h"
 
 #include <iostream>

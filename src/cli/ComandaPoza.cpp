@@ -3,9 +3,9 @@
 
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "poza/DocumentPoza.h"
 
 #include <QBuffer>

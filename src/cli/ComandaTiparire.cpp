@@ -4,9 +4,9 @@
 #include "Comenzi.h"
 #include "EcranAnexa.h"
 
+#include "baza/Eroare.h"
 #include "ecran/GrilaEcran.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "printing/Tiparire.h"
 #include "printing/TiparirePoza.h"
 

@@ -3,10 +3,11 @@
 #include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/OperatiiUnitate.h"
-#include "engine/Text.h"
+#include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -195,7 +196,7 @@ int ComandaSet(Argumente args) {
     }
     TBancaDeDate& banca = DeschideArhiva(args[0]);
     banca.UnitateImplicita = &UnitateaDin(banca, args[1]);
-    const PCelula celula = banca.Cell(referinta, referinta, false);
+    const PCelula celula = CompileazaFormula(banca, referinta, referinta, false);
     if (celula->IsReadOnly()) {
         throw Eroare("Celula " + referinta + " este calculata si nu poate fi modificata");
     }

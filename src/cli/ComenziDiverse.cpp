@@ -2,8 +2,8 @@
 
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
 #include "classifications/MapareBuget.h"
-#include "engine/Eroare.h"
 #include "lot/SabloaneLot.h"
 #include "lot/TabelDbf.h"
 #include "platform/Cai.h"

@@ -1,9 +1,10 @@
 #include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
-#include "engine/Eroare.h"
+#include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 
@@ -28,7 +29,7 @@ int ComandaEval(Argumente args) {
             throw Eroare("Nu exista unitatea " + unitate);
         }
     }
-    const PCelula celula = banca.Cell(args[0], args[0], false);
+    const PCelula celula = CompileazaFormula(banca, args[0], args[0], false);
     std::cout << TextZecimal4(celula->GetValue()) << "\n";
     return 0;
 }

@@ -4,8 +4,8 @@
 #include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/EditorReguli.h"
 #include "monthly/Reguli.h"

@@ -1,6 +1,6 @@
 #include "Comenzi.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "engine/Setari.h"
 #include "gui/platform/QtSettingsStore.h"
 #include "platform/SettingsStore.h"

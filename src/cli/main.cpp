@@ -3,7 +3,7 @@
 #include "ComandaClasificatii.h"
 #include "Comenzi.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "platform/Versiune.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "disc/DiscLibburn.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <libburn/libburn.h>
 #include <libisofs/libisofs.h>

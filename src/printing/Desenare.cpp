@@ -1,6 +1,6 @@
 #include "printing/Desenare.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/platform/TextQt.h"
 #include "printing/Masurare.h"
 

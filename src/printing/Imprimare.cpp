@@ -1,6 +1,6 @@
 #include "printing/Imprimare.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/platform/TextQt.h"
 #include "printing/Desenare.h"
 

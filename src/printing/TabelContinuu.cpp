@@ -1,7 +1,7 @@
 #include "printing/TabelContinuu.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "printing/Masurare.h"
 
 #include <algorithm>

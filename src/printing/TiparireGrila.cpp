@@ -1,7 +1,7 @@
 #include "printing/TiparireGrila.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "gui/platform/TextQt.h"
 #include "printing/Masurare.h"
 

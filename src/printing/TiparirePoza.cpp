@@ -1,8 +1,8 @@
 #include "printing/TiparirePoza.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "poza/CampuriPoza.h"
 #include "poza/DocumentPoza.h"
 #include "poza/MachetaPoza.h"

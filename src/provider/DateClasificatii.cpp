@@ -1,7 +1,7 @@
 #include "DateClasificatii.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "Furnizor.h"
 
 #include "DateClasificatii.h"
+#include "baza/Text.h"
 #include "classifications/ObiectInterfata.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Text.h"
 
 #include <memory>
 #include <mutex>

@@ -29,7 +29,7 @@ protected:
     AdancimeFormule() {
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         Cell(kX)->SetValue(3 * U);
     }
     const std::string kX = "{1/AN@T@.}";

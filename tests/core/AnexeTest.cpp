@@ -1,6 +1,5 @@
 #include "BancaDeTest.h"
 
-#include "ecran/DXBLink.h"
 #include "engine/ListaElemConfig.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -371,12 +370,9 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
     struct Aratat {
         TTabelGUI* Definitie;
         TUnitate* Unitate;
-        bool AreLink;
     };
     std::vector<Aratat> aratate;
-    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate* u, std::unique_ptr<TDXBLink> link) {
-        aratate.push_back({&d, u, link != nullptr});
-    });
+    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate* u) { aratate.push_back({&d, u}); });
     auto pc = Intrare(3);
     ClicPeCapitol(*pc);
     ClicPeCapitol(*pc);
@@ -384,7 +380,6 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
     EXPECT_EQ(aratate[0].Definitie, aratate[1].Definitie);
     EXPECT_EQ(aratate[0].Definitie, pc->PerSituatie(3).Gui.get());
     EXPECT_EQ(aratate[0].Unitate, U);
-    EXPECT_TRUE(aratate[0].AreLink);
 
     const std::pair<void (*)(TPerCapitol&), std::string> comenzi[] = {
         {ClicPeEditorTrimA, "Anexa 2a)"},
@@ -423,9 +418,7 @@ TEST_F(AnexeTest, RegisteredCommandsAreTheConfiguratorsAnnexCommands) {
     InregistreazaAnexe();
     InregistreazaAnexe();
     std::vector<std::string> titluri;
-    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate*, std::unique_ptr<TDXBLink>) {
-        titluri.push_back(d.TitluDreapta);
-    });
+    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate*) { titluri.push_back(d.TitluDreapta); });
     auto pc = Intrare(9);
     for (const auto* c : {&comenzi.Anexa2, &comenzi.Anexa2a, &comenzi.Anexa2b, &comenzi.Anexa2c,
                           &comenzi.Anexa2abc}) {
@@ -446,7 +439,9 @@ protected:
         ConfiguratorLunar().GenereazaTabele(Banca, *U);
         Banca.UnitateImplicita = U;
     }
-    PCelula Cell(const std::string& formula) { return Banca.Cell(formula, "test", false); }
+    PCelula Cell(const std::string& formula) {
+        return CompileazaFormula(Banca, formula, "test", false);
+    }
     Currency V(const std::string& formula) { return Cell(formula)->GetValue(); }
     void Scrie(const std::string& ref, std::int64_t unitati) {
         Cell(ref)->SetValue(DinUnitati(unitati));
@@ -469,7 +464,7 @@ TEST_F(AnexeCalculTest, EveryFormulaOfEveryAnnexCompiles) {
                         }
                         const std::string& f = l->Valori[i];
                         try {
-                            const PCelula c = Banca.Cell(f, l->CodLinie, false);
+                            const PCelula c = CompileazaFormula(Banca, f, l->CodLinie, false);
                             ASSERT_NE(c, nullptr) << f;
                             EXPECT_EQ(c->GetValue(), 0) << f;
                         } catch (const Eroare& e) {

@@ -13,7 +13,7 @@ class Anulari : public BancaDeTest {
 protected:
     Anulari() {
         TUnitate& u = AdaugaUnitate("U1");
-        u.GenTabDate("L/5102/03", Sablon, "");
+        GenTabDate(u, "L/5102/03", Sablon, "");
         Banca.UnitateImplicita = &u;
         Salarii = Cell("{1/LUNA@L/5102/03@.}");
         Sporuri = Cell("{2/LUNA@L/5102/03@.}");

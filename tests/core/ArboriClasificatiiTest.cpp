@@ -1,7 +1,7 @@
 #include "classifications/ArboriClasificatii.h"
+#include "baza/Eroare.h"
 #include "classifications/InterfeteClasificatii.h"
 #include "classifications/ObiectInterfata.h"
-#include "engine/Eroare.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@ public:
     explicit ConfiguratorDeTest(const TSablonTabelDate& sablon) : Sablon(sablon) {}
     void GenereazaTabele(TBancaDeDate&, TUnitate& unitate) override {
         for (int i = 1; i <= 30; ++i) {
-            unitate.GenTabDate("L/" + std::to_string(i), Sablon, "");
+            GenTabDate(unitate, "L/" + std::to_string(i), Sablon, "");
         }
     }
     const TSablonTabelDate& Sablon;
@@ -126,7 +126,8 @@ protected:
         ASSERT_EQ(b.ListaUnitati.Count(), 2u);
         const bool nou = octeti == Nou;
         EXPECT_EQ(b.ListaUnitati[0].Antet1, nou ? "continutul 2" : "continutul 1");
-        EXPECT_EQ(b.Cell("{1/AN@L/12@U2}", "", false)->GetValue(), DinUnitati(nou ? 2007 : 1007));
+        EXPECT_EQ(CompileazaFormula(b, "{1/AN@L/12@U2}", "", false)->GetValue(),
+                  DinUnitati(nou ? 2007 : 1007));
     }
 
     fs::path Dosar;

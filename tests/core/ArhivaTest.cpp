@@ -1,9 +1,9 @@
 #include "BancaDeTest.h"
 
+#include "baza/Text.h"
 #include "engine/Configurator.h"
 #include "engine/ContinutArhiva.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
 #include "platform/Progres.h"
@@ -36,7 +36,7 @@ public:
         for (const auto& e : unitate.ListaConfig.Elemente) {
             if (e->guid == kParagrafe) {
                 for (const auto& item : e->Config) {
-                    unitate.GenTabDate("L/" + item, Sablon, "Tabelul " + item);
+                    GenTabDate(unitate, "L/" + item, Sablon, "Tabelul " + item);
                 }
             }
         }
@@ -157,10 +157,10 @@ protected:
     }
 
     static Currency Val(TBancaDeDate& b, const std::string& ref) {
-        return b.Cell(ref, ref, false)->GetValue();
+        return CompileazaFormula(b, ref, ref, false)->GetValue();
     }
     static void Pune(TBancaDeDate& b, const std::string& ref, Currency v) {
-        b.Cell(ref, ref, false)->SetValue(v);
+        CompileazaFormula(b, ref, ref, false)->SetValue(v);
     }
 
     // Every stored value of the bank that is not 0, as "unit:table:row:column" -> value.

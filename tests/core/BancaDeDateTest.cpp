@@ -13,9 +13,9 @@ protected:
         TUnitate& u1 = AdaugaUnitate("U1");
         TUnitate& u2 = AdaugaUnitate("U2");
         for (TUnitate* u : {&u1, &u2}) {
-            u->GenTabDate("L/5102/03", Sablon, "");
-            u->GenTabDate("L/5102/04", Sablon, "");
-            u->GenTabDate("L/6502/03", Sablon, "");
+            GenTabDate(*u, "L/5102/03", Sablon, "");
+            GenTabDate(*u, "L/5102/04", Sablon, "");
+            GenTabDate(*u, "L/6502/03", Sablon, "");
         }
         Banca.UnitateImplicita = &u1;
     }
@@ -125,13 +125,13 @@ TEST(PotrivesteCod, PatternRules) {
 TEST_F(Referinte, GenerationOfAnExistingCodeChangesNothing) {
     Banca.SetModificat(false);
     TUnitate& u = Banca.ListaUnitati[0];
-    u.GenTabDate("L/5102/03", Sablon, "alt nume");
+    GenTabDate(u, "L/5102/03", Sablon, "alt nume");
     EXPECT_FALSE(Banca.Modificat());
     EXPECT_EQ(u.ListaTabele.Count(), 3u);
     // Written in another case the code is not the stored one: the duplicate is refused.
-    EXPECT_EROARE(u.GenTabDate("l/5102/03", Sablon, ""),
+    EXPECT_EROARE(GenTabDate(u, "l/5102/03", Sablon, ""),
                   "Unitatea include deja un tabel de date cu ID=L/5102/03");
-    u.GenTabDate("L/NOU", Sablon, "");
+    GenTabDate(u, "L/NOU", Sablon, "");
     EXPECT_TRUE(Banca.Modificat());
 }
 
@@ -145,7 +145,7 @@ TEST_F(Referinte, LineColumnAndCrossFormulasInThatOrder) {
     s.RecLinie("3", "Trei", "{1}+{2}");
     s.RecCrossRef("3", "B", "{1/A@X@}*10");
     TUnitate& u = Banca.ListaUnitati[0];
-    u.GenTabDate("X", s, "");
+    GenTabDate(u, "X", s, "");
     Scrie("{1/A@X@U1}", 30000);
     Scrie("{2/A@X@U1}", 40000);
     Scrie("{1/B@X@U1}", 10000);
@@ -164,14 +164,14 @@ TEST_F(Referinte, LineColumnAndCrossFormulasInThatOrder) {
     rau.RecCol("A", "A");
     rau.RecLinie("1", "Unu");
     rau.RecCrossRef("9", "A", "1");
-    EXPECT_THROW(u.GenTabDate("Y", rau, ""), Eroare);
+    EXPECT_THROW(GenTabDate(u, "Y", rau, ""), Eroare);
 }
 
 TEST_F(Referinte, ASelfReferringLineFormulaFailsWhenRead) {
     TSablonTabelDate s;
     s.RecCol("A", "A");
     s.RecLinie("1", "Unu", "{1}+1");
-    Banca.ListaUnitati[0].GenTabDate("S", s, "");
+    GenTabDate(Banca.ListaUnitati[0], "S", s, "");
     EXPECT_EROARE(Valoare("{1/A@S@U1}"), "Referinta circulara");
 }
 
@@ -179,7 +179,7 @@ namespace {
 class ConfiguratorDeTest : public TConfigurator {
 public:
     explicit ConfiguratorDeTest(const TSablonTabelDate& s) : S(s) {}
-    void GenereazaTabele(TBancaDeDate&, TUnitate& u) override { u.GenTabDate("P", S, ""); }
+    void GenereazaTabele(TBancaDeDate&, TUnitate& u) override { GenTabDate(u, "P", S, ""); }
     const TSablonTabelDate& S;
 };
 } // namespace

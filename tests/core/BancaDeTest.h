@@ -1,10 +1,12 @@
 #pragma once
 // A small data bank for engine tests: units with tables generated from a two-column template.
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "engine/Sablon.h"
+#include "formula/Compilator.h"
+#include "formula/TabeleUnitate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ protected:
     }
 
     PCelula Cell(const std::string& formula, bool noError = false) {
-        return Banca.Cell(formula, formula, noError);
+        return CompileazaFormula(Banca, formula, formula, noError);
     }
 
     Currency Valoare(const std::string& formula) { return Cell(formula)->GetValue(); }

@@ -17,7 +17,7 @@ class CampuriPozaTest : public BancaDeTest {
 protected:
     CampuriPozaTest() {
         TUnitate& u = AdaugaUnitate("U1");
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         u.Antet1 = "PRIMARIA ORAS";
         u.Antet2 = "Str. Mare 1";
         u.Antet3 = "Judetul X";

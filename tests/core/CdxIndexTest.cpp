@@ -1,4 +1,4 @@
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "lot/ExpresieCheie.h"
 #include "lot/TabelDbf.h"
 

@@ -12,7 +12,7 @@ protected:
     Celule() {
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
-        u.GenTabDate("T", Sablon, "Tabelul T");
+        GenTabDate(u, "T", Sablon, "Tabelul T");
         Banca.SetModificat(false);
     }
     TLinieDate& Linie(const std::string& cod) {
@@ -183,7 +183,7 @@ TEST_F(Celule, BreakdownWithTextOperandsIsWrittenOutInParentheses) {
 }
 
 TEST_F(Celule, SumBreakdownAndDescription) {
-    PCelula s = Banca.Cell("{1/AN@t@.}-{2/AN@t@.}", "  Total ", false);
+    PCelula s = CompileazaFormula(Banca, "{1/AN@t@.}-{2/AN@t@.}", "  Total ", false);
     EXPECT_EQ(s->Descriere(), "Suma:   Total"); // only the ends are trimmed
     EXPECT_EQ(s->GetFormulaSursa(), "{1/AN@t@.}-{2/AN@t@.}");
     TListaReferinta lista;

@@ -10,7 +10,7 @@ protected:
     Compilare() {
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         for (int i = 1; i <= 3; ++i) {
             Cell("{" + std::to_string(i) + "/AN@t@.}")->SetValue(i * 10000);
         }

@@ -22,7 +22,7 @@ protected:
         u->ListaConfig.ByGUID("CONFIG_CF").Config = iteme;
         return Banca.ListaUnitati.Add(std::move(u));
     }
-    PCelula Cell(const std::string& ref) { return Banca.Cell(ref, ref, false); }
+    PCelula Cell(const std::string& ref) { return CompileazaFormula(Banca, ref, ref, false); }
     Currency V(const std::string& ref) { return Cell(ref)->GetValue(); }
     void Scrie(const std::string& ref, Currency v) { Cell(ref)->SetValue(v); }
 
@@ -566,13 +566,14 @@ TEST_F(ConfiguratorLunarTabele, AParagraphAddedLaterJoinsItsChapterSums) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01"});
     Cfg.GenereazaTabele(Banca, u);
     Banca.UnitateImplicita = &u;
-    Banca.Cell("{100101/LUNA@L/02510201/03@.}", "", false)->SetValue(10000);
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->SetValue(10000);
     AdaugaParagraf(u, "02/51.02.02");
     Cfg.GenereazaTabele(Banca, u);
-    Banca.Cell("{100101/LUNA@L/02510202/03@.}", "", false)->SetValue(20000);
-    PCelula capitol = Banca.Cell("{100101/LUNA@L/025102/03@.}", "", false);
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510202/03@.}", "", false)->SetValue(20000);
+    PCelula capitol = CompileazaFormula(Banca, "{100101/LUNA@L/025102/03@.}", "", false);
     EXPECT_EQ(capitol->GetValue(), 30000);
     EXPECT_TRUE(capitol->IsReadOnly()); // no longer the single paragraph's own cell
-    EXPECT_EQ(Banca.Cell("{10/LUNA@L/025102/03@.}", "", false)->GetValue(), 30000);
-    EXPECT_EQ(Banca.Cell("{100101/LUNA@L/02510201/03@.}", "", false)->GetValue(), 10000);
+    EXPECT_EQ(CompileazaFormula(Banca, "{10/LUNA@L/025102/03@.}", "", false)->GetValue(), 30000);
+    EXPECT_EQ(CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->GetValue(),
+              10000);
 }

@@ -2,10 +2,10 @@
 
 #include "DialogScriptat.h"
 #include "DispozitiveFalse.h"
+#include "baza/Eroare.h"
 #include "core/LotTestUtil.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 
 #include <gtest/gtest.h>
 

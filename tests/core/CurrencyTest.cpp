@@ -1,5 +1,5 @@
 #include "engine/Currency.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <gtest/gtest.h>
 

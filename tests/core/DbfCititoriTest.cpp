@@ -1,7 +1,7 @@
 // Files written by our dBase library, read by programs we did not write: Debian's python3-dbfread
 // for the tables and index_dump (libdbd-xbase-perl) for every tag of the compound index.
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "lot/SabloaneLot.h"
 #include "lot/TabelDbf.h"
 

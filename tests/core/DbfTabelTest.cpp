@@ -1,5 +1,5 @@
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "lot/TabelDbf.h"
 #include "platform/Ceas.h"
 

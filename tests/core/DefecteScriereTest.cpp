@@ -8,6 +8,7 @@
 
 #include "engine/Celula.h"
 #include "engine/CopiereFisier.h"
+#include "formula/Compilator.h"
 #include "lot/ExportLot.h"
 #include "lot/ListaTransfer.h"
 #include "lot/TabelDbf.h"
@@ -69,7 +70,8 @@ protected:
     }
 
     void Scrie(const char* lei) {
-        Banca.Cell("{100101/AN@A/02510201@U1}", "", false)->SetValue(*CitesteZecimal(lei));
+        CompileazaFormula(Banca, "{100101/AN@A/02510201@U1}", "", false)
+            ->SetValue(*CitesteZecimal(lei));
     }
     fs::path Dosar() const { return DosarProgram.Cale() / "ExportFinante" / "1234"; }
 

@@ -1,9 +1,9 @@
 #include "BancaDeTest.h"
 #include "DialogScriptat.h"
 
+#include "baza/Eroare.h"
 #include "ecran/Clipboard.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Eroare.h"
 
 using namespace dds;
 using dds::teste::DialogScriptat;
@@ -70,7 +70,7 @@ class EcranClipboardTest : public test::BancaDeTest {
 protected:
     EcranClipboardTest() {
         TUnitate& u = AdaugaUnitate("U1");
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         Banca.UnitateImplicita = &u;
         Def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
         Def.AdaugaColoana("Luna", 90, TTipDeDateGui::tgCifre);

@@ -15,7 +15,7 @@ class EcranExplicatieTest : public test::BancaDeTest {
 protected:
     EcranExplicatieTest() {
         TUnitate& u = AdaugaUnitate("U1");
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         Banca.UnitateImplicita = &u;
         Def.AdaugaColoana("Cod", 50, TTipDeDateGui::tgText);
         Def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);

@@ -19,7 +19,7 @@ class EcranTabelTest : public BancaDeTest {
 protected:
     EcranTabelTest() {
         TUnitate& u = AdaugaUnitate("U1");
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
         Banca.UnitateImplicita = &u;
     }
 

@@ -79,7 +79,7 @@ protected:
     }
 
     void Scrie(const std::string& ref, const char* lei) {
-        Banca.Cell(ref, ref, false)->SetValue(Lei(lei));
+        CompileazaFormula(Banca, ref, ref, false)->SetValue(Lei(lei));
     }
 
     fs::path Lot(const std::string& lot) const {

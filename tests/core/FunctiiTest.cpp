@@ -13,7 +13,7 @@ protected:
     Functii() {
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
-        u.GenTabDate("T", Sablon, "");
+        GenTabDate(u, "T", Sablon, "");
     }
 };
 

@@ -88,13 +88,13 @@ protected:
     // Reads a cell of the current unit; references use "." as the annex formulas do.
     Currency V(TBancaDeDate& banca, TUnitate& u, const std::string& ref) {
         TUnitate* vechi = std::exchange(banca.UnitateImplicita, &u);
-        const Currency v = banca.Cell(ref, ref, false)->GetValue();
+        const Currency v = CompileazaFormula(banca, ref, ref, false)->GetValue();
         banca.UnitateImplicita = vechi;
         return v;
     }
     void Scrie(TBancaDeDate& banca, TUnitate& u, const std::string& ref, Currency v) {
         TUnitate* vechi = std::exchange(banca.UnitateImplicita, &u);
-        banca.Cell(ref, ref, false)->SetValue(v);
+        CompileazaFormula(banca, ref, ref, false)->SetValue(v);
         banca.UnitateImplicita = vechi;
     }
     fs::path ScrieFisier(const std::string& nume, const std::string& octeti) {
@@ -318,7 +318,8 @@ TEST_F(ImportTest, ImportIntoAFreshUnitAddsTheParagraphAndGivesAnnexReadyValues)
         EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510201/" + DouaCifre(m) + "@.}"), Lei("100"));
     }
     Banca.UnitateImplicita = &u;
-    EXPECT_EQ(Banca.Cell("{100101/LUNA@L/02510201/03@.}", "luna", false)->GetValue(), Lei("100"));
+    EXPECT_EQ(CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "luna", false)->GetValue(),
+              Lei("100"));
     // The total line of the file is not written: the article is the sum of its lines.
     EXPECT_EQ(V(Banca, u, "{1001/LUNA@L/02510201/03@.}"), Lei("100"));
     EXPECT_EQ(V(Banca, u, "{10/LUNA@L/02510201/03@.}"), Lei("120"));

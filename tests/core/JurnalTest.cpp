@@ -10,10 +10,10 @@
 #include "engine/ConfigurareUnitate.h"
 #include "engine/CopiereFisier.h"
 #include "engine/OperatiiUnitate.h"
-#include "engine/RecuperareJurnal.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/EditorReguli.h"
+#include "monthly/RecuperareJurnal.h"
 #include "monthly/Stergere.h"
 #include "platform/Ceas.h"
 
@@ -98,7 +98,7 @@ protected:
         TBancaDeDate b;
         AdaugaParagraf(AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""}), kParagraf);
         b.PrepTab();
-        b.Cell(kCelula, "", false)->SetValue(70000);
+        CompileazaFormula(b, kCelula, "", false)->SetValue(70000);
         b.SaveToFile(Arhiva);
     }
 
@@ -113,7 +113,7 @@ protected:
         AdaugaParagraf(primaria, kAltParagraf);
         AdaugaParagraf(AdaugaUnitate(b, {"Scoala", "", "", "", "", "", "", ""}), kParagraf);
         b.PrepTab();
-        b.Cell(kCelula, "", false)->SetValue(70000);
+        CompileazaFormula(b, kCelula, "", false)->SetValue(70000);
         b.SaveToFile(Arhiva);
         D->Mesaje.clear();
     }
@@ -134,7 +134,7 @@ protected:
     }
 
     static Currency ValoareDin(TBancaDeDate& b, const std::string& ref) {
-        const PCelula c = b.Cell(ref, "", true);
+        const PCelula c = CompileazaFormula(b, ref, "", true);
         return c ? c->GetValue() : -1;
     }
 
@@ -240,13 +240,13 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         ed.PaginaUnitate.Cadru.Procent2 = 4000;
         ASSERT_TRUE(ed.Ok());
         // stored values: typed, typed again, in the new paragraph, in a new unit
-        b->Cell(kCelula, "", false)->SetValue(125000);
-        b->Cell(kCelula, "", false)->SetValue(130000);
-        b->Cell("{100102/LUNA@L/02510202/03@0000}", "", false)->SetValue(-5000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(130000);
+        CompileazaFormula(*b, "{100102/LUNA@L/02510202/03@0000}", "", false)->SetValue(-5000);
         TUnitate& noua = AdaugaUnitate(*b, {"Scoala", "", "", "", "", "", "", ""});
         AdaugaParagraf(noua, kParagraf);
         b->PrepTab();
-        b->Cell("{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(990000);
+        CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(990000);
     }
     EXPECT_EQ(Citeste(Arhiva), salvata);
 
@@ -276,7 +276,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     EXPECT_EQ(ValoareDin(*b, "{100101/LUNA@L/02510201/03@0001}"), 990000);
 
     // What came back is still journaled: a second crash before a save loses nothing either.
-    b->Cell(kCelula, "", false)->SetValue(140000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(140000);
     D->Raspunsuri = {TRaspuns::Da};
     b = Deschide();
     EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 10 modificari.");
@@ -287,7 +287,7 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     ArhivaSalvata();
     TBancaDeDate* b = Deschide();
     EXPECT_FALSE(fs::exists(FisierJurnal()) && fs::file_size(FisierJurnal()) > 0);
-    b->Cell(kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
     const std::string jurnal = Citeste(FisierJurnal());
     ASSERT_FALSE(jurnal.empty());
 
@@ -304,7 +304,7 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
 
     // The next change starts a journal of the archive as now saved: it replays onto it.
-    b->Cell(kCelula, "", false)->SetValue(20000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
     EXPECT_EQ(CitesteJurnal(Citeste(FisierJurnal())).Identitate, IdentitateArhiva(Arhiva));
     D->Raspunsuri = {TRaspuns::Da};
     b = Deschide();
@@ -314,7 +314,7 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
 
 TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
     ArhivaSalvata();
-    Deschide()->Cell(kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
     const std::string jurnal = Citeste(FisierJurnal());
 
     D->Raspunsuri = {TRaspuns::Nu};
@@ -326,7 +326,7 @@ TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
     EXPECT_FALSE(fs::exists(FisierJurnal()));
 
     // A second refusal in the same minute keeps its own copy.
-    b->Cell(kCelula, "", false)->SetValue(30000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
     D->Raspunsuri = {TRaspuns::Nu};
     Deschide();
     EXPECT_TRUE(fs::exists(FisierJurnal() + ".2026-12-14_2301_2"));
@@ -334,13 +334,13 @@ TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
 
 TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
     ArhivaSalvata();
-    Deschide()->Cell(kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
     const std::string jurnal = Citeste(FisierJurnal());
     {
         // The archive changes behind the journal's back (another program saved it).
         auto alta = std::make_unique<TBancaDeDate>();
         alta->LoadFromFile(Arhiva);
-        alta->Cell(kCelula, "", false)->SetValue(50000);
+        CompileazaFormula(*alta, kCelula, "", false)->SetValue(50000);
         alta->SaveToFile(Arhiva);
     }
 
@@ -359,8 +359,8 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
     ArhivaSalvata();
     {
         TBancaDeDate* b = Deschide();
-        b->Cell(kCelula, "", false)->SetValue(10000);
-        b->Cell(kCelula, "", false)->SetValue(20000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
     }
     std::string jurnal = Citeste(FisierJurnal());
     jurnal[jurnal.size() - 5] = static_cast<char>(jurnal[jurnal.size() - 5] ^ 0x10);
@@ -374,7 +374,7 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
     EXPECT_EQ(Citeste(FisierJurnal() + ".2026-12-14_2301"), jurnal);
 
     // New records follow the good ones, not the damage.
-    b->Cell(kCelula, "", false)->SetValue(30000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
     const TContinutJurnal c = CitesteJurnal(Citeste(FisierJurnal()));
     EXPECT_FALSE(c.Intrerupt);
     EXPECT_EQ(c.Inregistrari.size(), 2u);
@@ -397,11 +397,11 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         ArhivaDeSters();
         {
             TBancaDeDate* b = Deschide();
-            b->Cell(kCelula, "", false)->SetValue(125000);
-            b->Cell(c.Celula, "", false)->SetValue(30000);
+            CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
+            CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
             Sterge(c.Unitate, c.Paragraf);
             // The document's bank was replaced: its journal goes on with the new one.
-            BancaDeDate().Cell(kCelula, "", false)->SetValue(130000);
+            CompileazaFormula(BancaDeDate(), kCelula, "", false)->SetValue(130000);
         }
 
         D->Raspunsuri = {TRaspuns::Da};
@@ -416,7 +416,7 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         EXPECT_TRUE(b->Modificat());
 
         // Still journaled after the replay: a second crash brings back the same.
-        b->Cell(kCelula, "", false)->SetValue(140000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(140000);
         D->Raspunsuri = {TRaspuns::Da};
         b = Deschide();
         EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 5 modificari.");
@@ -447,7 +447,7 @@ TEST_F(Jurnal, AnUndoneRemovalComesBackWithItsFigures) {
         ArhivaDeSters();
         {
             TBancaDeDate* b = Deschide();
-            b->Cell(c.Celula, "", false)->SetValue(30000);
+            CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
             const TStergere s = Sterge(c.Unitate, c.Paragraf);
             if (c.SalvatIntre) {
                 BancaDeDate().SaveToFile(Arhiva);
@@ -475,11 +475,11 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
     std::size_t dupa = 0;
     {
         TBancaDeDate* b = Deschide();
-        b->Cell(kCelula, "", false)->SetValue(125000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
         inainte = fs::file_size(FisierJurnal());
         Sterge("0000", kAltParagraf);
         dupa = fs::file_size(FisierJurnal());
-        BancaDeDate().Cell(kCelula, "", false)->SetValue(130000);
+        CompileazaFormula(BancaDeDate(), kCelula, "", false)->SetValue(130000);
         jurnal = Citeste(FisierJurnal());
     }
     const auto sarcina = [](std::int32_t tip, const std::vector<std::string>& texte) {

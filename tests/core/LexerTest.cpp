@@ -1,5 +1,5 @@
 #include "formula/Lexer.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // tables, whole-file reads and writes, the message of a failure, a private folder for the files a
 // test writes, a program folder with the batch templates and the unit the exports read.
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "monthly/ConfiguratorLunar.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "baza/Text.h"
 #include "classifications/GramaticaMapare.h"
 #include "classifications/LexerMapare.h"
-#include "engine/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/FisierConfigurareBuget.h"
 #include "classifications/GramaticaMapare.h"
 #include "classifications/ParserMapare.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <gtest/gtest.h>
 

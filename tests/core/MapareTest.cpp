@@ -1,7 +1,7 @@
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/FisierConfigurareBuget.h"
 #include "classifications/MapareBuget.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <gtest/gtest.h>
 

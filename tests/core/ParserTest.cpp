@@ -1,6 +1,6 @@
 #include "formula/Parser.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 
 #include <gtest/gtest.h>
 

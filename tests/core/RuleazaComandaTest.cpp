@@ -1,6 +1,6 @@
 #include "DialogScriptat.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "platform/Dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "transfer/SalvareInDosar.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "lot/ListaTransfer.h"
 
 #include <gtest/gtest.h>

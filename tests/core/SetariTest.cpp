@@ -1,5 +1,5 @@
 #include "engine/Setari.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "platform/Cai.h"
 #include "platform/SettingsStoreMemorie.h"
 

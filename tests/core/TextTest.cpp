@@ -1,4 +1,4 @@
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "GrilaTest.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "printing/Tiparire.h"
 
 #include <gmock/gmock.h>

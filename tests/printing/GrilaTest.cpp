@@ -1,8 +1,8 @@
 #include "GrilaTest.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/Currency.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <array>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "GrilaTest.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "printing/Tiparire.h"
 
 #include <gmock/gmock.h>

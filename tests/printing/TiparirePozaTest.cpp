@@ -4,10 +4,10 @@
 
 #include "GrilaTest.h"
 
+#include "baza/Eroare.h"
 #include "ecran/DXBLink.h"
 #include "ecran/EcranTabel.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "poza/DocumentPoza.h"
 #include "printing/Desenare.h"
 #include "printing/Masurare.h"

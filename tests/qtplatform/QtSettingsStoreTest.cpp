@@ -1,5 +1,5 @@
 #include "gui/platform/QtSettingsStore.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "engine/Setari.h"
 
 #include <QByteArray>

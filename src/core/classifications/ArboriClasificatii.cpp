@@ -1,9 +1,9 @@
 #include "classifications/ArboriClasificatii.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 
 #include <cstring>
 #include <map>

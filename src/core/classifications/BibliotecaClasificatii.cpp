@@ -1,8 +1,8 @@
 #include "classifications/BibliotecaClasificatii.h"
 
+#include "baza/Text.h"
 #include "classifications/ExporturiBiblioteca.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Text.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
 

@@ -7,8 +7,8 @@
 // The current folder is deliberately not searched: a library found there would run code planted
 // beside any document the user happens to open.
 
+#include "baza/Eroare.h"
 #include "classifications/InterfeteClasificatii.h"
-#include "engine/Eroare.h"
 #include "platform/SettingsStore.h"
 
 #include <array>

@@ -1,10 +1,9 @@
 #include "classifications/CatalogClasificatii.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/SincronizareClasificatii.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
-#include "monthly/ConfiguratorLunar.h"
 
 #include <algorithm>
 #include <functional>
@@ -304,11 +303,6 @@ std::string ListareClasificatii(const TClasificatiiBuget& catalog,
         r += TextElement(e.Clasif, e.Denumire) + "\n";
     }
     return r;
-}
-
-std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& sursa,
-                                          const std::string& clasificatie) {
-    return AdaugaParagraf(unitate, sursa + "/" + clasificatie);
 }
 
 } // namespace dds

@@ -113,9 +113,4 @@ std::vector<TElem> ElementeSursa(const TSursaDeFinantare& sursa);
 std::string ListareClasificatii(const TClasificatiiBuget& catalog,
                                 const std::optional<std::string>& sursa);
 
-// Records a choice of the dialog: the item sursa + "/" + clasificatie appended to the unit's
-// reported items unless present (AdaugaParagraf). Returns the message to show.
-std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& sursa,
-                                          const std::string& clasificatie);
-
 } // namespace dds

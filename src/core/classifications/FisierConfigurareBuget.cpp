@@ -1,9 +1,9 @@
 #include "classifications/FisierConfigurareBuget.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/GramaticaMapare.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <fstream>
 #include <system_error>

@@ -1,8 +1,8 @@
 #include "classifications/ParserMapare.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/GramaticaMapare.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <exception>
 #include <utility>

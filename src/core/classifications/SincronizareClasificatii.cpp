@@ -1,10 +1,10 @@
 #include "classifications/SincronizareClasificatii.h"
 
+#include "baza/Text.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/MapareBuget.h"
 #include "engine/CodPagina1250.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 
 #include <algorithm>
 #include <charconv>

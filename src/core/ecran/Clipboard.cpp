@@ -1,12 +1,12 @@
 #include "ecran/Clipboard.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/EcranTabel.h"
 #include "ecran/Grila.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
-#include "engine/Text.h"
 #include "platform/Dialog.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "ecran/DXBLink.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 namespace dds {
 

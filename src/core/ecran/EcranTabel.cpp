@@ -1,11 +1,12 @@
 #include "ecran/EcranTabel.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/ListaReferinta.h"
-#include "engine/Text.h"
+#include "formula/Compilator.h"
 
 #include <filesystem>
 
@@ -190,14 +191,14 @@ void TEcranTabel::IncarcaLinii(const TTabelGUI& definitie, TBancaDeDate& banca) 
             const std::string& valoare = linie->LG.Valori[k];
             switch (col.Tip) {
             case TTipColoanaEcran::tcSuma:
-                linie->ValoriCelula[k] = banca.Cell(
-                    valoare, Formateaza("%s::%s (%dx%d)", lg.CodLinie, col.NumeColoana, j, k),
-                    false);
+                linie->ValoriCelula[k] = CompileazaFormula(
+                    banca, valoare,
+                    Formateaza("%s::%s (%dx%d)", lg.CodLinie, col.NumeColoana, j, k), false);
                 break;
             case TTipColoanaEcran::tcBifa:
                 linie->ValoriText[k] = "!";
                 linie->ValoriCelula[k] =
-                    banca.Cell(valoare, lg.CodLinie + "::" + col.NumeColoana, false);
+                    CompileazaFormula(banca, valoare, lg.CodLinie + "::" + col.NumeColoana, false);
                 break;
             case TTipColoanaEcran::tcText:
                 linie->ValoriText[k] = valoare;

@@ -1,7 +1,7 @@
 #include "ecran/Explicatie.h"
 
+#include "baza/Eroare.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Eroare.h"
 #include "engine/ListaReferinta.h"
 
 namespace dds {

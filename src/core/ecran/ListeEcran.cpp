@@ -1,7 +1,7 @@
 #include "ecran/ListeEcran.h"
 
+#include "baza/Text.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Text.h"
 
 namespace dds {
 

@@ -5,13 +5,13 @@
 
 #include "engine/ContinutArhiva.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/Sablon.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
 #include "platform/Progres.h"

@@ -1,10 +1,10 @@
 #include "engine/BancaDeDate.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/Celule.h"
 #include "engine/Configurator.h"
 #include "engine/ContinutArhiva.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <utility>
 

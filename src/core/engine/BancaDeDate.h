@@ -21,9 +21,6 @@ public:
     TBancaDeDate(const TBancaDeDate&) = delete;
     TBancaDeDate& operator=(const TBancaDeDate&) = delete;
 
-    // Parses and compiles a formula text into a cell; references resolve against this bank.
-    // NoError makes a missing table or line resolve to nothing instead of failing.
-    PCelula Cell(const std::string& name, const std::string& numeFormula, bool noError);
     // Generates the missing tables of every unit by every configurator.
     void PrepTab();
 

@@ -1,11 +1,11 @@
 #include "engine/Celule.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Calcul.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaReferinta.h"
-#include "engine/Text.h"
 
 namespace dds {
 

@@ -1,6 +1,6 @@
 #include "engine/CodPagina1250.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <array>
 #include <iconv.h>

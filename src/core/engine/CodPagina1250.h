@@ -4,7 +4,7 @@
 // conversion from and to the program's UTF-8 texts (through iconv) and the upper-case mapping the
 // index's UPPER() applies.
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <string>
 #include <string_view>

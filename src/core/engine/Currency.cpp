@@ -1,6 +1,6 @@
 #include "engine/Currency.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <limits>
 

@@ -91,14 +91,6 @@ struct TContinutJurnal {
 // short, fails its check or cannot be decoded, and reading ends there.
 TContinutJurnal CitesteJurnal(std::string_view octeti);
 
-// Applies records to the process's data bank in order and returns how many took effect: a value
-// lands in the stored cell with that address (a cell that no longer exists is skipped), a unit
-// header replaces the header of the unit with its code, or adds the unit. A paragraph or unit is
-// taken out, or put back, as the unit windows do it: the bank is then replaced by one loaded anew,
-// with the same file name. One that cannot be (no such unit, the paragraph already back) is
-// skipped. Tables of new units and paragraphs are generated before the records that follow them.
-std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari);
-
 // The open journal of the archive a data bank was loaded from. The file is made on the first
 // record; a record that cannot be written switches the journal off until the next save, after
 // one warning.

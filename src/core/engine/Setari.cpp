@@ -1,7 +1,7 @@
 #include "engine/Setari.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "platform/Cai.h"
 #include "platform/SettingsStore.h"
 

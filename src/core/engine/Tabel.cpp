@@ -1,10 +1,10 @@
 #include "engine/Tabel.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "engine/Sablon.h"
-#include "engine/Text.h"
 
 #include <algorithm>
 

@@ -47,12 +47,6 @@ class TUnitate {
 public:
     explicit TUnitate(TBancaDeDate* banca) : BancaDate(banca) {}
 
-    // Generates a table from a template unless a table with exactly this code exists.
-    void GenTabDate(const std::string& codTabel, const TSablonTabelDate& sablon,
-                    const std::string& numeOk);
-    // Installs the line, column and cross-reference formulas of a template into a table.
-    void InstaleazaFormule(TTabelDate& tabel, const TSablonTabelDate& sablon);
-
     // The unit's header in the archive: code, names, configuration lists, split rules, month
     // flags and signatories. Reading accepts every header version from "TUnitate" to
     // "TUnitate/6" (fields a version lacks are left as they are); writing writes version 6.

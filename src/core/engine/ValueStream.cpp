@@ -1,8 +1,8 @@
 #include "engine/ValueStream.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <cstring>
 #include <limits>

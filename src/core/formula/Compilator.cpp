@@ -1,8 +1,8 @@
 #include "formula/Compilator.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
-#include "engine/Eroare.h"
 #include "formula/Expresie.h"
 #include "formula/Functii.h"
 #include "formula/Parser.h"
@@ -186,11 +186,12 @@ PCelula CompileazaExpresie(TBancaDeDate& banca, const TExpresie& expresie,
     return Compilare(banca, numeFormula, noError).Compileaza(expresie);
 }
 
-PCelula TBancaDeDate::Cell(const std::string& name, const std::string& numeFormula, bool noError) {
-    const std::unique_ptr<TExpresie> arbore = TParserExp().Parse(name);
-    PCelula rezultat = CompileazaExpresie(*this, *arbore, numeFormula, noError);
+PCelula CompileazaFormula(TBancaDeDate& banca, const std::string& text,
+                          const std::string& numeFormula, bool noError) {
+    const std::unique_ptr<TExpresie> arbore = TParserExp().Parse(text);
+    PCelula rezultat = CompileazaExpresie(banca, *arbore, numeFormula, noError);
     if (rezultat) {
-        rezultat->SetFormulaSursa(name);
+        rezultat->SetFormulaSursa(text);
     }
     return rezultat;
 }

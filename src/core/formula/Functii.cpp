@@ -1,9 +1,9 @@
 #include "formula/Functii.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/Calcul.h"
-#include "engine/Eroare.h"
 #include "engine/ListaReferinta.h"
-#include "engine/Text.h"
 
 #include <algorithm>
 

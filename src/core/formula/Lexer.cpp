@@ -1,7 +1,7 @@
 #include "formula/Lexer.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 
 namespace dds {
 

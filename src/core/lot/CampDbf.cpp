@@ -1,8 +1,8 @@
 #include "lot/CampDbf.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <bit>
 #include <charconv>

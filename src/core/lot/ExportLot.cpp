@@ -1,10 +1,11 @@
 #include "lot/ExportLot.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
+#include "formula/Compilator.h"
 #include "lot/ListaTransfer.h"
 #include "lot/ScriereSigura.h"
 #include "lot/TabelDbf.h"
@@ -64,7 +65,7 @@ void AdunaValori(TBancaDeDate& banca, const TTabelGUI* definitie, std::size_t va
             continue;
         }
         const std::string& formula = lg.Valori[valoare - 1];
-        const PCelula celula = banca.Cell(formula, formula, true);
+        const PCelula celula = CompileazaFormula(banca, formula, formula, true);
         if (celula) {
             linii[i].UserValues[tinta] += celula->GetValue();
         }

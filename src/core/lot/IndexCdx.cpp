@@ -1,7 +1,7 @@
 #include "lot/IndexCdx.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "lot/TabelDbf.h"
 
 #include <algorithm>

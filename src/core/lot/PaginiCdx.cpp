@@ -1,7 +1,7 @@
 #include "lot/PaginiCdx.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 
 #include <algorithm>
 #include <set>

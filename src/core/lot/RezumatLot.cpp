@@ -1,6 +1,6 @@
 #include "lot/RezumatLot.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <cstdio>
 

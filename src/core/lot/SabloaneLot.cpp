@@ -1,6 +1,6 @@
 #include "lot/SabloaneLot.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 namespace dds {
 

@@ -1,8 +1,8 @@
 #include "lot/ScriereSigura.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

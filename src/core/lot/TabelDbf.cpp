@@ -1,7 +1,7 @@
 #include "lot/TabelDbf.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "lot/ScriereSigura.h"
 #include "platform/Ceas.h"
 

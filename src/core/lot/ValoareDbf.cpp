@@ -1,6 +1,6 @@
 #include "lot/ValoareDbf.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <chrono>
 

@@ -1,10 +1,9 @@
 #include "monthly/Anexe.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/DenumiriClasificatii.h"
-#include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/EditorReguli.h"
@@ -367,7 +366,7 @@ void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu) {
     // A copy: showing may replace the callback.
     const TAfiseazaTabel afisare = Afisare();
     if (afisare) {
-        afisare(definitie, pc.U, std::make_unique<TDXBLink>());
+        afisare(definitie, pc.U);
     }
 }
 

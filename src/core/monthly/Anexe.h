@@ -19,7 +19,6 @@
 
 namespace dds {
 
-class TDXBLink;
 class TListaLiniiTabelLunar;
 class TPerCapitol;
 class TUnitate;
@@ -27,9 +26,8 @@ class TUnitate;
 enum class TTipAnexa { Anexa2, Anexa2a, Anexa2b, Anexa2c, Anexa2abc };
 
 // How a built annex is shown: the main window opens a table screen on the definition, for the
-// entry's unit, with a new document link. Until a shell sets it nothing is shown.
-using TAfiseazaTabel =
-    std::function<void(TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link)>;
+// entry's unit, with a new document link of its own. Until a shell sets it nothing is shown.
+using TAfiseazaTabel = std::function<void(TTabelGUI& definitie, TUnitate* unitate)>;
 // Sets how annexes are shown; an empty function shows nothing.
 void SetAfiseazaTabel(TAfiseazaTabel afiseaza);
 

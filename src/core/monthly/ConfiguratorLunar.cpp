@@ -1,12 +1,13 @@
 #include "monthly/ConfiguratorLunar.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "classifications/DenumiriClasificatii.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
+#include "formula/TabeleUnitate.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "monthly/Reguli.h"
 #include "monthly/Stergere.h"
@@ -239,15 +240,15 @@ void TConfiguratorLunar::GenereazaSet(TUnitate& unitate, const std::string& item
     const std::string id = DoarLitereSiCifre(item);
     for (int m = 1; m <= 12; ++m) {
         const std::string mm = DouaCifre(m);
-        unitate.GenTabDate("L/" + id + "/" + mm, Sablon(DefDateLuna, paragrafe, "L/", "/" + mm),
-                           "Luna " + mm);
+        GenTabDate(unitate, "L/" + id + "/" + mm, Sablon(DefDateLuna, paragrafe, "L/", "/" + mm),
+                   "Luna " + mm);
     }
     for (int q = 1; q <= 4; ++q) {
         const std::string t = std::to_string(q);
-        unitate.GenTabDate("T/" + id + "/" + t, Sablon(DefDateTrim, paragrafe, "T/", "/" + t),
-                           "Trim " + t);
+        GenTabDate(unitate, "T/" + id + "/" + t, Sablon(DefDateTrim, paragrafe, "T/", "/" + t),
+                   "Trim " + t);
     }
-    unitate.GenTabDate("A/" + id, Sablon(DefDateAn, paragrafe, "A/", ""), "Buget");
+    GenTabDate(unitate, "A/" + id, Sablon(DefDateAn, paragrafe, "A/", ""), "Buget");
 }
 
 void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {
@@ -423,6 +424,11 @@ std::string AdaugaParagraf(TUnitate& unitate, const std::string& item) {
         }
     }
     return "Am adaugat clasificatia functionala specificata";
+}
+
+std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& sursa,
+                                          const std::string& clasificatie) {
+    return AdaugaParagraf(unitate, sursa + "/" + clasificatie);
 }
 
 std::string NumeLuna(int luna) {

@@ -150,6 +150,10 @@ TConfiguratorLunar& ConfiguratorLunar();
 // Appends an item (02/51.02.01) to the unit's reported items unless the list already holds it,
 // compared without regard to case. Returns the message to show, the same in both cases.
 std::string AdaugaParagraf(TUnitate& unitate, const std::string& item);
+// Records a choice of the classification dialog: the item sursa + "/" + clasificatie appended to
+// the unit's reported items unless present (AdaugaParagraf). Returns the message to show.
+std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& sursa,
+                                          const std::string& clasificatie);
 
 // The menu name of a reporting month (1 to 12): "Ianuarie" to "Decembrie".
 std::string NumeLuna(int luna);

@@ -1,10 +1,10 @@
 #include "monthly/EditorReguli.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Currency.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
 #include "platform/Dialog.h"
 

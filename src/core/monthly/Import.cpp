@@ -1,13 +1,14 @@
 #include "monthly/Import.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
 #include "engine/CodPagina1250.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "engine/Unitate.h"
+#include "formula/Compilator.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Dialog.h"
@@ -87,7 +88,7 @@ std::string DecodeazaUtf16(std::string_view octeti, bool bigEndian) {
 // that selects no table or line, or a computed cell, is skipped.
 // True when the figure was written.
 bool Scrie(TBancaDeDate& banca, const std::string& referinta, Currency valoare) {
-    const PCelula celula = banca.Cell(referinta, referinta, true);
+    const PCelula celula = CompileazaFormula(banca, referinta, referinta, true);
     if (celula && !celula->IsReadOnly()) {
         celula->SetValue(valoare);
         return true;

@@ -1,6 +1,6 @@
 #include "monthly/LiniiTabelLunar.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "engine/ListaElemConfig.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "monthly/Reguli.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <utility>
 

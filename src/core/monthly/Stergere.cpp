@@ -1,11 +1,11 @@
 #include "monthly/Stergere.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/ContinutArhiva.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
-#include "engine/Text.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
 

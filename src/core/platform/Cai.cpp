@@ -1,6 +1,6 @@
 #include "platform/Cai.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "platform/Dialog.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <exception>
 

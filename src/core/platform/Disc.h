@@ -12,7 +12,7 @@
 // 2 blank, 4 appendable, 8 final session, 1024 damaged, 2048 erase required, 4096 incomplete
 // last session, 8192 write protected, 16384 finalised, 32768 unsupported medium.
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <cstdint>
 #include <functional>

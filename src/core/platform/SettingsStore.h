@@ -5,7 +5,7 @@
 // root of the store's scope. Failures of the store (a value of another type than asked for, a
 // key that cannot be created or written) are thrown as dds::Eroare.
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 
 #include <cstdint>
 #include <memory>

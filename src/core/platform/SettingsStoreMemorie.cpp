@@ -1,6 +1,6 @@
 #include "platform/SettingsStoreMemorie.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <algorithm>
 

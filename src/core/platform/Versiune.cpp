@@ -1,6 +1,6 @@
 #include "platform/Versiune.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 namespace dds {
 

@@ -1,8 +1,8 @@
 #include "poza/CampuriPoza.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/EcranTabel.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 
 #include <charconv>
 #include <map>

@@ -1,7 +1,7 @@
 #include "poza/DocumentPoza.h"
 
+#include "baza/Eroare.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "transfer/CopiereArhiva.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/OperatiiUnitate.h"
-#include "engine/Text.h"
 #include "platform/Dialog.h"
 #include "platform/Dispozitive.h"
 #include "transfer/CopiereDischeta.h"

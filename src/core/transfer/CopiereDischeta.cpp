@@ -1,7 +1,7 @@
 #include "transfer/CopiereDischeta.h"
 
+#include "baza/Eroare.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
 #include "platform/Dialog.h"
 #include "platform/Dispozitive.h"
 

@@ -1,6 +1,6 @@
 #include "transfer/DispozitiveLinux.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 #include "platform/SettingsStore.h"
 
 #include <algorithm>

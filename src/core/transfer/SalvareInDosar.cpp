@@ -1,8 +1,8 @@
 #include "transfer/SalvareInDosar.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-#include "engine/Eroare.h"
-#include "engine/Text.h"
 #include "lot/ListaTransfer.h"
 #include "lot/ScriereSigura.h"
 

@@ -1,7 +1,7 @@
 #include "transfer/ScriereDisc.h"
 
+#include "baza/Text.h"
 #include "engine/Currency.h"
-#include "engine/Text.h"
 #include "lot/ListaTransfer.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "gui/app/Parametri.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 
 #include <fstream>
 #include <system_error>

@@ -1,10 +1,9 @@
 #include "gui/app/QuorinDDSMain.h"
 
+#include "baza/Eroare.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/Jurnal.h"
-#include "engine/RecuperareJurnal.h"
 #include "engine/Setari.h"
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
@@ -12,6 +11,7 @@
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/RecuperareJurnal.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
 
@@ -150,9 +150,9 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* pari
     ConstruiesteMeniulEditare();
 
     FereastraAnexelor() = this;
-    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate, std::unique_ptr<TDXBLink> link) {
+    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate) {
         if (TQuorinDDSMain* f = FereastraAnexelor()) {
-            f->GoDDSTab(definitie, unitate, std::move(link));
+            f->GoDDSTab(definitie, unitate, std::make_unique<TDXBLink>());
         }
     });
 

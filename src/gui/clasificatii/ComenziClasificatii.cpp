@@ -1,11 +1,11 @@
 #include "gui/clasificatii/ComenziClasificatii.h"
 
+#include "baza/Eroare.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
-#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
 

@@ -1,6 +1,6 @@
 #include "gui/dialoguri/EdReguliTrimDlg.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/dialoguri/Comun.h"
 #include "gui/dialoguri/ConfigListaCadru.h"
 #include "platform/Dialog.h"

@@ -1,7 +1,7 @@
 #include "gui/dialoguri/EdUnitate.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/OperatiiUnitate.h"
 #include "gui/dialoguri/Comun.h"
 #include "platform/Dialog.h"

@@ -1,6 +1,6 @@
 #include "gui/dialoguri/EditORegulaDlg.h"
 
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/dialoguri/Comun.h"
 #include "platform/Dialog.h"
 

@@ -1,6 +1,6 @@
 #include "gui/grila/EditorCelula.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 #include "gui/grila/GrilaWidget.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "gui/grila/ExportXlsx.h"
 
-#include "engine/Eroare.h"
-#include "engine/Text.h"
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 
 #include <xlsxwriter.h>
 

@@ -1,6 +1,6 @@
 #include "gui/transfer/CopiazaFisierePe.h"
 
-#include "engine/Text.h"
+#include "baza/Text.h"
 #include "gui/transfer/AlegeStickUSB.h"
 #include "gui/transfer/CopiazaFisierePeCD.h"
 #include "gui/transfer/Pozitionare.h"

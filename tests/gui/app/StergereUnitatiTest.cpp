@@ -4,6 +4,7 @@
 
 #include "gui/app/StergereUnitati.h"
 #include "FixturaApp.h"
+#include "formula/Compilator.h"
 #include "monthly/ConfiguratorLunar.h"
 
 #include <QListWidget>
@@ -24,7 +25,7 @@ protected:
             Unitate("Scoala B", banca);
             banca.PrepTab();
             const TUnitateCurentaPastrata curenta(banca, a);
-            banca.Cell(kCelula, kCelula, false)->SetValue(DinUnitati(250));
+            CompileazaFormula(banca, kCelula, kCelula, false)->SetValue(DinUnitati(250));
             banca.SaveToFile(ArhivaImplicita().string());
         }
         TQuorinDDSMain& f = Porneste();
@@ -45,7 +46,7 @@ protected:
     std::int64_t Figura() {
         TBancaDeDate& banca = BancaDeDate();
         const TUnitateCurentaPastrata curenta(banca, banca.ListaUnitati[0]);
-        const PCelula c = banca.Cell(kCelula, kCelula, true);
+        const PCelula c = CompileazaFormula(banca, kCelula, kCelula, true);
         return c ? c->GetValue() / kUnitateCurrency : 0;
     }
     void Clic(const QStringList& cale) {

@@ -9,7 +9,7 @@
 #include "engine/OperatiiUnitate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
 #include "gui/clasificatii/ComenziClasificatii.h"
-#include "gui/clasificatii/SetariClasificatiiQt.h"
+#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/LiniiTabelLunar.h"
 

@@ -1,14 +1,15 @@
 #include "gui/ecran/EcranDDSDoc.h"
 
 #include "DialogScriptat.h"
+#include "baza/Eroare.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
 #include "ecran/Grila.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
+#include "formula/Compilator.h"
 #include "gui/ecran/FormatPoza.h"
 #include "gui/ecran/InformatiiFormula.h"
 #include "gui/ecran/ListeDocument.h"
@@ -157,8 +158,12 @@ protected:
         QAbstractItemModel* m = Ecran->Grila()->Model();
         return m->data(m->index(linie, col)).toString();
     }
-    Currency V(const std::string& ref) { return Banca.Cell(ref, "test", false)->GetValue(); }
-    void Pune(const std::string& ref, Currency v) { Banca.Cell(ref, "test", false)->SetValue(v); }
+    Currency V(const std::string& ref) {
+        return CompileazaFormula(Banca, ref, "test", false)->GetValue();
+    }
+    void Pune(const std::string& ref, Currency v) {
+        CompileazaFormula(Banca, ref, "test", false)->SetValue(v);
+    }
 
     // Types a figure into a cell through the grid, as the user does.
     void Tasteaza(int linie, int col, const QString& text) {

@@ -1,7 +1,7 @@
 #include "gui/grila/ExportXlsx.h"
 
 #include "DialogScriptat.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/grila/GrilaWidget.h"
 
 #include <QProcess>

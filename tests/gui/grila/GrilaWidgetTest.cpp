@@ -1,7 +1,7 @@
 #include "gui/grila/GrilaWidget.h"
 
 #include "DialogScriptat.h"
-#include "engine/Eroare.h"
+#include "baza/Eroare.h"
 #include "gui/grila/EditorCelula.h"
 
 #include <QApplication>

@@ -4,9 +4,10 @@
 #include "DialogScriptat.h"
 #include "core/LotTestUtil.h"
 
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
-#include "engine/Text.h"
+#include "formula/Compilator.h"
 #include "gui/transfer/ComenziTransfer.h"
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "gui/transfer/ExportInLotDBF.h"
@@ -58,7 +59,7 @@ protected:
                  {"{100101/LUNA@L/02510201/03@U1}", 1200000},
                  {"{100301/AN@A/02510201@U1}", 500000},
                  {"{100102/LUNA@L/02510202/03@U1}", 70000}}) {
-            Banca.Cell(ref, ref, false)->SetValue(lei);
+            CompileazaFormula(Banca, ref, ref, false)->SetValue(lei);
         }
     }
     void TearDown() override {

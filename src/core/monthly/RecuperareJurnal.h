@@ -3,7 +3,11 @@
 // by a program that did not end properly is offered back, and then the data bank journals its own
 // changes.
 
+#include "engine/Jurnal.h"
+
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dds {
 
@@ -17,6 +21,14 @@ inline constexpr const char* kIntrebareRecuperare =
 // is kept under a dated name and the user is told. Then the bank's journal is started. A bank
 // without a file name has no journal.
 void PornesteJurnal();
+
+// Applies records to the process's data bank in order and returns how many took effect: a value
+// lands in the stored cell with that address (a cell that no longer exists is skipped), a unit
+// header replaces the header of the unit with its code, or adds the unit. A paragraph or unit is
+// taken out, or put back, as the unit windows do it: the bank is then replaced by one loaded anew,
+// with the same file name. One that cannot be (no such unit, the paragraph already back) is
+// skipped. Tables of new units and paragraphs are generated before the records that follow them.
+std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari);
 
 // The dated name under which a journal that is not replayed is kept:
 // ARCHIVE.jurnal.YYYY-MM-DD_HHMM, with "_2", "_3"... when that name is taken.

@@ -1,9 +1,14 @@
-#include "engine/RecuperareJurnal.h"
+#include "monthly/RecuperareJurnal.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/BancaDeDate.h"
-#include "engine/Eroare.h"
+#include "engine/Celule.h"
 #include "engine/Jurnal.h"
-#include "engine/Text.h"
+#include "engine/Tabel.h"
+#include "engine/Unitate.h"
+#include "engine/ValueStream.h"
+#include "monthly/Stergere.h"
 #include "platform/Ceas.h"
 #include "platform/Dialog.h"
 
@@ -13,6 +18,81 @@
 #include <optional>
 
 namespace dds {
+
+namespace {
+
+// The stored cell an address names now, or nothing.
+TLinieDate* Linie(TBancaDeDate& banca, const TInregistrareJurnal& i, int& coloana) {
+    TUnitate* u = banca.ListaUnitati.UnitateCuId(i.Unitate);
+    TTabelDate* t = u == nullptr ? nullptr : u->ListaTabele.TabCuId(i.Tabel);
+    TLinieDate* l = t == nullptr ? nullptr : t->ListaLinii.LiniaCuId(i.Linie);
+    coloana = t == nullptr ? -1 : t->IndexColoana(i.Coloana);
+    return coloana < 0 ? nullptr : l;
+}
+
+// Replaces the header of the unit with the record's code, or adds the unit. A header that does
+// not read changes nothing.
+bool AplicaAntet(TBancaDeDate& banca, const std::string& antet) {
+    auto noua = std::make_unique<TUnitate>(&banca);
+    try {
+        TReader r(antet);
+        noua->ReadHeader(r);
+    } catch (const Eroare&) {
+        return false;
+    }
+    TUnitate* existenta = banca.ListaUnitati.UnitateCuId(noua->Cod);
+    if (existenta == nullptr) {
+        banca.ListaUnitati.Add(std::move(noua));
+    } else {
+        TReader r(antet);
+        existenta->ReadHeader(r);
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari) {
+    std::size_t aplicate = 0;
+    bool tabeleNoi = false;
+    for (const TInregistrareJurnal& i : inregistrari) {
+        // Taking a paragraph or unit out, or putting it back, replaces the bank.
+        TBancaDeDate& banca = BancaDeDate();
+        if (i.Tip == TTipInregistrare::Unitate) {
+            if (AplicaAntet(banca, i.Antet)) {
+                ++aplicate;
+                tabeleNoi = true;
+            }
+            continue;
+        }
+        if (tabeleNoi) {
+            banca.PrepTab();
+            tabeleNoi = false;
+        }
+        if (i.Tip != TTipInregistrare::Valoare) {
+            try {
+                RefaStergereaDinJurnal(i);
+                ++aplicate;
+            } catch (const Eroare&) {
+                // What it took out is not there, or what it puts back is there already.
+            }
+            continue;
+        }
+        int coloana = -1;
+        if (TLinieDate* linie = Linie(banca, i, coloana)) {
+            std::make_shared<TCelulaDateBazaImp>(linie, coloana)->SetValue(i.Valoare);
+            ++aplicate;
+        }
+    }
+    TBancaDeDate& banca = BancaDeDate();
+    if (tabeleNoi) {
+        banca.PrepTab();
+    }
+    if (aplicate > 0) {
+        banca.SetModificat(true);
+    }
+    return aplicate;
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/OperatiiUnitate.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,6 @@ namespace {
 
 struct Capitol10 {
     Capitol10() {
-        dds::ConfiguratorLunar();
         dds::TDateUnitateNoua d;
         d.Denumire = "Bench";
         unitate = &dds::AdaugaUnitate(banca, d);
@@ -34,9 +34,10 @@ struct Capitol10 {
                 }
             }
         }
-        intrare = &dds::ConfiguratorLunar().ListaCF.WithCf("12-02/51.02", unitate);
+        intrare = &document.Lunar().ListaCF.WithCf("12-02/51.02", unitate);
     }
-    dds::TBancaDeDate banca;
+    dds::TDocument document;
+    dds::TBancaDeDate& banca = document.Banca();
     dds::TUnitate* unitate = nullptr;
     dds::TPerCapitol* intrare = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/OperatiiUnitate.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -43,12 +44,18 @@ const fs::path& Dosar() {
     return p;
 }
 
+// The document whose configurators make the tables of every bank of the bench.
+dds::TDocument& Document() {
+    static dds::TDocument document;
+    return document;
+}
+
 // The archive, generated once per process.
 const fs::path& Arhiva() {
     static const fs::path cale = [] {
-        dds::ConfiguratorLunar();
         const fs::path& p = Dosar();
-        dds::TBancaDeDate banca;
+        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+        dds::TBancaDeDate& banca = *bancaNoua;
         std::int64_t v = 1;
         for (int u = 0; u < kUnitati; ++u) {
             dds::TDateUnitateNoua d;
@@ -133,7 +140,8 @@ void ScrieSiMd5(const fs::path& tinta, const std::string& octeti) {
 }
 
 void Deschide() {
-    dds::TBancaDeDate banca;
+    const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+    dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
     benchmark::DoNotOptimize(banca.ListaUnitati.Count());
 }
@@ -152,7 +160,8 @@ BENCHMARK(BM_DeschideArhiva)->Unit(benchmark::kMillisecond);
 void BM_DeschideSiFolosesteTot(benchmark::State& state) {
     Arhiva();
     for (auto _ : state) {
-        dds::TBancaDeDate banca;
+        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+        dds::TBancaDeDate& banca = *bancaNoua;
         banca.LoadFromFile(Arhiva().string());
         for (const auto& u : banca.ListaUnitati) {
             benchmark::DoNotOptimize(u->ListaTabele.Count());
@@ -169,7 +178,8 @@ void BM_PodeaDecodare(benchmark::State& state) {
 BENCHMARK(BM_PodeaDecodare)->Unit(benchmark::kMillisecond);
 
 void BM_SalveazaArhiva(benchmark::State& state) {
-    dds::TBancaDeDate banca;
+    const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+    dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
     const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
     for (auto _ : state) {
@@ -180,7 +190,8 @@ BENCHMARK(BM_SalveazaArhiva)->Unit(benchmark::kMillisecond);
 
 // The same save once every unit was used: every table written from its cells.
 void BM_SalveazaDupaFolosire(benchmark::State& state) {
-    dds::TBancaDeDate banca;
+    const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+    dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
     for (const auto& u : banca.ListaUnitati) {
         benchmark::DoNotOptimize(u->ListaTabele.Count());
@@ -276,7 +287,8 @@ void BM_Rapoarte(benchmark::State& state) {
     for (auto _ : state) {
         deschidere = CelMaiBun(Deschide);
         decodare = CelMaiBun([&] { benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva()))); });
-        dds::TBancaDeDate banca;
+        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+        dds::TBancaDeDate& banca = *bancaNoua;
         banca.LoadFromFile(Arhiva().string());
         const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
         salvare = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });

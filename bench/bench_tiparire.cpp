@@ -8,6 +8,7 @@
 #include "engine/OperatiiUnitate.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/Import.h"
 #include "printing/Tiparire.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 struct Demo {
     Demo() {
-        dds::ConfiguratorLunar();
         dds::TDateUnitateNoua d;
         d.Denumire = "Primaria Comunei Demo";
         d.Antet1 = "ROMANIA - JUDETUL DEMO";
@@ -37,12 +37,13 @@ struct Demo {
     }
     // The screen of an annex of March.
     std::unique_ptr<dds::TEcranTabel> Ecran(const std::string& item, dds::TTipAnexa tip) {
-        dds::TPerCapitol& intrare = dds::ConfiguratorLunar().ListaCF.WithCf("03-" + item, unitate);
+        dds::TPerCapitol& intrare = document.Lunar().ListaCF.WithCf("03-" + item, unitate);
         auto ecran = std::make_unique<dds::TEcranTabel>();
         ecran->LoadDoc(dds::DefinitieAnexa(intrare, tip), std::make_unique<dds::TDXBLink>(), banca);
         return ecran;
     }
-    dds::TBancaDeDate banca;
+    dds::TDocument document;
+    dds::TBancaDeDate& banca = document.Banca();
     dds::TUnitate* unitate = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "Fuzz.h"
 
 #include "engine/ListaElemConfig.h"
-#include "monthly/ConfiguratorLunar.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,9 +8,13 @@
 
 namespace dds::fuzz {
 
+TDocument& Document() {
+    static TDocument document;
+    return document;
+}
+
 TUnitate& BancaCuUnitate(bool cuParagraf) {
-    ConfiguratorLunar();
-    TBancaDeDate& banca = BancaDeDateNoua();
+    TBancaDeDate& banca = Document().BancaNoua();
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "U1";
     u->Denumire = "Unitatea U1";

@@ -5,6 +5,7 @@
 #include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Unitate.h"
+#include "monthly/Document.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +40,11 @@ template <typename F> bool Citeste(F&& f) {
     }
 }
 
-// A fresh data bank with the monthly configurator and the unit "U1", current, with its tables;
-// with `cuParagraf` it reports on the paragraph 02/51.02.01.
+// The document of the fuzz process: its banks have the monthly configurator.
+TDocument& Document();
+
+// A fresh data bank of the document with the unit "U1", current, with its tables; with
+// `cuParagraf` it reports on the paragraph 02/51.02.01.
 TUnitate& BancaCuUnitate(bool cuParagraf);
 
 // The whole content of a file (a fixture); an empty text when it cannot be read.

@@ -3,12 +3,9 @@
 
 #include "Fuzz.h"
 
-#include "monthly/ConfiguratorLunar.h"
-
 DDS_FUZZ_INTRARE {
     using namespace dds;
-    ConfiguratorLunar();
-    TBancaDeDate& banca = BancaDeDateNoua();
+    TBancaDeDate& banca = fuzz::Document().BancaNoua();
     fuzz::Citeste([&] {
         banca.LoadFromBytes(fuzz::Octeti(date, n), "fuzz.ch17");
         // A unit's tables are made, and the file's values placed, when it is first used.

@@ -30,11 +30,11 @@ TEcranTabel& Ecran() {
     static TEcranTabel* ecran = [] {
         TUnitate& u = fuzz::BancaCuUnitate(true);
         SetDialog(std::make_shared<DialogDa>());
-        TPerCapitol& pc = ConfiguratorLunar().ListaCF.WithCf("03-02/51.02.01", &u);
+        TPerCapitol& pc = fuzz::Document().Lunar().ListaCF.WithCf("03-02/51.02.01", &u);
         pc.NuAfisezTabel = true;
         auto* e = new TEcranTabel();
         e->LoadDoc(DefinitieAnexa(pc, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
-                   BancaDeDate());
+                   fuzz::Document().Banca());
         if (const char* copie = std::getenv("DDS_FUZZ_COPIE")) {
             std::ofstream(copie, std::ios::binary) << TextPentruClipboard(*e, {",", "."});
         }

@@ -15,7 +15,7 @@
 DDS_FUZZ_INTRARE {
     using namespace dds;
     static TUnitate& unitate = fuzz::BancaCuUnitate(true);
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = fuzz::Document().Banca();
     banca.UnitateImplicita = &unitate;
     const std::string text(fuzz::Octeti(date, n));
 

@@ -9,7 +9,8 @@ DDS_FUZZ_INTRARE {
     using namespace dds;
     TUnitate& unitate = fuzz::BancaCuUnitate(false);
     fuzz::Citeste([&] {
-        ImportaLiniiPraxel(BancaDeDate(), unitate, LiniileExportului(fuzz::Octeti(date, n)));
+        ImportaLiniiPraxel(fuzz::Document().Banca(), unitate,
+                           LiniileExportului(fuzz::Octeti(date, n)));
     });
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Jurnal.h"
+#include "monthly/Document.h"
 #include "monthly/RecuperareJurnal.h"
 
 #include <cstddef>
@@ -37,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const dds::TContinutJurnal c = dds::CitesteJurnal(jurnal);
-        // Removals and their undoing replace the process's bank: each input starts on an empty one.
-        dds::BancaDeDateNoua();
-        dds::AplicaJurnal(c.Inregistrari);
+        // Removals and their undoing replace the document's bank: each input starts on an empty
+        // one.
+        static dds::TDocument document{dds::TListaConfiguratoare{}};
+        document.BancaNoua();
+        dds::AplicaJurnal(document, c.Inregistrari);
     } catch (const dds::Eroare&) {
     }
     return 0;

@@ -4,15 +4,14 @@
 
 #include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
-#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <charconv>
 
 namespace dds::cli {
 
-TBancaDeDate& DeschideArhiva(const std::string& fisier) {
-    ConfiguratorLunar();
-    TBancaDeDate& banca = BancaDeDateNoua();
+TBancaDeDate& DeschideArhiva(TDocument& document, const std::string& fisier) {
+    TBancaDeDate& banca = document.BancaNoua();
     banca.LoadFromFile(fisier);
     banca.NumeFisier = fisier;
     return banca;

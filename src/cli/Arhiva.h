@@ -6,12 +6,13 @@
 
 namespace dds {
 class TBancaDeDate;
+class TDocument;
 class TUnitate;
 } // namespace dds
 
 namespace dds::cli {
 
-TBancaDeDate& DeschideArhiva(const std::string& fisier);
+TBancaDeDate& DeschideArhiva(TDocument& document, const std::string& fisier);
 void SalveazaArhiva(TBancaDeDate& banca, const std::string& fisier);
 // The unit with this code; a missing one is the engine's "Nu exista unitatea" error.
 TUnitate& UnitateaDin(TBancaDeDate& banca, const std::string& cod);

@@ -39,7 +39,7 @@ std::string TextAfisat(const TValoareAfisata& v) {
 
 } // namespace
 
-int ComandaAnnex(Argumente args) {
+int ComandaAnnex(TDocument& doc, Argumente args) {
     TOptiuniAnexa optiuni;
     const bool anexaData = ScoateOptiuniAnexa(args, optiuni);
     std::string format = ScoateOptiune(args, "--format");
@@ -56,10 +56,10 @@ int ComandaAnnex(Argumente args) {
     const std::string& anexa = optiuni.Anexa;
     const std::string& item = optiuni.Item;
 
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
-    const TTabelGUI& definitie = IncarcaEcranAnexa(banca, unitate, optiuni, ecran);
+    const TTabelGUI& definitie = IncarcaEcranAnexa(doc, unitate, optiuni, ecran);
 
     const int linii = ecran.NumarLinii();
     const int coloane = ecran.NumarColoane();
@@ -85,17 +85,17 @@ int ComandaAnnex(Argumente args) {
         return 0;
     }
 
-    nlohmann::ordered_json doc;
-    doc["annex"] = anexa;
-    doc["unit"] = unitate.Cod;
-    doc["month"] = m;
-    doc["item"] = item;
+    nlohmann::ordered_json iesire;
+    iesire["annex"] = anexa;
+    iesire["unit"] = unitate.Cod;
+    iesire["month"] = m;
+    iesire["item"] = item;
     // As the screen shows them: the unit's header lines replace the definition's.
     const TPaginaEcran& pagina = ecran.Pagina();
-    doc["titles"] = {{"header1", pagina.AntetLinia1}, {"header2", pagina.AntetLinia2},
-                     {"header3", pagina.AntetLinia3}, {"big", pagina.TitluMare},
-                     {"small", pagina.TitluMic},      {"right", pagina.TitluDreaptaSus},
-                     {"chapter", definitie.Capitol},  {"portrait", pagina.PrintPortrait}};
+    iesire["titles"] = {{"header1", pagina.AntetLinia1}, {"header2", pagina.AntetLinia2},
+                        {"header3", pagina.AntetLinia3}, {"big", pagina.TitluMare},
+                        {"small", pagina.TitluMic},      {"right", pagina.TitluDreaptaSus},
+                        {"chapter", definitie.Capitol},  {"portrait", pagina.PrintPortrait}};
     nlohmann::ordered_json cols = nlohmann::ordered_json::array();
     for (int k = 0; k < coloane; ++k) {
         const auto& c = *definitie.Coloane[static_cast<std::size_t>(k)];
@@ -105,7 +105,7 @@ int ComandaAnnex(Argumente args) {
                         {"group1", c.Umbrela1},
                         {"group2", c.Umbrela2}});
     }
-    doc["columns"] = cols;
+    iesire["columns"] = cols;
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (int j = 0; j < linii; ++j) {
         nlohmann::ordered_json celule = nlohmann::ordered_json::array();
@@ -120,8 +120,8 @@ int ComandaAnnex(Argumente args) {
         }
         rows.push_back({{"code", ecran.CodLinie(j)}, {"cells", celule}});
     }
-    doc["lines"] = rows;
-    std::cout << doc.dump(1) << "\n";
+    iesire["lines"] = rows;
+    std::cout << iesire.dump(1) << "\n";
     return 0;
 }
 

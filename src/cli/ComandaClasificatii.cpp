@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-int ComandaClassifications(Argumente args) {
+int ComandaClassifications(TDocument& /*doc*/, Argumente args) {
     const std::string sursa = ScoateOptiune(args, "--source");
     VerificaPozitionale(args, 0, 0);
     SetDialog(std::make_shared<DialogPeEroareStandard>());

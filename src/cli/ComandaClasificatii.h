@@ -3,10 +3,14 @@
 
 #include "Comenzi.h"
 
+namespace dds {
+class TDocument;
+}
+
 namespace dds::cli {
 
 // One line "symbol: name" per funding source, or with --source per leaf functional line of that
 // source, in catalogue order.
-int ComandaClassifications(Argumente args);
+int ComandaClassifications(TDocument& doc, Argumente args);
 
 } // namespace dds::cli

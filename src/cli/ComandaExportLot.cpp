@@ -11,7 +11,7 @@
 
 namespace dds::cli {
 
-int ComandaExportLot(Argumente args) {
+int ComandaExportLot(TDocument& doc, Argumente args) {
     const std::string luna = ScoateOptiune(args, "--month");
     const std::string lot = ScoateOptiune(args, "--lot");
     const std::string destinatie = ScoateOptiune(args, "--dest");
@@ -20,10 +20,10 @@ int ComandaExportLot(Argumente args) {
         throw EroareUtilizare("export-lot cere --month M, --lot NNNN si --dest COD");
     }
     const int m = LunaDin(luna);
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TListaFisiereDeTransferat transfer;
-    std::cout << ExportaLot(banca, unitate, m, lot, destinatie, &transfer) << "\n";
+    std::cout << ExportaLot(doc, unitate, m, lot, destinatie, &transfer) << "\n";
     for (std::size_t i = 0; i < transfer.Count(); ++i) {
         std::cout << transfer[i].NumeFisierLocal << "\n";
     }

@@ -155,7 +155,7 @@ int Dump(Argumente args) {
 
 } // namespace
 
-int ComandaPicture(Argumente args) {
+int ComandaPicture(TDocument& /*doc*/, Argumente args) {
     if (args.empty()) {
         throw EroareUtilizare("lipseste subcomanda (build, dump)");
     }

@@ -82,14 +82,14 @@ private:
 
 } // namespace
 
-int ComandaPrint(Argumente args) {
+int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
     LunaDin(o.Anexa.Luna);
 
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
-    IncarcaEcranAnexa(banca, unitate, o.Anexa, ecran);
+    IncarcaEcranAnexa(doc, unitate, o.Anexa, ecran);
 
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace dds {
+class TDocument;
+}
+
 namespace dds::cli {
 
 using Argumente = std::vector<std::string>;
@@ -25,26 +29,26 @@ void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t m
 // A field of a TSV row: tabs and line ends inside a text would break the row, they become spaces.
 std::string CampTsv(std::string text);
 
-int ComandaParse(Argumente args);
-int ComandaEval(Argumente args);
-int ComandaMonth(Argumente args);
-int ComandaNew(Argumente args);
-int ComandaUnit(Argumente args);
-int ComandaParagraph(Argumente args);
-int ComandaSet(Argumente args);
-int ComandaExclude(Argumente args);
-int ComandaBackup(Argumente args);
-int ComandaRules(Argumente args);
-int ComandaMapping(Argumente args);
-int ComandaLotTemplate(Argumente args);
-int ComandaLotCheck(Argumente args);
-int ComandaAnnex(Argumente args);
-int ComandaPrint(Argumente args);
-int ComandaImport(Argumente args);
-int ComandaExportLot(Argumente args);
-int ComandaMedia(Argumente args);
-int ComandaBurn(Argumente args);
-int ComandaDrives(Argumente args);
-int ComandaPicture(Argumente args);
+int ComandaParse(TDocument& doc, Argumente args);
+int ComandaEval(TDocument& doc, Argumente args);
+int ComandaMonth(TDocument& doc, Argumente args);
+int ComandaNew(TDocument& doc, Argumente args);
+int ComandaUnit(TDocument& doc, Argumente args);
+int ComandaParagraph(TDocument& doc, Argumente args);
+int ComandaSet(TDocument& doc, Argumente args);
+int ComandaExclude(TDocument& doc, Argumente args);
+int ComandaBackup(TDocument& doc, Argumente args);
+int ComandaRules(TDocument& doc, Argumente args);
+int ComandaMapping(TDocument& doc, Argumente args);
+int ComandaLotTemplate(TDocument& doc, Argumente args);
+int ComandaLotCheck(TDocument& doc, Argumente args);
+int ComandaAnnex(TDocument& doc, Argumente args);
+int ComandaPrint(TDocument& doc, Argumente args);
+int ComandaImport(TDocument& doc, Argumente args);
+int ComandaExportLot(TDocument& doc, Argumente args);
+int ComandaMedia(TDocument& doc, Argumente args);
+int ComandaBurn(TDocument& doc, Argumente args);
+int ComandaDrives(TDocument& doc, Argumente args);
+int ComandaPicture(TDocument& doc, Argumente args);
 
 } // namespace dds::cli

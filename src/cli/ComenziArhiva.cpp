@@ -10,7 +10,7 @@
 #include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
-#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/Stergere.h"
 
 #include <filesystem>
@@ -18,14 +18,13 @@
 
 namespace dds::cli {
 
-int ComandaNew(Argumente args) {
+int ComandaNew(TDocument& doc, Argumente args) {
     const bool force = ScoateIndicator(args, "--force");
     VerificaPozitionale(args, 1, 1);
     if (!force && std::filesystem::exists(args[0])) {
         throw Eroare("Fisierul \"" + args[0] + "\" exista deja");
     }
-    ConfiguratorLunar();
-    BancaDeDateNoua().SaveToFile(args[0]);
+    doc.BancaNoua().SaveToFile(args[0]);
     return 0;
 }
 
@@ -68,19 +67,20 @@ namespace {
 
 // Removes a unit or one of its paragraphs as the unit windows do once the user has said yes: a
 // rolling backup copy of the archive first.
-int Sterge(const std::string& fisier, const std::string& cod, const std::string& item) {
-    TBancaDeDate& banca = DeschideArhiva(fisier);
+int Sterge(TDocument& doc, const std::string& fisier, const std::string& cod,
+           const std::string& item) {
+    TBancaDeDate& banca = DeschideArhiva(doc, fisier);
     const TStergere stergere = PregatesteStergerea(banca, cod, item);
     banca.SaveCopy(fisier);
-    StergeDinBanca(stergere);
-    SalveazaArhiva(BancaDeDate(), fisier);
+    StergeDinBanca(doc, stergere);
+    SalveazaArhiva(doc.Banca(), fisier);
     std::cout << stergere.Mesaj() << "\n";
     return 0;
 }
 
 } // namespace
 
-int ComandaUnit(Argumente args) {
+int ComandaUnit(TDocument& doc, Argumente args) {
     if (args.empty()) {
         throw EroareUtilizare("lipseste subcomanda (add, set, list, remove)");
     }
@@ -88,7 +88,7 @@ int ComandaUnit(Argumente args) {
     args.erase(args.begin());
     if (sub == "remove") {
         VerificaPozitionale(args, 2, 2);
-        return Sterge(args[0], args[1], {});
+        return Sterge(doc, args[0], args[1], {});
     }
     if (sub == "add") {
         TDateUnitateNoua d;
@@ -105,7 +105,7 @@ int ComandaUnit(Argumente args) {
         if (!areNume) {
             throw EroareUtilizare("unit add cere --name");
         }
-        TBancaDeDate& banca = DeschideArhiva(args[0]);
+        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         const std::string cod = AdaugaUnitate(banca, d).Cod;
         SalveazaArhiva(banca, args[0]);
         std::cout << cod << "\n";
@@ -120,7 +120,7 @@ int ComandaUnit(Argumente args) {
             }
         }
         VerificaPozitionale(args, 2, 2);
-        TBancaDeDate& banca = DeschideArhiva(args[0]);
+        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         for (const auto& [o, v] : valori) {
             const std::string opt = o;
@@ -138,7 +138,7 @@ int ComandaUnit(Argumente args) {
     }
     if (sub == "list") {
         VerificaPozitionale(args, 1, 1);
-        TBancaDeDate& banca = DeschideArhiva(args[0]);
+        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         for (const auto& u : banca.ListaUnitati) {
             std::cout << u->Cod << "\t" << u->Denumire << "\t" << u->CodFiscal << "\n";
         }
@@ -147,7 +147,7 @@ int ComandaUnit(Argumente args) {
     throw EroareUtilizare("subcomanda necunoscuta: " + sub);
 }
 
-int ComandaParagraph(Argumente args) {
+int ComandaParagraph(TDocument& doc, Argumente args) {
     if (args.empty()) {
         throw EroareUtilizare("lipseste subcomanda (add, list, remove)");
     }
@@ -155,7 +155,7 @@ int ComandaParagraph(Argumente args) {
     args.erase(args.begin());
     if (sub == "remove") {
         VerificaPozitionale(args, 3, 3);
-        return Sterge(args[0], args[1], args[2]);
+        return Sterge(doc, args[0], args[1], args[2]);
     }
     if (sub == "add") {
         VerificaPozitionale(args, 3, 3);
@@ -163,7 +163,7 @@ int ComandaParagraph(Argumente args) {
             throw Eroare("Paragraful \"" + args[2] +
                          "\" nu este de forma cod buget/clasificatie functionala (02/51.02.01)");
         }
-        TBancaDeDate& banca = DeschideArhiva(args[0]);
+        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         const std::string mesaj = AdaugaParagraf(u, args[2]);
         SalveazaArhiva(banca, args[0]);
@@ -172,7 +172,7 @@ int ComandaParagraph(Argumente args) {
     }
     if (sub == "list") {
         VerificaPozitionale(args, 2, 2);
-        TBancaDeDate& banca = DeschideArhiva(args[0]);
+        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         for (const auto& item : u.ListaConfig.ByGUID("CONFIG_CF").Config) {
             std::cout << item << "\n";
@@ -182,7 +182,7 @@ int ComandaParagraph(Argumente args) {
     throw EroareUtilizare("subcomanda necunoscuta: " + sub);
 }
 
-int ComandaSet(Argumente args) {
+int ComandaSet(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 4, 4);
     const std::string& referinta = args[2];
     const auto suma = CitesteZecimal(args[3]);
@@ -194,7 +194,7 @@ int ComandaSet(Argumente args) {
     if (dynamic_cast<const TExpresieDataRef*>(arbore.get()) == nullptr) {
         throw Eroare("Textul \"" + referinta + "\" nu este o referinta la o celula");
     }
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     banca.UnitateImplicita = &UnitateaDin(banca, args[1]);
     const PCelula celula = CompileazaFormula(banca, referinta, referinta, false);
     if (celula->IsReadOnly()) {
@@ -205,7 +205,7 @@ int ComandaSet(Argumente args) {
     return 0;
 }
 
-int ComandaExclude(Argumente args) {
+int ComandaExclude(TDocument& doc, Argumente args) {
     const std::string luna = ScoateOptiune(args, "--month");
     VerificaPozitionale(args, 3, 3);
     if (luna.empty()) {
@@ -215,16 +215,16 @@ int ComandaExclude(Argumente args) {
     if (args[2] != "on" && args[2] != "off") {
         throw EroareUtilizare("exclude cere on sau off");
     }
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] =
         args[2] == "on";
     SalveazaArhiva(banca, args[0]);
     return 0;
 }
 
-int ComandaBackup(Argumente args) {
+int ComandaBackup(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 1, 1);
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     banca.SaveCopy(args[0]);
     return 0;
 }

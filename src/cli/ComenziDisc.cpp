@@ -38,7 +38,7 @@ std::string TextStare(const TVerificareMedia& v) {
 
 } // namespace
 
-int ComandaMedia(Argumente args) {
+int ComandaMedia(TDocument& /*doc*/, Argumente args) {
     const std::string drive = ScoateOptiune(args, "--drive");
     VerificaPozitionale(args, 0, 0);
     if (drive.empty()) {
@@ -52,7 +52,7 @@ int ComandaMedia(Argumente args) {
     return 0;
 }
 
-int ComandaBurn(Argumente args) {
+int ComandaBurn(TDocument& /*doc*/, Argumente args) {
     const std::string drive = ScoateOptiune(args, "--drive");
     VerificaPozitionale(args, 1, 1000000);
     if (drive.empty()) {
@@ -79,7 +79,7 @@ int ComandaBurn(Argumente args) {
     return 0;
 }
 
-int ComandaDrives(Argumente args) {
+int ComandaDrives(TDocument& /*doc*/, Argumente args) {
     VerificaPozitionale(args, 0, 0);
     SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
     SetDispozitive(DispozitiveSistem());

@@ -12,7 +12,7 @@
 
 namespace dds::cli {
 
-int ComandaMapping(Argumente args) {
+int ComandaMapping(TDocument& /*doc*/, Argumente args) {
     const std::string sf = ScoateOptiune(args, "--sf");
     const bool areSf = !sf.empty();
     VerificaPozitionale(args, 0, 1);
@@ -22,7 +22,7 @@ int ComandaMapping(Argumente args) {
     return 0;
 }
 
-int ComandaLotTemplate(Argumente args) {
+int ComandaLotTemplate(TDocument& /*doc*/, Argumente args) {
     const std::string dosar = ScoateOptiune(args, "--out");
     VerificaPozitionale(args, 0, 0);
     if (dosar.empty()) {
@@ -33,7 +33,7 @@ int ComandaLotTemplate(Argumente args) {
     return 0;
 }
 
-int ComandaLotCheck(Argumente args) {
+int ComandaLotCheck(TDocument& /*doc*/, Argumente args) {
     VerificaPozitionale(args, 1, 1);
     const TTabelDbf tabel = TTabelDbf::Deschide(args[0]);
     std::string defect;

@@ -7,22 +7,23 @@
 #include "formula/Compilator.h"
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
+#include "monthly/Document.h"
 
 #include <iostream>
 
 namespace dds::cli {
 
-int ComandaParse(Argumente args) {
+int ComandaParse(TDocument& /*doc*/, Argumente args) {
     VerificaPozitionale(args, 1, 1);
     std::cout << TParserExp().Parse(args[0])->Print() << "\n";
     return 0;
 }
 
-int ComandaEval(Argumente args) {
+int ComandaEval(TDocument& doc, Argumente args) {
     const std::string arhiva = ScoateOptiune(args, "--archive");
     const std::string unitate = ScoateOptiune(args, "--unit");
     VerificaPozitionale(args, 1, 1);
-    TBancaDeDate& banca = arhiva.empty() ? BancaDeDate() : DeschideArhiva(arhiva);
+    TBancaDeDate& banca = arhiva.empty() ? doc.Banca() : DeschideArhiva(doc, arhiva);
     if (!unitate.empty()) {
         banca.UnitateImplicita = banca.ListaUnitati.UnitateCuId(unitate);
         if (banca.UnitateImplicita == nullptr) {

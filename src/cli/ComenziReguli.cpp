@@ -42,14 +42,14 @@ void Refuza(const std::optional<std::string>& motiv) {
 
 } // namespace
 
-int ComandaRulesShow(Argumente args) {
+int ComandaRulesShow(TDocument& doc, Argumente args) {
     const std::string luna = ScoateOptiune(args, "--month");
     VerificaPozitionale(args, 2, 2);
     if (luna.empty()) {
         throw EroareUtilizare("rules show cere --month");
     }
     const int m = LunaDin(luna);
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
     const auto& lunara = u.TrimCOnfigLuna[static_cast<std::size_t>(m - 1)];
     ArataLista("program", banca.KvoTrimDefault);
@@ -64,7 +64,7 @@ int ComandaRulesShow(Argumente args) {
     return 0;
 }
 
-int ComandaRulesSet(Argumente args) {
+int ComandaRulesSet(TDocument& doc, Argumente args) {
     const bool nivelUnitate = ScoateIndicator(args, "--unit-level");
     const std::string luna = ScoateOptiune(args, "--month");
     const std::string capitol = ScoateOptiune(args, "--chapter");
@@ -90,7 +90,7 @@ int ComandaRulesSet(Argumente args) {
         throw EroareUtilizare("--follow se aplica numai capitolului *");
     }
 
-    TBancaDeDate& banca = DeschideArhiva(args[0]);
+    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
     TListaElemConfig& lista =
         nivelUnitate ? u.TrimConfig : u.TrimCOnfigLuna[static_cast<std::size_t>(LunaDin(luna) - 1)];
@@ -145,17 +145,17 @@ int ComandaRulesSet(Argumente args) {
     return 0;
 }
 
-int ComandaRules(Argumente args) {
+int ComandaRules(TDocument& doc, Argumente args) {
     if (args.empty()) {
         throw EroareUtilizare("lipseste subcomanda (show, set)");
     }
     const std::string sub = args[0];
     args.erase(args.begin());
     if (sub == "show") {
-        return ComandaRulesShow(std::move(args));
+        return ComandaRulesShow(doc, std::move(args));
     }
     if (sub == "set") {
-        return ComandaRulesSet(std::move(args));
+        return ComandaRulesSet(doc, std::move(args));
     }
     throw EroareUtilizare("subcomanda necunoscuta: " + sub);
 }

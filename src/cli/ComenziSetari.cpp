@@ -10,7 +10,7 @@
 
 namespace dds::cli {
 
-int ComandaMonth(Argumente args) {
+int ComandaMonth(TDocument& /*doc*/, Argumente args) {
     VerificaPozitionale(args, 0, 1);
     SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
     TConfigGeneralitati& config = ConfigGeneralitati();

@@ -5,6 +5,7 @@
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/TabelGUI.h"
 
 #include <map>
@@ -30,12 +31,13 @@ bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& o) {
     return !o.Luna.empty() && !o.Item.empty() && TipuriAnexa().count(o.Anexa) != 0;
 }
 
-const TTabelGUI& IncarcaEcranAnexa(TBancaDeDate& banca, TUnitate& unitate, const TOptiuniAnexa& o,
+const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate, const TOptiuniAnexa& o,
                                    TEcranTabel& ecran) {
+    TBancaDeDate& banca = document.Banca();
     const int m = LunaDin(o.Luna);
     banca.UnitateImplicita = &unitate;
     const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-    TPerCapitol& intrare = ConfiguratorLunar().ListaCF.WithCf(mm + "-" + o.Item, &unitate);
+    TPerCapitol& intrare = document.Lunar().ListaCF.WithCf(mm + "-" + o.Item, &unitate);
     const TTabelGUI& definitie = DefinitieAnexa(intrare, TipuriAnexa().at(o.Anexa));
     ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
     return definitie;

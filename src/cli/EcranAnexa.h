@@ -11,6 +11,7 @@
 
 namespace dds {
 class TBancaDeDate;
+class TDocument;
 class TTabelGUI;
 class TUnitate;
 } // namespace dds
@@ -29,7 +30,7 @@ bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& optiuni);
 
 // The annex screen of the entry, for UNIT (which becomes the current unit), loaded into `ecran`;
 // returns the screen's definition.
-const TTabelGUI& IncarcaEcranAnexa(TBancaDeDate& banca, TUnitate& unitate,
+const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate,
                                    const TOptiuniAnexa& optiuni, TEcranTabel& ecran);
 
 } // namespace dds::cli

@@ -4,6 +4,7 @@
 #include "Comenzi.h"
 
 #include "baza/Eroare.h"
+#include "monthly/Document.h"
 #include "platform/Versiune.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ const char* kUtilizare =
 
 int main(int argc, char** argv) {
     using namespace dds::cli;
-    const std::map<std::string, std::function<int(Argumente)>> comenzi = {
+    const std::map<std::string, std::function<int(dds::TDocument&, Argumente)>> comenzi = {
         {"parse", ComandaParse},
         {"eval", ComandaEval},
         {"month", ComandaMonth},
@@ -99,7 +100,10 @@ int main(int argc, char** argv) {
     }
     Argumente args(argv + 2, argv + argc);
     try {
-        return comenzi.at(argv[1])(std::move(args));
+        // The one document of the run: the archive a command opens, its configurators, the
+        // services.
+        dds::TDocument document;
+        return comenzi.at(argv[1])(document, std::move(args));
     } catch (const EroareUtilizare& e) {
         std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << kUtilizare;
         return 2;

@@ -46,7 +46,6 @@ protected:
         u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.02"};
         U = &Banca.ListaUnitati.Add(std::move(u));
     }
-    ~AnexeTest() override { SetAfiseazaTabel({}); }
 
     std::unique_ptr<TPerCapitol> Intrare(int luna, const std::string& item = "02/51.02.01") {
         auto pc = std::make_unique<TPerCapitol>();
@@ -60,6 +59,7 @@ protected:
     }
 
     TBancaDeDate Banca;
+    TConfiguratorLunar Lunar;
     TUnitate* U = nullptr;
     const TListaLiniiTabelLunar Linii;
 };
@@ -372,23 +372,25 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
         TUnitate* Unitate;
     };
     std::vector<Aratat> aratate;
-    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate* u) { aratate.push_back({&d, u}); });
+    const TAfiseazaTabel arata = [&](TTabelGUI& d, TUnitate* u) {
+        aratate.push_back({&d, u});
+    };
     auto pc = Intrare(3);
-    ClicPeCapitol(*pc);
-    ClicPeCapitol(*pc);
+    ClicPeCapitol(*pc, arata);
+    ClicPeCapitol(*pc, arata);
     ASSERT_EQ(aratate.size(), 2u);
     EXPECT_EQ(aratate[0].Definitie, aratate[1].Definitie);
     EXPECT_EQ(aratate[0].Definitie, pc->PerSituatie(3).Gui.get());
     EXPECT_EQ(aratate[0].Unitate, U);
 
-    const std::pair<void (*)(TPerCapitol&), std::string> comenzi[] = {
+    const std::pair<void (*)(TPerCapitol&, const TAfiseazaTabel&), std::string> comenzi[] = {
         {ClicPeEditorTrimA, "Anexa 2a)"},
         {ClicPeEditorTrimB, "Anexa 2b)"},
         {ClicPeEditorTrimC, "Anexa 2c)"},
         {ClicPeEditorTrimComplex, "Anexa 2a+2b+2c)"}};
     for (const auto& [comanda, titlu] : comenzi) {
         aratate.clear();
-        comanda(*pc);
+        comanda(*pc, arata);
         ASSERT_EQ(aratate.size(), 1u) << titlu;
         EXPECT_EQ(aratate[0].Definitie->TitluDreapta, titlu);
     }
@@ -398,27 +400,27 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
     tacut->NuAfisezTabel = true;
     aratate.clear();
     for (auto* comanda : {ClicPeCapitol, ClicPeEditorTrimA, ClicPeEditorTrimB, ClicPeEditorTrimC}) {
-        comanda(*tacut);
+        comanda(*tacut, arata);
     }
     EXPECT_TRUE(aratate.empty());
     const TPerSituatie& s = tacut->PerSituatie(6);
     EXPECT_TRUE(s.Gui && s.Gui2a && s.Gui2b && s.Gui2c);
-    ClicPeEditorTrimComplex(*tacut);
+    ClicPeEditorTrimComplex(*tacut, arata);
     ASSERT_EQ(aratate.size(), 1u);
     EXPECT_EQ(aratate[0].Definitie, s.Gui2abc.get());
 
     // Without a shell nothing is shown and nothing fails.
-    SetAfiseazaTabel({});
-    EXPECT_NO_THROW(ClicPeCapitol(*Intrare(4)));
+    EXPECT_NO_THROW(ClicPeCapitol(*Intrare(4), {}));
 }
 
 TEST_F(AnexeTest, RegisteredCommandsAreTheConfiguratorsAnnexCommands) {
-    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
-    const TComenziLunare inainte = comenzi;
-    InregistreazaAnexe();
-    InregistreazaAnexe();
+    TComenziLunare& comenzi = Lunar.Comenzi;
     std::vector<std::string> titluri;
-    SetAfiseazaTabel([&](TTabelGUI& d, TUnitate*) { titluri.push_back(d.TitluDreapta); });
+    const TAfiseazaTabel arata = [&](TTabelGUI& d, TUnitate*) {
+        titluri.push_back(d.TitluDreapta);
+    };
+    InregistreazaAnexe(comenzi, arata);
+    InregistreazaAnexe(comenzi, arata);
     auto pc = Intrare(9);
     for (const auto* c : {&comenzi.Anexa2, &comenzi.Anexa2a, &comenzi.Anexa2b, &comenzi.Anexa2c,
                           &comenzi.Anexa2abc}) {
@@ -426,7 +428,6 @@ TEST_F(AnexeTest, RegisteredCommandsAreTheConfiguratorsAnnexCommands) {
     }
     EXPECT_EQ(titluri, (std::vector<std::string>{"Anexa 2)", "Anexa 2a)", "Anexa 2b)", "Anexa 2c)",
                                                  "Anexa 2a+2b+2c)"}));
-    comenzi = inainte;
 }
 
 // ---- formulas against generated tables ----
@@ -436,7 +437,7 @@ namespace {
 class AnexeCalculTest : public AnexeTest {
 protected:
     AnexeCalculTest() {
-        ConfiguratorLunar().GenereazaTabele(Banca, *U);
+        Lunar.GenereazaTabele(Banca, *U);
         Banca.UnitateImplicita = U;
     }
     PCelula Cell(const std::string& formula) {

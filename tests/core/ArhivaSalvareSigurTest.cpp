@@ -71,8 +71,7 @@ protected:
           Fisier((Dosar / "DDSDB.ch17").string()), ZiCopie(Fisier + "_bk_45306") {
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
-        configuratoare_ = std::exchange(ListaConfiguratoare().Elemente, {});
-        ListaConfiguratoare().Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
+        Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
         SetCeas(std::make_shared<CeasFix>());
         SetProgres(Progres);
 
@@ -91,7 +90,6 @@ protected:
     }
     ~ArhivaSalvareSigura() override {
         SetInjectorDefecte(nullptr);
-        ListaConfiguratoare().Elemente = std::move(configuratoare_);
         SetCeas(nullptr);
         SetProgres(nullptr);
         std::error_code ec;
@@ -122,6 +120,7 @@ protected:
         const std::string octeti = Citeste(Fisier);
         EXPECT_TRUE(octeti == Vechi || octeti == Nou) << "the archive is neither old nor new";
         TBancaDeDate b;
+        b.Configuratoare = Banca.Configuratoare;
         ASSERT_NO_THROW(b.LoadFromFile(Fisier));
         ASSERT_EQ(b.ListaUnitati.Count(), 2u);
         const bool nou = octeti == Nou;
@@ -138,7 +137,6 @@ protected:
     std::shared_ptr<ProgresNumarat> Progres = std::make_shared<ProgresNumarat>();
 
 private:
-    std::vector<std::shared_ptr<TConfigurator>> configuratoare_;
 };
 
 } // namespace

@@ -131,13 +131,11 @@ protected:
           Fisier((Dosar / "DDSDB.ch17").string()) {
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
-        configuratoare_ = std::exchange(ListaConfiguratoare().Elemente, {});
-        ListaConfiguratoare().Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
+        Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
         SetCeas(Ceas);
         SetProgres(Progres);
     }
     ~Arhiva() override {
-        ListaConfiguratoare().Elemente = std::move(configuratoare_);
         SetCeas(nullptr);
         SetProgres(nullptr);
         std::error_code ec;
@@ -152,6 +150,7 @@ protected:
 
     std::unique_ptr<TBancaDeDate> Incarca(const std::string& fisier) {
         auto b = std::make_unique<TBancaDeDate>();
+        b->Configuratoare = Banca.Configuratoare;
         b->LoadFromFile(fisier);
         return b;
     }
@@ -198,7 +197,6 @@ protected:
     std::shared_ptr<ProgresInregistrat> Progres = std::make_shared<ProgresInregistrat>();
 
 private:
-    std::vector<std::shared_ptr<TConfigurator>> configuratoare_;
 };
 
 using CampText = std::string TUnitate::*;
@@ -501,6 +499,7 @@ TEST_F(Arhiva, EveryTruncatedArchiveFailsWithTheReadError) {
         SCOPED_TRACE(n);
         Scrie(Fisier, octeti.substr(0, n));
         TBancaDeDate b;
+        b.Configuratoare = Banca.Configuratoare;
         EXPECT_EROARE(b.LoadFromFile(Fisier),
                       n < magie ? "Fisierul \"" + Fisier + "\" nu este valid"
                                 : "Eroare la citire: sfarsit neasteptat al datelor");
@@ -602,8 +601,10 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.caz);
         TBancaDeDate neatinsa;
+        neatinsa.Configuratoare = Banca.Configuratoare;
         neatinsa.LoadFromBytes(c.octeti, "x.ch17");
         TBancaDeDate folosita;
+        folosita.Configuratoare = Banca.Configuratoare;
         folosita.LoadFromBytes(c.octeti, "x.ch17");
         for (const auto& u : folosita.ListaUnitati) {
             EXPECT_GT(u->ListaTabele.Count(), 0u);
@@ -614,6 +615,7 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
         EXPECT_FALSE(folosita.Modificat());
     }
     TBancaDeDate b;
+    b.Configuratoare = Banca.Configuratoare;
     b.LoadFromBytes(scrisa, "x.ch17");
     EXPECT_EQ(ContinutArhiva(b), scrisa);
     (void)b.ListaUnitati[1].ListaTabele.Count();

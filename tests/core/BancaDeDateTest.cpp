@@ -185,25 +185,11 @@ public:
 } // namespace
 
 TEST_F(Referinte, PrepTabAsksEveryConfiguratorForEveryUnit) {
-    ListaConfiguratoare().Adauga(std::make_unique<ConfiguratorDeTest>(Sablon));
+    Banca.Configuratoare.Adauga(std::make_unique<ConfiguratorDeTest>(Sablon));
     Banca.PrepTab();
     Banca.PrepTab(); // tables that exist are left alone
-    ListaConfiguratoare().Goleste();
     EXPECT_NE(Banca.ListaUnitati[0].ListaTabele.TabCuId("P"), nullptr);
     EXPECT_EQ(Banca.ListaUnitati[1].ListaTabele.Count(), 4u);
-}
-
-TEST(BancaProces, ReplacementGivesANewEmptyBank) {
-    TBancaDeDate& prima = BancaDeDate();
-    EXPECT_EQ(&prima, &BancaDeDate());
-    auto u = std::make_unique<TUnitate>(&prima);
-    u->Cod = "X";
-    prima.ListaUnitati.Add(std::move(u));
-    prima.SetModificat(true);
-    TBancaDeDate& noua = BancaDeDateNoua();
-    EXPECT_EQ(&noua, &BancaDeDate());
-    EXPECT_EQ(noua.ListaUnitati.Count(), 0u);
-    EXPECT_FALSE(noua.Modificat());
 }
 
 TEST_F(Referinte, KeyedConfigurationFindsOrAppends) {

@@ -3,6 +3,7 @@
 
 #include "engine/Configurator.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "platform/Dialog.h"
 
 #include <algorithm>
@@ -248,25 +249,38 @@ TEST_F(ConfiguratorLunarTabele, AdaugaParagrafAppendsOnceWithoutRegardToCase) {
     EXPECT_NE(u.ListaTabele.TabCuId("A/0251020A"), nullptr);
 }
 
-TEST(ConfiguratorLunarProces, TheOneMonthlyConfiguratorStaysInTheProcessList) {
-    TConfiguratorLunar& c = ConfiguratorLunar();
-    EXPECT_EQ(&ConfiguratorLunar(), &c);
-    EXPECT_TRUE(ListaConfiguratoare().Contine(&c));
-    ListaConfiguratoare().Goleste();
-    EXPECT_FALSE(ListaConfiguratoare().Contine(&c));
-    EXPECT_EQ(&ConfiguratorLunar(), &c);
-    EXPECT_EQ(std::count_if(ListaConfiguratoare().Elemente.begin(),
-                            ListaConfiguratoare().Elemente.end(),
-                            [&](const auto& e) { return e.get() == &c; }),
-              1);
+TEST(Document, EveryBankOfTheDocumentMakesTheMonthlyTablesAndAReplacementDropsItsCaches) {
+    TDocument document;
+    TBancaDeDate& prima = document.Banca();
+    ASSERT_EQ(prima.Configuratoare.Elemente.size(), 1u);
+    EXPECT_EQ(prima.Configuratoare.Elemente[0].get(), &document.Lunar());
 
-    TBancaDeDate banca;
-    auto u = std::make_unique<TUnitate>(&banca);
+    // A bank loaded aside has the same configurators, and is the document's only once replaced.
+    std::unique_ptr<TBancaDeDate> aparte = document.BancaGoala();
+    EXPECT_EQ(aparte->Configuratoare.Elemente, prima.Configuratoare.Elemente);
+    EXPECT_EQ(&document.Banca(), &prima);
+    auto u = std::make_unique<TUnitate>(aparte.get());
     u->Cod = "P1";
     u->ListaConfig.ByGUID("CONFIG_CF").Config = {"02/51.02.01"};
-    TUnitate& unitate = banca.ListaUnitati.Add(std::move(u));
-    banca.PrepTab();
+    TUnitate& unitate = aparte->ListaUnitati.Add(std::move(u));
+    aparte->PrepTab();
     EXPECT_EQ(unitate.ListaTabele.Count(), 34u);
+
+    document.Lunar().ListaCF.WithCf("03-02/51.02.01", &unitate);
+    document.Stergeri.emplace_back();
+    int actiuni = 0;
+    document.LaInlocuireaBancii([&] { ++actiuni; });
+    TBancaDeDate& noua = document.InlocuiesteBanca(std::move(aparte));
+    EXPECT_EQ(&document.Banca(), &noua);
+    EXPECT_EQ(&noua.ListaUnitati[0], &unitate);
+    EXPECT_EQ(document.Lunar().ListaCF.Count(), 0u);
+    EXPECT_TRUE(document.Stergeri.empty());
+    EXPECT_EQ(actiuni, 1);
+
+    TBancaDeDate& goala = document.BancaNoua();
+    EXPECT_EQ(goala.ListaUnitati.Count(), 0u);
+    EXPECT_FALSE(goala.Modificat());
+    EXPECT_EQ(actiuni, 2);
 }
 
 // ---- menus ----

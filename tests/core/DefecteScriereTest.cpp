@@ -57,17 +57,14 @@ int FiecareOperatieEsuata(
 
 class DefecteExportLot : public ::testing::Test {
 protected:
-    DefecteExportLot() : U(&AdaugaUnitateU1(Banca)) {
+    DefecteExportLot() : U(&AdaugaUnitateU1(Doc)) {
         U->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01"};
         Scrie("1000");
-        ExportaLot(Banca, *U, 2, "1234", "4210", nullptr);
+        ExportaLot(Doc, *U, 2, "1234", "4210", nullptr);
         Vechi = Continut(Dosar());
         Scrie("2500");
     }
-    ~DefecteExportLot() override {
-        SetInjectorDefecte(nullptr);
-        ConfiguratorLunar().ListaCF.Clear();
-    }
+    ~DefecteExportLot() override { SetInjectorDefecte(nullptr); }
 
     void Scrie(const char* lei) {
         CompileazaFormula(Banca, "{100101/AN@A/02510201@U1}", "", false)
@@ -76,7 +73,8 @@ protected:
     fs::path Dosar() const { return DosarProgram.Cale() / "ExportFinante" / "1234"; }
 
     DosarProgramLot DosarProgram;
-    TBancaDeDate Banca;
+    TDocument Doc;
+    TBancaDeDate& Banca = Doc.Banca();
     TUnitate* U;
     std::map<std::string, std::string> Vechi;
 };
@@ -87,7 +85,7 @@ TEST_F(DefecteExportLot, AnyFailingWriteKeepsThePreviousBatchAndIsReported) {
     ASSERT_EQ(Vechi.size(), 2u);
     TListaFisiereDeTransferat transfer;
     const int operatii = FiecareOperatieEsuata(
-        [&] { transfer.Clear(); }, [&] { ExportaLot(Banca, *U, 2, "1234", "4210", &transfer); },
+        [&] { transfer.Clear(); }, [&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); },
         [&](bool esuat, const std::string& mesaj) {
             if (esuat) {
                 const std::string dbf = (Dosar() / "LOT1234.DBF").string();
@@ -126,7 +124,7 @@ TEST_F(DefecteExportLot, ABatchFileReplacedByAFolderIsReportedAndNothingIsReplac
     fs::remove(Dosar() / "LOT1234.DBF");
     fs::create_directories(Dosar() / "LOT1234.DBF" / "x");
     TListaFisiereDeTransferat transfer;
-    EXPECT_EQ(MesajEroare([&] { ExportaLot(Banca, *U, 2, "1234", "4210", &transfer); }),
+    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); }),
               "Nu pot inlocui fisierul " + (Dosar() / "LOT1234.DBF").string());
     EXPECT_EQ(transfer.Count(), 0u);
     EXPECT_TRUE(fs::is_directory(Dosar() / "LOT1234.DBF" / "x"));
@@ -136,7 +134,7 @@ TEST_F(DefecteExportLot, ABatchFileReplacedByAFolderIsReportedAndNothingIsReplac
     // The folder of the batch replaced by a file: it cannot be made.
     fs::remove_all(Dosar());
     ScrieTot(Dosar(), "fisier");
-    EXPECT_EQ(MesajEroare([&] { ExportaLot(Banca, *U, 2, "1234", "4210", &transfer); }),
+    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); }),
               "Nu pot crea dosarul " + Dosar().string());
     EXPECT_EQ(CitesteTot(Dosar()), "fisier");
 }

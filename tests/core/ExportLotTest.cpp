@@ -72,11 +72,8 @@ std::vector<std::pair<std::string, std::uint32_t>> IndexDump(const fs::path& cdx
 
 class ExportLotTest : public ::testing::Test {
 protected:
-    ExportLotTest() : U(&AdaugaUnitateU1(Banca)) {}
-    ~ExportLotTest() override {
-        ConfiguratorLunar().ListaCF.Clear();
-        SetDialog(nullptr);
-    }
+    ExportLotTest() : U(&AdaugaUnitateU1(Doc)) {}
+    ~ExportLotTest() override { SetDialog(nullptr); }
 
     void Scrie(const std::string& ref, const char* lei) {
         CompileazaFormula(Banca, ref, ref, false)->SetValue(Lei(lei));
@@ -90,7 +87,7 @@ protected:
     // 6 to 8 under form 21, annexes 2a, 2b, 2c value 6 under forms 22, 23, 24.
     std::map<std::string, std::vector<Currency>> FiguriAnexe(const std::string& item, int luna) {
         std::map<std::string, std::vector<Currency>> r;
-        TPerCapitol& pc = ConfiguratorLunar().ListaCF.WithCf(
+        TPerCapitol& pc = Doc.Lunar().ListaCF.WithCf(
             (luna < 10 ? "0" : "") + std::to_string(luna) + "-" + item, U);
         pc.NuAfisezTabel = true;
         const std::pair<TTipAnexa, std::string> anexe[] = {{TTipAnexa::Anexa2, "21"},
@@ -118,7 +115,8 @@ protected:
 
     DosarProgramLot DosarProgram;
     const fs::path Program = DosarProgram.Cale();
-    TBancaDeDate Banca;
+    TDocument Doc;
+    TBancaDeDate& Banca = Doc.Banca();
     TUnitate* U;
 };
 
@@ -134,7 +132,7 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
 
     TListaFisiereDeTransferat transfer;
     // Paragraph 02/51.02.02 comes first in the unit's list; the sorted items put 51.02.01 first.
-    EXPECT_EQ(ExportaLot(Banca, *U, 3, " 1234 ", "4210", &transfer),
+    EXPECT_EQ(ExportaLot(Doc, *U, 3, " 1234 ", "4210", &transfer),
               "Export in programul de finante: total=328;gasite=164;inserate=6");
     EXPECT_EQ(Banca.UnitateImplicita, nullptr);
 
@@ -239,7 +237,7 @@ TEST_F(ExportLotTest, FebruaryUsesTheAnnex2TemplateOnly) {
     Scrie("{100101/AN@A/02510201@U1}", "1000");
     Scrie("{100101/LUNA@L/02510201/01@U1}", "100");
     Scrie("{100101/LUNA@L/02510201/02@U1}", "110");
-    EXPECT_EQ(ExportaLot(Banca, *U, 2, "0007", "12", nullptr),
+    EXPECT_EQ(ExportaLot(Doc, *U, 2, "0007", "12", nullptr),
               "Export in programul de finante: total=41;gasite=41;inserate=0");
     const TTabelDbf t = TTabelDbf::Deschide(Lot("0007"));
     ASSERT_EQ(t.NumarInregistrari(), 41u);
@@ -255,7 +253,7 @@ TEST_F(ExportLotTest, FebruaryUsesTheAnnex2TemplateOnly) {
         }
     }
     // A second export replaces the batch files instead of adding to them.
-    EXPECT_EQ(ExportaLot(Banca, *U, 2, "0007", "12", nullptr),
+    EXPECT_EQ(ExportaLot(Doc, *U, 2, "0007", "12", nullptr),
               "Export in programul de finante: total=41;gasite=41;inserate=0");
 }
 
@@ -284,7 +282,7 @@ TEST_F(ExportLotTest, WindowChecksInOrder) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.Lot + std::string(" / ") + c.Cod);
         EXPECT_EROARE(VerificaCampuriExportLot(U, c.Lot, c.Cod), c.Mesaj);
-        EXPECT_EROARE(ExportaLot(Banca, *U, 3, c.Lot, c.Cod, nullptr), c.Mesaj);
+        EXPECT_EROARE(ExportaLot(Doc, *U, 3, c.Lot, c.Cod, nullptr), c.Mesaj);
     }
     EXPECT_FALSE(fs::exists(Program / "ExportFinante"));
 
@@ -311,7 +309,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         s.Salveaza();
     }
     TListaFisiereDeTransferat transfer;
-    EXPECT_EROARE(ExportaLot(Banca, *U, 3, "1234", "4210", &transfer),
+    EXPECT_EROARE(ExportaLot(Doc, *U, 3, "1234", "4210", &transfer),
                   "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 01 "
                   "si 02");
     EXPECT_EQ(transfer.Count(), 0u);
@@ -331,7 +329,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         }
         s.Salveaza();
     }
-    EXPECT_EROARE(ExportaLot(Banca, *U, 1, "1234", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
                   "NU pot determina CODORD; Fisierul LOT nu a fost initializat?");
 
     // A template record with another number of values than the prepared record.
@@ -344,12 +342,12 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         s.Scrie(3, "NRVAL", TValoareDbf::DinIntreg(2));
         s.Salveaza();
     }
-    EXPECT_EROARE(ExportaLot(Banca, *U, 1, "1234", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
                   "Diferenta la numarul de coloane de date!");
 
     // A missing template says what to do, before any folder of the batch is made.
     fs::remove(Program / "LOT0000.CDX");
-    EXPECT_EROARE(ExportaLot(Banca, *U, 6, "5678", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, 6, "5678", "4210", nullptr),
                   "Fisierul " + (Program / "LOT0000.CDX").string() +
                       " nu exista!\nSabloanele loturilor (LOT0000 si LOT0001, fisierele .DBF si "
                       ".CDX) trebuie sa fie in dosarul programului, " +

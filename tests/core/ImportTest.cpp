@@ -3,6 +3,7 @@
 
 #include "engine/ListaElemConfig.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/Import.h"
 
 #include <cstdlib>
@@ -69,10 +70,6 @@ protected:
         fs::create_directories(Dosar);
     }
     ~ImportTest() override { fs::remove_all(Dosar); }
-    void SetUp() override {
-        CuDialog::SetUp();
-        ConfiguratorLunar();
-    }
 
     TUnitate& AdaugaUnitate(TBancaDeDate& banca, const std::vector<std::string>& iteme = {}) {
         auto u = std::make_unique<TUnitate>(&banca);
@@ -104,7 +101,8 @@ protected:
     }
 
     fs::path Dosar;
-    TBancaDeDate Banca;
+    TDocument Doc;
+    TBancaDeDate& Banca = Doc.Banca();
 };
 
 } // namespace
@@ -250,6 +248,7 @@ TEST_F(ImportTest, EveryEncodingImportsTheSameFigures) {
                                        {"c.txt", le},
                                        {"d.txt", be}}) {
         TBancaDeDate banca;
+        banca.Configuratoare = Banca.Configuratoare;
         TUnitate& u = AdaugaUnitate(banca);
         D->Raspunsuri = {TRaspuns::Da};
         ImportaDinPraxel(banca, u, ScrieFisier(nume, octeti));
@@ -458,25 +457,24 @@ TEST_F(ImportTest, AMalformedFileChangesNothing) {
 
 TEST_F(ImportTest, TheMenuCommandImportsTheStandardFileIntoTheCurrentUnit) {
     const MediuTemporar mediu(Dosar);
-    InregistreazaImport();
-    InregistreazaImport();
-    TBancaDeDate& banca = BancaDeDateNoua();
+    InregistreazaImport(Doc);
+    InregistreazaImport(Doc);
+    TBancaDeDate& banca = Doc.BancaNoua();
     TUnitate& u = AdaugaUnitate(banca);
     fs::copy_file(kFixturi / "paragraf.txt", FisierExportPraxel(),
                   fs::copy_options::overwrite_existing);
 
     // Without a current unit the command does nothing, not even ask.
-    ConfiguratorLunar().Comenzi.Import(ConfiguratorLunar());
+    Doc.Lunar().Comenzi.Import(Doc.Lunar());
     EXPECT_TRUE(D->Intrebari.empty());
     EXPECT_TRUE(Iteme(u).empty());
 
     banca.UnitateImplicita = &u;
     D->Raspunsuri = {TRaspuns::Da};
-    ConfiguratorLunar().Comenzi.Import(ConfiguratorLunar());
+    Doc.Lunar().Comenzi.Import(Doc.Lunar());
     EXPECT_EQ(D->Intrebari.size(), 1u);
     EXPECT_EQ(banca.UnitateImplicita, &u);
     EXPECT_EQ(V(banca, u, "{100101/LUNA@L/02510201/09@.}"), Lei("100"));
-    BancaDeDateNoua();
 }
 
 TEST_F(ImportTest, TheDemoExportImportsCleanlyAndItsTotalsAddUp) {

@@ -12,6 +12,7 @@
 #include "engine/OperatiiUnitate.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/EditorReguli.h"
 #include "monthly/RecuperareJurnal.h"
 #include "monthly/Stergere.h"
@@ -69,10 +70,9 @@ protected:
         fs::create_directories(Dosar);
         Arhiva = (Dosar / "DDSDB.ch17").string();
         SetCeas(std::make_shared<CeasFix>());
-        ConfiguratorLunar();
     }
     void TearDown() override {
-        BancaDeDateNoua();
+        Doc.BancaNoua();
         SetInjectorDefecte(nullptr);
         SetCeas(nullptr);
         std::error_code ec;
@@ -84,18 +84,19 @@ protected:
     // loaded when the archive exists, then its journal started. Opening again drops the previous
     // bank without a save, as a killed program does. A replayed removal replaces the bank.
     TBancaDeDate* Deschide() {
-        TBancaDeDate& b = BancaDeDateNoua();
+        TBancaDeDate& b = Doc.BancaNoua();
         if (fs::exists(Arhiva)) {
             b.LoadFromFile(Arhiva);
         }
         b.NumeFisier = Arhiva;
-        PornesteJurnal();
-        return &BancaDeDate();
+        PornesteJurnal(Doc);
+        return &Doc.Banca();
     }
 
     // The archive as last saved: one unit with one paragraph, a figure of 7 in its cell.
     void ArhivaSalvata() {
         TBancaDeDate b;
+        b.Configuratoare = Doc.Banca().Configuratoare;
         AdaugaParagraf(AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""}), kParagraf);
         b.PrepTab();
         CompileazaFormula(b, kCelula, "", false)->SetValue(70000);
@@ -105,9 +106,10 @@ protected:
     // The archive as last saved with something to take out: the town hall has a second
     // paragraph, and a school has the town hall's first one. No journal is left from before.
     void ArhivaDeSters() {
-        BancaDeDateNoua();
+        Doc.BancaNoua();
         fs::remove(FisierJurnal());
         TBancaDeDate b;
+        b.Configuratoare = Doc.Banca().Configuratoare;
         TUnitate& primaria = AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""});
         AdaugaParagraf(primaria, kParagraf);
         AdaugaParagraf(primaria, kAltParagraf);
@@ -120,15 +122,15 @@ protected:
 
     // Takes a paragraph (a unit, with no paragraph) out of the document as the unit windows do
     // once the user said yes.
-    static TStergere Sterge(const std::string& unitate, const std::string& paragraf) {
-        TStergere s = PregatesteStergerea(BancaDeDate(), unitate, paragraf);
-        StergeDinBanca(s);
+    TStergere Sterge(const std::string& unitate, const std::string& paragraf) {
+        TStergere s = PregatesteStergerea(Doc.Banca(), unitate, paragraf);
+        StergeDinBanca(Doc, s);
         return s;
     }
 
     // The paragraphs of a unit of the document, or {"-"} when the unit is not there.
-    static std::vector<std::string> Paragrafe(const std::string& unitate) {
-        TUnitate* u = BancaDeDate().ListaUnitati.UnitateCuId(unitate);
+    std::vector<std::string> Paragrafe(const std::string& unitate) {
+        TUnitate* u = Doc.Banca().ListaUnitati.UnitateCuId(unitate);
         return u == nullptr ? std::vector<std::string>{"-"}
                             : u->ListaConfig.ByGUID(kConfigCF).Config;
     }
@@ -140,6 +142,7 @@ protected:
 
     std::string FisierJurnal() const { return NumeJurnal(Arhiva); }
 
+    TDocument Doc;
     fs::path Dosar;
     std::string Arhiva;
 };
@@ -224,7 +227,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     const std::string salvata = Citeste(Arhiva);
     {
         TBancaDeDate* b = Deschide();
-        ASSERT_NE(JurnalBanca(), nullptr);
+        ASSERT_NE(Doc.Banca().Jurnal.get(), nullptr);
         TUnitate& u = b->ListaUnitati[0];
         // unit configuration, a new paragraph with its tables, split rules and a month flag
         TConfigurareUnitate cfg = TConfigurareUnitate::DinUnitate(u);
@@ -338,7 +341,7 @@ TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
     const std::string jurnal = Citeste(FisierJurnal());
     {
         // The archive changes behind the journal's back (another program saved it).
-        auto alta = std::make_unique<TBancaDeDate>();
+        auto alta = Doc.BancaGoala();
         alta->LoadFromFile(Arhiva);
         CompileazaFormula(*alta, kCelula, "", false)->SetValue(50000);
         alta->SaveToFile(Arhiva);
@@ -401,7 +404,7 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
             CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
             Sterge(c.Unitate, c.Paragraf);
             // The document's bank was replaced: its journal goes on with the new one.
-            CompileazaFormula(BancaDeDate(), kCelula, "", false)->SetValue(130000);
+            CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(130000);
         }
 
         D->Raspunsuri = {TRaspuns::Da};
@@ -450,9 +453,9 @@ TEST_F(Jurnal, AnUndoneRemovalComesBackWithItsFigures) {
             CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
             const TStergere s = Sterge(c.Unitate, c.Paragraf);
             if (c.SalvatIntre) {
-                BancaDeDate().SaveToFile(Arhiva);
+                Doc.Banca().SaveToFile(Arhiva);
             }
-            PuneInapoiInBanca(s);
+            PuneInapoiInBanca(Doc, s);
         }
 
         D->Raspunsuri = {TRaspuns::Da};
@@ -479,7 +482,7 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
         inainte = fs::file_size(FisierJurnal());
         Sterge("0000", kAltParagraf);
         dupa = fs::file_size(FisierJurnal());
-        CompileazaFormula(BancaDeDate(), kCelula, "", false)->SetValue(130000);
+        CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(130000);
         jurnal = Citeste(FisierJurnal());
     }
     const auto sarcina = [](std::int32_t tip, const std::vector<std::string>& texte) {
@@ -511,6 +514,6 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
         EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
         EXPECT_EQ(Paragrafe("0000"), (std::vector<std::string>{kParagraf, kAltParagraf}));
         EXPECT_EQ(ValoareDin(*b, kCelula), 125000);
-        BancaDeDateNoua();
+        Doc.BancaNoua();
     }
 }

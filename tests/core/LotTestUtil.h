@@ -6,6 +6,7 @@
 #include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -123,16 +124,16 @@ private:
     VariabilaMediu mediu_{"DDS_PROGRAM_DIR", dosar_.Cale().string()};
 };
 
-// Adds the unit "U1" ("Unitatea U1") reporting on the paragraphs 51.02.02 and 51.02.01 of source
-// 02, with the tables the monthly configurator makes for them. The test empties the configurator's
-// chapter list (ConfiguratorLunar().ListaCF) at its end.
-inline TUnitate& AdaugaUnitateU1(TBancaDeDate& banca) {
+// Adds to the document's bank the unit "U1" ("Unitatea U1") reporting on the paragraphs 51.02.02
+// and 51.02.01 of source 02, with the tables the monthly configurator makes for them.
+inline TUnitate& AdaugaUnitateU1(TDocument& document) {
+    TBancaDeDate& banca = document.Banca();
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "U1";
     u->Denumire = "Unitatea U1";
     u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.02", "02/51.02.01"};
     TUnitate& unitate = banca.ListaUnitati.Add(std::move(u));
-    ConfiguratorLunar().GenereazaTabele(banca, unitate);
+    document.Lunar().GenereazaTabele(banca, unitate);
     return unitate;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Currency.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/Stergere.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ namespace {
 class StergereTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConfiguratorLunar();
-        Banca = std::make_unique<TBancaDeDate>();
+        Banca = Doc.BancaGoala();
         Unitate("0000", "Primaria", {"02/51.02.01", "02/51.02.03"});
         Unitate("0001", "Scoala", {"02/65.02.03.02"});
         Banca->PrepTab();
@@ -61,6 +61,7 @@ protected:
         return banca.ListaUnitati.UnitateCuId(unitate)->ListaConfig.ByGUID(kConfigCF).Config;
     }
 
+    TDocument Doc;
     std::unique_ptr<TBancaDeDate> Banca;
 };
 
@@ -80,6 +81,7 @@ TEST_F(StergereTest, AParagraphGoesWithItsFiguresAndTheChapterAddsUpTheRest) {
     EXPECT_EQ(Lei(*Banca, "0000", "{100101/LUNA@L/025102/03@.}"), 107);
     const TStergere s = PregatesteStergerea(*Banca, "0000", "02/51.02.01");
     TBancaDeDate dupa;
+    dupa.Configuratoare = Banca->Configuratoare;
     AplicaStergerea(s, dupa);
     EXPECT_TRUE(dupa.Modificat());
     EXPECT_EQ(Iteme(dupa, "0000"), (std::vector<std::string>{"02/51.02.03"}));
@@ -94,6 +96,7 @@ TEST_F(StergereTest, AParagraphGoesWithItsFiguresAndTheChapterAddsUpTheRest) {
     Scrie(dupa, "0000", "{100101/LUNA@L/02510203/03@.}", 9);
     VerificaRestaurarea(s, dupa);
     TBancaDeDate inapoi;
+    inapoi.Configuratoare = Banca->Configuratoare;
     PuneInapoi(s, ContinutDeRefacut(dupa), inapoi);
     EXPECT_EQ(Iteme(inapoi, "0000"), (std::vector<std::string>{"02/51.02.01", "02/51.02.03"}));
     EXPECT_EQ(Lei(inapoi, "0000", "{100101/LUNA@L/02510201/03@.}"), 100);
@@ -105,12 +108,15 @@ TEST_F(StergereTest, AParagraphGoesWithItsFiguresAndTheChapterAddsUpTheRest) {
 TEST_F(StergereTest, AUnitGoesAndComesBackAtItsPlace) {
     const TStergere s = PregatesteStergerea(*Banca, "0000");
     TBancaDeDate dupa;
+    dupa.Configuratoare = Banca->Configuratoare;
     AplicaStergerea(s, dupa);
     ASSERT_EQ(dupa.ListaUnitati.Count(), 1u);
     EXPECT_EQ(dupa.ListaUnitati[0].Cod, "0001");
     EXPECT_EQ(Lei(dupa, "0001", "{100101/LUNA@L/0265020302/03@.}"), 5);
 
     TBancaDeDate inapoi;
+
+    inapoi.Configuratoare = Banca->Configuratoare;
     PuneInapoi(s, ContinutDeRefacut(dupa), inapoi);
     ASSERT_EQ(inapoi.ListaUnitati.Count(), 2u);
     EXPECT_EQ(inapoi.ListaUnitati[0].Denumire, "Primaria");

@@ -229,7 +229,7 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
     // the values already written get their old ones back, the last written first.
     std::vector<std::pair<PCelula, Currency>> scrise;
     // The pasted figures reach the recovery journal's disk together.
-    const TGrupJurnal grup(BancaDeDate());
+    const TGrupJurnal grup(ecran.Banca());
     try {
         for (int l = 0; l < ecran.NumarLinii(); ++l) {
             const auto& rand = sume[static_cast<std::size_t>(l)];
@@ -256,7 +256,7 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
 }
 
 void StergeDateleDinTabel(TEcranTabel& ecran) {
-    const TGrupJurnal grup(BancaDeDate());
+    const TGrupJurnal grup(ecran.Banca());
     std::vector<std::pair<int, int>> toate;
     for (int l = 0; l < ecran.NumarLinii(); ++l) {
         for (int c = 0; c < ecran.NumarColoane(); ++c) {

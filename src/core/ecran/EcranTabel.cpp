@@ -90,6 +90,7 @@ TEcranTabel::TEcranTabel() {
 
 void TEcranTabel::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> link,
                           TBancaDeDate& banca) {
+    FBanca = &banca;
     FLink = link ? std::move(link) : std::make_unique<TDXBLink>();
     FLink->ListaFunctii.QuickAdd("ln_cod", TexteFunctii::LnCod);
     FLink->ListaFunctii.QuickAdd("ln_xcod", TexteFunctii::LnXcod);

@@ -140,6 +140,8 @@ public:
     void LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> link, TBancaDeDate& banca);
 
     const TDXBLink* Link() const { return FLink.get(); }
+    // The data bank the screen was loaded from; nullptr before LoadDoc.
+    TBancaDeDate* Banca() const { return FBanca; }
     const TPaginaEcran& Pagina() const { return FPagina; }
     const TDateDocument& Document() const { return FDocument; }
 
@@ -196,6 +198,7 @@ private:
     void IncarcaLinii(const TTabelGUI& definitie, TBancaDeDate& banca);
 
     std::unique_ptr<TDXBLink> FLink;
+    TBancaDeDate* FBanca = nullptr;
     TListaFuncHookPair FunctiiDocument; // "in_doc" of this screen, pushed while loading
     std::vector<TColoanaEcran> Coloane;
     std::vector<std::unique_ptr<TLinieEcranDDS>> Linii;

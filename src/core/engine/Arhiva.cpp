@@ -389,7 +389,7 @@ void Incarca(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
     // The configurators run over the units as making the tables runs them (they may complete a
     // unit's configuration on the way), only listing the tables they would make.
     const std::vector<std::shared_ptr<TConfigurator>> configuratoare =
-        ListaConfiguratoare().Elemente;
+        banca.Configuratoare.Elemente;
     const std::size_t unitati = banca.ListaUnitati.Count();
     std::vector<std::vector<TTabelPlanificat>> planuri(unitati);
     for (const auto& cfg : configuratoare) {
@@ -696,7 +696,8 @@ void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& f
 
 bool TabeleleAsteapta(const TUnitate& unitate) {
     const TDateIncarcate* d = unitate.DateIncarcate.get();
-    return d != nullptr && d->Configuratoare == ListaConfiguratoare().Elemente &&
+    return d != nullptr && unitate.BancaDate != nullptr &&
+           d->Configuratoare == unitate.BancaDate->Configuratoare.Elemente &&
            Egale(d->Config, unitate.ListaConfig);
 }
 

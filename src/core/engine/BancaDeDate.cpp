@@ -5,6 +5,7 @@
 #include "engine/Celule.h"
 #include "engine/Configurator.h"
 #include "engine/ContinutArhiva.h"
+#include "engine/Jurnal.h"
 
 #include <utility>
 
@@ -142,6 +143,12 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
     return rezultat;
 }
 
+TBancaDeDate::TBancaDeDate() {
+    PregatesteKvoTrimDefault(KvoTrimDefault);
+}
+
+TBancaDeDate::~TBancaDeDate() = default;
+
 void TBancaDeDate::ValoareScrisa(ICelulaDate& celula, Currency vechi, Currency nou) {
     SetModificat(true);
     Anulari.Inregistreaza(celula, vechi, nou);
@@ -152,49 +159,10 @@ void TBancaDeDate::PrepTab() {
         if (TabeleleAsteapta(ListaUnitati[i])) {
             continue; // made on first use, with nothing missing
         }
-        for (const auto& cfg : ListaConfiguratoare().Elemente) {
+        for (const auto& cfg : Configuratoare.Elemente) {
             cfg->GenereazaTabele(*this, ListaUnitati[i]);
         }
     }
-}
-
-namespace {
-std::unique_ptr<TBancaDeDate>& BancaCurenta() {
-    static std::unique_ptr<TBancaDeDate> banca;
-    return banca;
-}
-} // namespace
-
-TBancaDeDate& BancaDeDate() {
-    auto& b = BancaCurenta();
-    if (!b) {
-        b = std::make_unique<TBancaDeDate>();
-    }
-    return *b;
-}
-
-namespace {
-std::vector<std::function<void()>>& ActiuniLaInlocuire() {
-    static std::vector<std::function<void()>> actiuni;
-    return actiuni;
-}
-} // namespace
-
-void LaInlocuireaBancii(std::function<void()> actiune) {
-    ActiuniLaInlocuire().push_back(std::move(actiune));
-}
-
-TBancaDeDate& BancaDeDateNoua() {
-    return InlocuiesteBanca(std::make_unique<TBancaDeDate>());
-}
-
-TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> noua) {
-    auto veche = std::exchange(BancaCurenta(), std::move(noua));
-    for (const auto& a : ActiuniLaInlocuire()) {
-        a();
-    }
-    veche.reset(); // destruction cannot fail: nothing to ignore
-    return *BancaCurenta();
 }
 
 } // namespace dds

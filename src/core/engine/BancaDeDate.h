@@ -3,6 +3,7 @@
 // compilation of formula texts into cells.
 
 #include "engine/Anulari.h"
+#include "engine/Configurator.h"
 #include "engine/Unitate.h"
 
 #include <functional>
@@ -14,14 +15,16 @@
 namespace dds {
 
 class TCelulaDateBazaImpDyn;
+class TJurnal;
 
 class TBancaDeDate {
 public:
-    TBancaDeDate() { PregatesteKvoTrimDefault(KvoTrimDefault); }
+    TBancaDeDate();
+    ~TBancaDeDate();
     TBancaDeDate(const TBancaDeDate&) = delete;
     TBancaDeDate& operator=(const TBancaDeDate&) = delete;
 
-    // Generates the missing tables of every unit by every configurator.
+    // Generates the missing tables of every unit by every configurator of the bank.
     void PrepTab();
 
     // The archive file: loading into an empty bank, the safe save, and the rolling backups.
@@ -54,6 +57,11 @@ public:
     TListaElemConfig KvoTrimDefault;
     // The undo history of the document; a new bank (new document, another archive) starts empty.
     TIstoricAnulari Anulari;
+    // What makes the units' tables and menus, in order: the document's configurators.
+    TListaConfiguratoare Configuratoare;
+    // The recovery journal of the archive this bank is the document of; none in the command-line
+    // program, which saves at once, and none in a new document until its archive is known.
+    std::unique_ptr<TJurnal> Jurnal;
 };
 
 // Keeps the bank's current unit for the lifetime of the object: the unit it had comes back on every
@@ -74,15 +82,6 @@ private:
     TBancaDeDate& Banca;
     TUnitate* Veche;
 };
-
-// The one data bank of the process, made on first use.
-TBancaDeDate& BancaDeDate();
-// Replaces the data bank by a new, empty one and returns it.
-TBancaDeDate& BancaDeDateNoua();
-// Replaces the data bank by `banca` (an archive loaded aside) and returns it.
-TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca);
-// Registers an action run after every replacement of the data bank (caches that point at units).
-void LaInlocuireaBancii(std::function<void()> actiune);
 
 // Pattern matching of codes: "*" matches the rest, "?" one character; "/" separates parts that
 // must match one by one. Case is ignored.

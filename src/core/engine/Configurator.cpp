@@ -28,9 +28,4 @@ void TListaConfiguratoare::GenereazaMeniu(TBancaDeDate& banca, int luna,
     }
 }
 
-TListaConfiguratoare& ListaConfiguratoare() {
-    static TListaConfiguratoare lista;
-    return lista;
-}
-
 } // namespace dds

@@ -56,8 +56,7 @@ public:
     virtual void GenereazaTabele(TBancaDeDate& banca, TUnitate& unitate) = 0;
 };
 
-// The process-wide list of configurators. The monthly configurator adds itself on first use
-// (ConfiguratorLunar()); tests may add and remove their own.
+// The configurators of a document, in the order they make tables and menus.
 class TListaConfiguratoare {
 public:
     void Adauga(std::shared_ptr<TConfigurator> configurator);
@@ -68,7 +67,5 @@ public:
 
     std::vector<std::shared_ptr<TConfigurator>> Elemente;
 };
-
-TListaConfiguratoare& ListaConfiguratoare();
 
 } // namespace dds

@@ -366,39 +366,14 @@ void TJurnal::Muta(const std::string& arhivaNoua) {
 
 namespace {
 
-std::unique_ptr<TJurnal>& Jurnalul() {
-    static std::unique_ptr<TJurnal> jurnal;
-    return jurnal;
-}
-
-// The journal of this bank, when it is the process's bank and has one for the archive it is the
-// document of: a bank whose file name changed behind its journal's back is not journaled into
-// another archive's journal.
+// The journal of this bank when it has one for the archive it is the document of: a bank whose
+// file name changed behind its journal's back is not journaled into another archive's journal.
 TJurnal* JurnalAl(const TBancaDeDate& banca) {
-    TJurnal* j = Jurnalul().get();
-    return j != nullptr && &banca == &BancaDeDate() && banca.NumeFisier == j->Arhiva() ? j
-                                                                                       : nullptr;
+    TJurnal* j = banca.Jurnal.get();
+    return j != nullptr && banca.NumeFisier == j->Arhiva() ? j : nullptr;
 }
 
 } // namespace
-
-TJurnal* JurnalBanca() {
-    return Jurnalul().get();
-}
-
-void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal) {
-    static const bool inregistrat = [] {
-        // A new document has no journal until its archive is known.
-        LaInlocuireaBancii([] { Jurnalul().reset(); });
-        return true;
-    }();
-    (void)inregistrat;
-    Jurnalul() = std::move(jurnal);
-}
-
-std::unique_ptr<TJurnal> PreiaJurnalBanca() {
-    return std::move(Jurnalul());
-}
 
 void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare) {
     if (TJurnal* j = JurnalAl(banca)) {
@@ -440,6 +415,13 @@ void DupaSalvare(const TBancaDeDate& banca, const std::string& fisier) {
 }
 
 TGrupJurnal::TGrupJurnal(const TBancaDeDate& banca) : jurnal_(JurnalAl(banca)) {
+    if (jurnal_ != nullptr) {
+        jurnal_->IncepeGrup();
+    }
+}
+
+TGrupJurnal::TGrupJurnal(const TBancaDeDate* banca)
+    : jurnal_(banca != nullptr ? JurnalAl(*banca) : nullptr) {
     if (jurnal_ != nullptr) {
         jurnal_->IncepeGrup();
     }

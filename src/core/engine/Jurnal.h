@@ -137,17 +137,9 @@ private:
     int grup_ = 0;
 };
 
-// The journal of the process's data bank, the document of the desktop program; none in the
-// command-line program, which saves at once. Replacing the data bank drops it.
-TJurnal* JurnalBanca();
-void SetJurnalBanca(std::unique_ptr<TJurnal> jurnal);
-// Takes the journal away from the process's data bank, so that it outlives the replacement of
-// the bank by one loaded anew for the same document; SetJurnalBanca gives it back.
-std::unique_ptr<TJurnal> PreiaJurnalBanca();
-
 // The changes of a data bank: a stored value is being written, or a unit's header (names,
 // configuration, paragraphs, split rules, month flags) has changed. The bank is marked modified
-// and, when it is the process's bank with a journal, the change is journaled before it is
+// and, when the bank has a journal of its archive, the change is journaled before it is
 // reported done.
 void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare);
 void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate);
@@ -160,6 +152,8 @@ void DupaSalvare(const TBancaDeDate& banca, const std::string& fisier);
 class TGrupJurnal {
 public:
     explicit TGrupJurnal(const TBancaDeDate& banca);
+    // No bank: no journal, nothing grouped.
+    explicit TGrupJurnal(const TBancaDeDate* banca);
     ~TGrupJurnal();
     TGrupJurnal(const TGrupJurnal&) = delete;
     TGrupJurnal& operator=(const TGrupJurnal&) = delete;

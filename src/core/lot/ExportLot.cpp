@@ -11,6 +11,7 @@
 #include "lot/TabelDbf.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
@@ -214,10 +215,9 @@ std::optional<TCampuriExportLot> VerificaCampuriExportLot(const TUnitate* unitat
 
 // ---- export entries ----
 
-TListaCFSiUnitate PregatesteExportLot(TUnitate& unitate, int luna) {
+TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& cfg, TUnitate& unitate, int luna) {
     VerificaLuna(luna);
     TListaCFSiUnitate r;
-    TConfiguratorLunar& cfg = ConfiguratorLunar();
     const std::vector<std::string> iteme = unitate.ListaConfig.ByGUID(kConfigCF).Config;
     for (const std::string& item : iteme) {
         TPerCapitol& pc = cfg.ListaCF.WithCf(DouaCifre(luna) + "-" + item, &unitate);
@@ -393,7 +393,7 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 
 // ---- the export ----
 
-std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const std::string& lot,
+std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const std::string& lot,
                        const std::string& destinatie, TListaFisiereDeTransferat* transfer,
                        const TProgresLot& progres) {
     VerificaLuna(luna);
@@ -402,7 +402,8 @@ std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const s
     if (!campuri) {
         throw Eroare("Nici o unitate selectata?");
     }
-    const TListaCFSiUnitate intrari = PregatesteExportLot(unitate, luna);
+    TBancaDeDate& banca = document.Banca();
+    const TListaCFSiUnitate intrari = PregatesteExportLot(document.Lunar(), unitate, luna);
 
     // The batch number is exactly four digits: it cannot name anything outside the folder.
     const fs::path program = DosarProgram();

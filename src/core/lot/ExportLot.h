@@ -19,6 +19,8 @@
 namespace dds {
 
 class TBancaDeDate;
+class TConfiguratorLunar;
+class TDocument;
 class TListaFisiereDeTransferat;
 class TTabelDbf;
 class TTabelGUI;
@@ -102,8 +104,9 @@ std::optional<TCampuriExportLot> VerificaCampuriExportLot(const TUnitate* unitat
                                                           const std::string& destinatie);
 
 // The export entries of the unit for the month: one per item of its CONFIG_CF list, in list
-// order, with the annexes 2a, 2b, 2c and 2 built without showing them.
-TListaCFSiUnitate PregatesteExportLot(TUnitate& unitate, int luna);
+// order, with the annexes 2a, 2b, 2c and 2 built without showing them through the monthly
+// configurator's entries.
+TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& lunar, TUnitate& unitate, int luna);
 
 // TIPUNT, CODSECT and CODORD of a batch: the same in every live record, else an error.
 struct TReferinteLot {
@@ -140,8 +143,8 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 // in the program's folder. Returns the summary "Export in programul de finante:
 // total=%d;gasite=%d;inserate=%d"; on success the two batch files are appended to `transfer`
 // (when given) under their own names. Errors are thrown with their messages. `progres`, when
-// given, follows the walk over the batch table's records.
-std::string ExportaLot(TBancaDeDate& banca, TUnitate& unitate, int luna, const std::string& lot,
+// given, follows the walk over the batch table's records. The unit is one of the document's.
+std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const std::string& lot,
                        const std::string& destinatie, TListaFisiereDeTransferat* transfer,
                        const TProgresLot& progres = {});
 

@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kAnul = "2017";
 
-TAfiseazaTabel& Afisare() {
-    static TAfiseazaTabel afisare;
-    return afisare;
-}
-
 std::string DouaCifre(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
@@ -358,23 +353,19 @@ std::unique_ptr<TTabelGUI>& Camp(TPerSituatie& s, TTipAnexa tip) {
     throw Eroare("UPS - anexa necunoscuta");
 }
 
-void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu) {
+void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu, const TAfiseazaTabel& afisare) {
     TTabelGUI& definitie = DefinitieAnexa(pc, tip);
     if (pc.NuAfisezTabel && !mereu) {
         return;
     }
-    // A copy: showing may replace the callback.
-    const TAfiseazaTabel afisare = Afisare();
     if (afisare) {
-        afisare(definitie, pc.U);
+        // A copy: showing may replace the command that holds the callback.
+        const TAfiseazaTabel copie = afisare;
+        copie(definitie, pc.U);
     }
 }
 
 } // namespace
-
-void SetAfiseazaTabel(TAfiseazaTabel afiseaza) {
-    Afisare() = std::move(afiseaza);
-}
 
 TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     const int luna = LunaIntrarii(intrare);
@@ -390,33 +381,37 @@ TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     return *camp;
 }
 
-void ClicPeCapitol(TPerCapitol& intrare) {
-    Arata(intrare, TTipAnexa::Anexa2, false);
+void ClicPeCapitol(TPerCapitol& intrare, const TAfiseazaTabel& afisare) {
+    Arata(intrare, TTipAnexa::Anexa2, false, afisare);
 }
 
-void ClicPeEditorTrimA(TPerCapitol& intrare) {
-    Arata(intrare, TTipAnexa::Anexa2a, false);
+void ClicPeEditorTrimA(TPerCapitol& intrare, const TAfiseazaTabel& afisare) {
+    Arata(intrare, TTipAnexa::Anexa2a, false, afisare);
 }
 
-void ClicPeEditorTrimB(TPerCapitol& intrare) {
-    Arata(intrare, TTipAnexa::Anexa2b, false);
+void ClicPeEditorTrimB(TPerCapitol& intrare, const TAfiseazaTabel& afisare) {
+    Arata(intrare, TTipAnexa::Anexa2b, false, afisare);
 }
 
-void ClicPeEditorTrimC(TPerCapitol& intrare) {
-    Arata(intrare, TTipAnexa::Anexa2c, false);
+void ClicPeEditorTrimC(TPerCapitol& intrare, const TAfiseazaTabel& afisare) {
+    Arata(intrare, TTipAnexa::Anexa2c, false, afisare);
 }
 
-void ClicPeEditorTrimComplex(TPerCapitol& intrare) {
-    Arata(intrare, TTipAnexa::Anexa2abc, true);
+void ClicPeEditorTrimComplex(TPerCapitol& intrare, const TAfiseazaTabel& afisare) {
+    Arata(intrare, TTipAnexa::Anexa2abc, true, afisare);
 }
 
-void InregistreazaAnexe() {
-    TComenziLunare& c = ConfiguratorLunar().Comenzi;
-    c.Anexa2 = ClicPeCapitol;
-    c.Anexa2a = ClicPeEditorTrimA;
-    c.Anexa2b = ClicPeEditorTrimB;
-    c.Anexa2c = ClicPeEditorTrimC;
-    c.Anexa2abc = ClicPeEditorTrimComplex;
+void InregistreazaAnexe(TComenziLunare& c, const TAfiseazaTabel& afisare) {
+    const auto leaga = [&afisare](void (*comanda)(TPerCapitol&, const TAfiseazaTabel&)) {
+        return [comanda, afisare](TPerCapitol& intrare) {
+            comanda(intrare, afisare);
+        };
+    };
+    c.Anexa2 = leaga(ClicPeCapitol);
+    c.Anexa2a = leaga(ClicPeEditorTrimA);
+    c.Anexa2b = leaga(ClicPeEditorTrimB);
+    c.Anexa2c = leaga(ClicPeEditorTrimC);
+    c.Anexa2abc = leaga(ClicPeEditorTrimComplex);
 }
 
 // ---- formulas ----

@@ -21,15 +21,14 @@ namespace dds {
 
 class TListaLiniiTabelLunar;
 class TPerCapitol;
+struct TComenziLunare;
 class TUnitate;
 
 enum class TTipAnexa { Anexa2, Anexa2a, Anexa2b, Anexa2c, Anexa2abc };
 
 // How a built annex is shown: the main window opens a table screen on the definition, for the
-// entry's unit, with a new document link of its own. Until a shell sets it nothing is shown.
+// entry's unit, with a new document link of its own. An empty function shows nothing.
 using TAfiseazaTabel = std::function<void(TTabelGUI& definitie, TUnitate* unitate)>;
-// Sets how annexes are shown; an empty function shows nothing.
-void SetAfiseazaTabel(TAfiseazaTabel afiseaza);
 
 // The definition of an annex of the entry for the entry's month in the current configuration
 // state (the unit's split rules and exclude flag of that month): built the first time it is asked
@@ -38,16 +37,16 @@ void SetAfiseazaTabel(TAfiseazaTabel afiseaza);
 TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip);
 
 // The menu commands. Each builds its annex through the cache and shows it unless the entry's
-// NuAfisezTabel is set; the combined annexes 2a+2b+2c are always shown.
-void ClicPeCapitol(TPerCapitol& intrare);           // annex 2
-void ClicPeEditorTrimA(TPerCapitol& intrare);       // annex 2a
-void ClicPeEditorTrimB(TPerCapitol& intrare);       // annex 2b
-void ClicPeEditorTrimC(TPerCapitol& intrare);       // annex 2c
-void ClicPeEditorTrimComplex(TPerCapitol& intrare); // annexes 2a+2b+2c
+// NuAfisezTabel is set (through `afisare`); the combined annexes 2a+2b+2c are always shown.
+void ClicPeCapitol(TPerCapitol& intrare, const TAfiseazaTabel& afisare);           // annex 2
+void ClicPeEditorTrimA(TPerCapitol& intrare, const TAfiseazaTabel& afisare);       // annex 2a
+void ClicPeEditorTrimB(TPerCapitol& intrare, const TAfiseazaTabel& afisare);       // annex 2b
+void ClicPeEditorTrimC(TPerCapitol& intrare, const TAfiseazaTabel& afisare);       // annex 2c
+void ClicPeEditorTrimComplex(TPerCapitol& intrare, const TAfiseazaTabel& afisare); // 2a+2b+2c
 
-// Makes the five commands above the monthly configurator's annex commands. Calling it again
-// changes nothing.
-void InregistreazaAnexe();
+// Makes the five commands above, showing through `afisare`, the monthly configurator's annex
+// commands. Calling it again only changes how they show.
+void InregistreazaAnexe(TComenziLunare& comenzi, const TAfiseazaTabel& afisare);
 
 // ---- formula builders of an entry; luna is the month 1 to 12, x a catalogue line identifier ----
 

@@ -149,6 +149,11 @@ TComenziLunare::TComenziLunare() {
                               &ExportLot, &CopiereDischeta, &CopiereStick}) {
         *c = peConfigurator;
     }
+    // The desktop program sets the removal with its question; elsewhere the entry says what it is
+    // for.
+    StergeParagraf = [](TConfiguratorLunar&) {
+        Dialog().Arata("Elimina clasificatie functionala", TTipMesaj::Informatie);
+    };
     for (PeCapitol* c : {&Anexa2, &Anexa2a, &Anexa2b, &Anexa2c, &Anexa2abc}) {
         *c = peCapitol;
     }
@@ -282,13 +287,7 @@ void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {
 }
 
 void TConfiguratorLunar::StergeParagraf() {
-    // The desktop program sets the removal with its question; elsewhere the entry says what it is
-    // for.
-    if (const std::function<void()>& comanda = ComandaStergeParagraf()) {
-        comanda();
-        return;
-    }
-    Dialog().Arata("Elimina clasificatie functionala", TTipMesaj::Informatie);
+    Comenzi.StergeParagraf(*this);
 }
 
 void TConfiguratorLunar::GenereazaMeniu(TBancaDeDate& banca, int luna,
@@ -392,24 +391,6 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
 }
 
 // ---- free functions ----
-
-TConfiguratorLunar& ConfiguratorLunar() {
-    static const std::shared_ptr<TConfiguratorLunar> configurator = [] {
-        auto c = std::make_shared<TConfiguratorLunar>();
-        // Menu entries point at units of the data bank; a new bank makes them meaningless.
-        LaInlocuireaBancii([c = std::weak_ptr<TConfiguratorLunar>(c)] {
-            if (auto cfg = c.lock()) {
-                cfg->ListaCF.Clear();
-            }
-        });
-        return c;
-    }();
-    TListaConfiguratoare& lista = ListaConfiguratoare();
-    if (!lista.Contine(configurator.get())) {
-        lista.Adauga(configurator);
-    }
-    return *configurator;
-}
 
 std::string AdaugaParagraf(TUnitate& unitate, const std::string& item) {
     auto& iteme = unitate.ListaConfig.ByGUID(kConfigCF).Config;

@@ -100,6 +100,7 @@ struct TComenziLunare {
     PeConfigurator ExportLot;          // "export_lot"
     PeConfigurator CopiereDischeta;    // "copiere_discheta"
     PeConfigurator CopiereStick;       // "copiere_stick"
+    PeConfigurator StergeParagraf;     // "Sterge paragraf" (by default only says what it is for)
     PeCapitol Anexa2;                  // "anexa2"
     PeCapitol Anexa2a;                 // "anexa2a"
     PeCapitol Anexa2b;                 // "anexa2b"
@@ -124,7 +125,7 @@ public:
                                    const std::vector<std::string>& paragrafe,
                                    const std::string& prefix, const std::string& sufix);
 
-    // "Sterge paragraf": only shows its message; nothing is removed.
+    // "Sterge paragraf": the command of Comenzi.
     void StergeParagraf();
 
     TSablonTabelDate DefDateLuna;
@@ -142,10 +143,6 @@ private:
                       const std::vector<std::string>& paragrafe);
     void GenereazaMeniuUnitate(TUnitate& unitate, int luna, const TCallbackMeniu& callback);
 };
-
-// The one monthly configurator of the process. It is made on first use and lives until the end of
-// the run; every call puts it back into ListaConfiguratoare() when that list no longer holds it.
-TConfiguratorLunar& ConfiguratorLunar();
 
 // Appends an item (02/51.02.01) to the unit's reported items unless the list already holds it,
 // compared without regard to case. Returns the message to show, the same in both cases.

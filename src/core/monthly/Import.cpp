@@ -10,6 +10,7 @@
 #include "engine/Unitate.h"
 #include "formula/Compilator.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Dialog.h"
 #include "platform/Progres.h"
@@ -368,7 +369,6 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
     }
 
     // The tables of the added paragraphs.
-    ConfiguratorLunar();
     banca.PrepTab();
 
     // Second pass: the figures, into the stored cells of the paragraphs. A chapter's cells are
@@ -446,9 +446,9 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate) {
     ImportaDinPraxel(banca, unitate, FisierExportPraxel());
 }
 
-void InregistreazaImport() {
-    ConfiguratorLunar().Comenzi.Import = [](TConfiguratorLunar&) {
-        TBancaDeDate& banca = BancaDeDate();
+void InregistreazaImport(TDocument& document) {
+    document.Lunar().Comenzi.Import = [&document](TConfiguratorLunar&) {
+        TBancaDeDate& banca = document.Banca();
         if (banca.UnitateImplicita != nullptr) {
             ImportaDinPraxel(banca, *banca.UnitateImplicita);
         }

@@ -19,6 +19,7 @@
 namespace dds {
 
 class TBancaDeDate;
+class TDocument;
 class TUnitate;
 
 // The file name of the export in the maker's folder convention.
@@ -109,8 +110,8 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const std::filesys
 // The same on the export at its standard place.
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate);
 
-// Makes the import the monthly configurator's "Import din Praxel" command (on the data bank's
+// Makes the import the document's "Import din Praxel" command (on the data bank's
 // current unit; nothing happens without one). Calling it again changes nothing.
-void InregistreazaImport();
+void InregistreazaImport(TDocument& document);
 
 } // namespace dds

@@ -8,6 +8,7 @@
 #include "engine/Tabel.h"
 #include "engine/Unitate.h"
 #include "engine/ValueStream.h"
+#include "monthly/Document.h"
 #include "monthly/Stergere.h"
 #include "platform/Ceas.h"
 #include "platform/Dialog.h"
@@ -52,12 +53,13 @@ bool AplicaAntet(TBancaDeDate& banca, const std::string& antet) {
 
 } // namespace
 
-std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari) {
+std::size_t AplicaJurnal(TDocument& document,
+                         const std::vector<TInregistrareJurnal>& inregistrari) {
     std::size_t aplicate = 0;
     bool tabeleNoi = false;
     for (const TInregistrareJurnal& i : inregistrari) {
         // Taking a paragraph or unit out, or putting it back, replaces the bank.
-        TBancaDeDate& banca = BancaDeDate();
+        TBancaDeDate& banca = document.Banca();
         if (i.Tip == TTipInregistrare::Unitate) {
             if (AplicaAntet(banca, i.Antet)) {
                 ++aplicate;
@@ -71,7 +73,7 @@ std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari) {
         }
         if (i.Tip != TTipInregistrare::Valoare) {
             try {
-                RefaStergereaDinJurnal(i);
+                RefaStergereaDinJurnal(document, i);
                 ++aplicate;
             } catch (const Eroare&) {
                 // What it took out is not there, or what it puts back is there already.
@@ -84,7 +86,7 @@ std::size_t AplicaJurnal(const std::vector<TInregistrareJurnal>& inregistrari) {
             ++aplicate;
         }
     }
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = document.Banca();
     if (tabeleNoi) {
         banca.PrepTab();
     }
@@ -139,11 +141,11 @@ std::string NumeJurnalPastrat(const std::string& arhiva) {
     return nume;
 }
 
-void PornesteJurnal() {
+void PornesteJurnal(TDocument& document) {
     // Nothing replayed below is journaled again: the journal keeps its records.
-    SetJurnalBanca(nullptr);
+    document.Banca().Jurnal.reset();
     // Replaying a removal replaces the data bank: it is not held across the replay.
-    const std::string arhiva = BancaDeDate().NumeFisier;
+    const std::string arhiva = document.Banca().NumeFisier;
     if (arhiva.empty()) {
         return;
     }
@@ -171,7 +173,7 @@ void PornesteJurnal() {
                 if (continut->Intrerupt) {
                     copie = Pastreaza(arhiva, true);
                 }
-                const std::size_t aplicate = AplicaJurnal(continut->Inregistrari);
+                const std::size_t aplicate = AplicaJurnal(document, continut->Inregistrari);
                 pastreaza = continut->Sfarsit;
                 std::string mesaj = Formateaza("Am recuperat %d modificari.", aplicate);
                 if (copie) {
@@ -185,7 +187,7 @@ void PornesteJurnal() {
             }
         }
     }
-    SetJurnalBanca(std::make_unique<TJurnal>(arhiva, identitate, pastreaza));
+    document.Banca().Jurnal = std::make_unique<TJurnal>(arhiva, identitate, pastreaza);
 }
 
 } // namespace dds

@@ -8,6 +8,7 @@
 #include "engine/ListaElemConfig.h"
 #include "engine/ValueStream.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <algorithm>
 
@@ -234,32 +235,31 @@ void PuneInapoi(const TStergere& stergere, const std::string& continut, TBancaDe
 
 namespace {
 
-// Replaces the process's data bank by the one `incarca` fills, keeping what belongs to the
+// Replaces the document's data bank by the one `incarca` fills, keeping what belongs to the
 // document: its file name, its current unit and its journal. `incarca` runs first on a bank of
 // its own, so that a failure leaves the bank as it was.
-TBancaDeDate& ReincarcaBanca(const std::function<void(TBancaDeDate&)>& incarca,
+TBancaDeDate& ReincarcaBanca(TDocument& document, const std::function<void(TBancaDeDate&)>& incarca,
                              const std::function<void()>& goleste) {
-    {
-        TBancaDeDate proba;
-        incarca(proba);
-    }
-    const TBancaDeDate& veche = BancaDeDate();
+    incarca(*document.BancaGoala());
+    TBancaDeDate& veche = document.Banca();
     const std::string nume = veche.NumeFisier;
     const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
-    std::unique_ptr<TJurnal> jurnal = PreiaJurnalBanca();
+    std::unique_ptr<TJurnal> jurnal = std::move(veche.Jurnal);
+    std::vector<TStergere> stergeri = std::move(document.Stergeri);
     if (goleste) {
         goleste();
     } else {
-        BancaDeDateNoua();
+        document.BancaNoua();
     }
+    document.Stergeri = std::move(stergeri);
     // Should the load fail after all, the half-loaded bank gets no file name, so that nothing
     // saves it over the archive, and no journal: the journal's file keeps what it holds.
-    TBancaDeDate& noua = BancaDeDate();
+    TBancaDeDate& noua = document.Banca();
     incarca(noua);
     noua.NumeFisier = nume;
     noua.SetModificat(true);
     noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
-    SetJurnalBanca(std::move(jurnal));
+    noua.Jurnal = std::move(jurnal);
     return noua;
 }
 
@@ -279,25 +279,27 @@ TInregistrareJurnal Inregistrare(const TStergere& stergere, TTipInregistrare tip
 
 } // namespace
 
-void StergeDinBanca(const TStergere& stergere, const std::function<void()>& goleste) {
-    TBancaDeDate& noua =
-        ReincarcaBanca([&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); }, goleste);
+void StergeDinBanca(TDocument& document, const TStergere& stergere,
+                    const std::function<void()>& goleste) {
+    TBancaDeDate& noua = ReincarcaBanca(
+        document, [&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); }, goleste);
     StergereJurnalizata(noua, Inregistrare(stergere, stergere.Item.empty()
                                                          ? TTipInregistrare::StergereUnitate
                                                          : TTipInregistrare::StergereParagraf));
 }
 
-void PuneInapoiInBanca(const TStergere& stergere, const std::function<void()>& goleste) {
-    VerificaRestaurarea(stergere, BancaDeDate());
-    const std::string continut = ContinutDeRefacut(BancaDeDate());
+void PuneInapoiInBanca(TDocument& document, const TStergere& stergere,
+                       const std::function<void()>& goleste) {
+    VerificaRestaurarea(stergere, document.Banca());
+    const std::string continut = ContinutDeRefacut(document.Banca());
     TBancaDeDate& noua = ReincarcaBanca(
-        [&](TBancaDeDate& goala) { PuneInapoi(stergere, continut, goala); }, goleste);
+        document, [&](TBancaDeDate& goala) { PuneInapoi(stergere, continut, goala); }, goleste);
     StergereJurnalizata(noua, Inregistrare(stergere, TTipInregistrare::Restaurare));
 }
 
-void RefaStergereaDinJurnal(const TInregistrareJurnal& i) {
+void RefaStergereaDinJurnal(TDocument& document, const TInregistrareJurnal& i) {
     if (i.Tip != TTipInregistrare::Restaurare) {
-        StergeDinBanca(PregatesteStergerea(BancaDeDate(), i.Unitate, i.Item));
+        StergeDinBanca(document, PregatesteStergerea(document.Banca(), i.Unitate, i.Item));
         return;
     }
     TStergere s;
@@ -307,16 +309,11 @@ void RefaStergereaDinJurnal(const TInregistrareJurnal& i) {
     s.Pozitie = static_cast<std::size_t>(i.Pozitie);
     s.Antet = i.Antet;
     s.Date = i.Date;
-    PuneInapoiInBanca(s);
+    PuneInapoiInBanca(document, s);
 }
 
 std::string ContinutDeRefacut(const TBancaDeDate& banca) {
     return ContinutArhiva(banca, [](const TTabelDate& t) { return !TabelDeCapitol(t); });
-}
-
-std::function<void()>& ComandaStergeParagraf() {
-    static std::function<void()> comanda;
-    return comanda;
 }
 
 } // namespace dds

@@ -17,6 +17,7 @@
 namespace dds {
 
 class TBancaDeDate;
+class TDocument;
 class TUnitate;
 struct TInregistrareJurnal;
 
@@ -60,20 +61,19 @@ void VerificaRestaurarea(const TStergere& stergere, const TBancaDeDate& banca);
 // empty bank `goala` with what `stergere` took away put back at its place, values included.
 void PuneInapoi(const TStergere& stergere, const std::string& continut, TBancaDeDate& goala);
 
-// Takes out of the process's data bank what `stergere` (PregatesteStergerea of that bank) removes,
-// and journals it. `goleste` replaces the bank by an empty one (by default BancaDeDateNoua; a
-// window first lets go of what points at the old bank's units). The new bank keeps the file
-// name, the current unit and the journal; a removal that fails leaves the bank as it was.
-void StergeDinBanca(const TStergere& stergere, const std::function<void()>& goleste = {});
-// Puts back into the process's data bank what `stergere` took away, after VerificaRestaurarea,
+// Takes out of the document's data bank what `stergere` (PregatesteStergerea of that bank)
+// removes, and journals it. `goleste` replaces the bank by an empty one (by default
+// TDocument::BancaNoua; a window first lets go of what points at the old bank's units). The new
+// bank keeps the file name, the current unit and the journal; a removal that fails leaves the
+// bank as it was.
+void StergeDinBanca(TDocument& document, const TStergere& stergere,
+                    const std::function<void()>& goleste = {});
+// Puts back into the document's data bank what `stergere` took away, after VerificaRestaurarea,
 // and journals it; as StergeDinBanca otherwise.
-void PuneInapoiInBanca(const TStergere& stergere, const std::function<void()>& goleste = {});
-// Replays on the process's data bank a journal record that takes a paragraph or unit out, or
+void PuneInapoiInBanca(TDocument& document, const TStergere& stergere,
+                       const std::function<void()>& goleste = {});
+// Replays on the document's data bank a journal record that takes a paragraph or unit out, or
 // puts one back, through the two functions above. Fails as they do.
-void RefaStergereaDinJurnal(const TInregistrareJurnal& inregistrare);
-
-// "Sterge paragraf" of the unit menu: the desktop program sets it (a choice, the question, the
-// removal); while it is empty the entry only says what it is for.
-std::function<void()>& ComandaStergeParagraf();
+void RefaStergereaDinJurnal(TDocument& document, const TInregistrareJurnal& inregistrare);
 
 } // namespace dds

@@ -19,8 +19,6 @@
 #include "gui/tiparire/TiparireGrile.h"
 #include "gui/tiparire/TiparirePozaEcran.h"
 #include "gui/transfer/ComenziTransfer.h"
-#include "monthly/Anexe.h"
-#include "monthly/Import.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
 #include "platform/SettingsStore.h"
@@ -45,17 +43,20 @@ void InstaleazaPlatforma() {
 }
 
 // The commands that the windows of the other folders bring: the unit windows, the classification
-// chooser, the export and transfer windows (their registration functions set
-// ConfiguratorLunar().Comenzi), and the static entries of the main window.
+// chooser, the export and transfer windows (their registration functions set the commands of
+// the window's document), and the static entries of the main window.
 void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
-    InregistreazaComenziDialoguri(&fereastra);
-    InregistreazaComenziClasificatii(&fereastra);
-    InregistreazaComenziTransfer(&fereastra);
+    TDocument& document = fereastra.Document();
+    InregistreazaComenziDialoguri(document, &fereastra);
+    InregistreazaComenziClasificatii(document, &fereastra);
+    InregistreazaComenziTransfer(document, &fereastra);
     const QPointer<TQuorinDDSMain> f(&fereastra);
     InregistreazaCopiereArhiva(
-        &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
+        document, &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
     InregistreazaStergerea(fereastra);
-    fereastra.AdaugaUnitate = ArataAdaugaUnitate;
+    fereastra.AdaugaUnitate = [&document](QWidget* parinte) {
+        return ArataAdaugaUnitate(document.Banca(), parinte);
+    };
     fereastra.DespreProgram = ArataDespre;
     fereastra.TransmiteMesaj = ArataMesaj;
 }
@@ -78,8 +79,6 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     if (optiuni.InstaleazaPlatforma) {
         InstaleazaPlatforma();
     }
-    InregistreazaAnexe();
-    InregistreazaImport();
     PornesteMaparea();
     // The grid printer of the run: every PrintGrid reaches it until the program ends.
     TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());

@@ -11,6 +11,8 @@
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
+#include "monthly/Import.h"
 #include "monthly/RecuperareJurnal.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
@@ -40,12 +42,6 @@ QString TextNod(const TNodMeniu& nod) {
 
 // Displays a transient screen waits in the cache before it is destroyed.
 constexpr int kGeneratii = 3;
-
-// The window that shows the annexes; the last one made (tests make several, one after another).
-TQuorinDDSMain*& FereastraAnexelor() {
-    static TQuorinDDSMain* fereastra = nullptr;
-    return fereastra;
-}
 
 // Sets a flag for the lifetime of the object, clearing it on every exit.
 class Steag {
@@ -107,8 +103,11 @@ bool ContineUnitatea(const TBancaDeDate& banca, const TUnitate* unitate) {
 
 } // namespace
 
-TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* parinte)
-    : QMainWindow(parinte), FProfil(parametri.Profil) {
+TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
+                               std::unique_ptr<TDocument> document, QWidget* parinte)
+    : QMainWindow(parinte),
+      FDocument(document ? std::move(document) : std::make_unique<TDocument>()),
+      FProfil(parametri.Profil) {
     setObjectName(QStringLiteral("TQuorinDDSMain"));
     resize(1100, 800);
     auto* despartire = new QSplitter(Qt::Horizontal, this);
@@ -149,15 +148,14 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* pari
     LeagaComenzileStatice();
     ConstruiesteMeniulEditare();
 
-    FereastraAnexelor() = this;
-    SetAfiseazaTabel([](TTabelGUI& definitie, TUnitate* unitate) {
-        if (TQuorinDDSMain* f = FereastraAnexelor()) {
-            f->GoDDSTab(definitie, unitate, std::make_unique<TDXBLink>());
-        }
+    // The document's annexes are shown here; its commands die with it, before the window.
+    InregistreazaAnexe(FDocument->Lunar().Comenzi, [this](TTabelGUI& definitie, TUnitate* unitate) {
+        GoDDSTab(definitie, unitate, std::make_unique<TDXBLink>());
     });
+    InregistreazaImport(*FDocument);
 
     Executa([this] { InitGUI(false); });
-    BancaDeDate().SetModificat(false);
+    FDocument->Banca().SetModificat(false);
     setWindowTitle(QString::fromLatin1(kTitluProgram));
     FSalvareAutomata.Porneste();
     DeschideLaPornire(parametri);
@@ -165,8 +163,10 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri, QWidget* pari
 }
 
 TQuorinDDSMain::~TQuorinDDSMain() {
-    if (FereastraAnexelor() == this) {
-        FereastraAnexelor() = nullptr;
+    // The screens point into the document, which goes with the members: Qt would delete the
+    // child widgets only after that.
+    for (TEcranDDS* e : Ecrane()) {
+        delete e;
     }
 }
 
@@ -250,9 +250,9 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         // the close nor the automatic save writes over it.
         Executa([&] { IncarcaArhiva(cale); });
     } else {
-        BancaDeDate().NumeFisier = cale;
+        FDocument->Banca().NumeFisier = cale;
         // A first session: the journal keeps what is typed before the first save.
-        Executa([] { PornesteJurnal(); });
+        Executa([this] { PornesteJurnal(*FDocument); });
     }
     Executa([this] { InitGUI(false); });
 }
@@ -277,7 +277,7 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
         PuneInZona(FImplicit);
     }
 
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     banca.PrepTab();
 
     FListaUnitati->clear();
@@ -312,14 +312,14 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     }
 
     FMeniu.StergeGenerate();
-    ListaConfiguratoare().GenereazaMeniu(banca, lunaCurenta,
-                                         [this](const TIntrareMeniu& e) { GenMenus(e); });
+    banca.Configuratoare.GenereazaMeniu(banca, lunaCurenta,
+                                        [this](const TIntrareMeniu& e) { GenMenus(e); });
     ActualizeazaMeniu();
     ReincarcaEcraneDepasite();
 }
 
 void TQuorinDDSMain::ReincarcaEcraneDepasite() {
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     for (TEcranDDS* e : Ecrane()) {
         auto* doc = qobject_cast<TEcranDDSDoc*>(e);
         // A cached screen is no longer bound to the bank and is never shown again.
@@ -356,14 +356,14 @@ void TQuorinDDSMain::GenMenus(const TIntrareMeniu& intrare) {
 }
 
 void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     struct Restaurare {
         TQuorinDDSMain* Fereastra;
         TBancaDeDate* Banca;
         TUnitate* Anterioara;
         ~Restaurare() {
             // A command that replaced the document leaves the new one alone.
-            TBancaDeDate& acum = BancaDeDate();
+            TBancaDeDate& acum = Fereastra->FDocument->Banca();
             if (&acum == Banca && (Anterioara == nullptr || ContineUnitatea(acum, Anterioara))) {
                 acum.UnitateImplicita = Anterioara;
             }
@@ -527,7 +527,7 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     };
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
-    ecran->LoadDoc(definitie, std::move(link), BancaDeDate());
+    ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());
     TEcranDDSDoc* nou = ecran.release();
     PuneInZona(nou);
     if (unitate != nullptr) {
@@ -572,7 +572,7 @@ void TQuorinDDSMain::ClearAll() {
     }
     FListaEcrane.clear();
     FTaguri.clear();
-    BancaDeDateNoua();
+    FDocument->BancaNoua();
     setWindowTitle(QString::fromLatin1(kDocumentNou));
     ActualizeazaMeniu();
 }
@@ -580,14 +580,14 @@ void TQuorinDDSMain::ClearAll() {
 void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
     // Loaded on a bank of its own, which then becomes the document: a file that does not load
     // changes nothing.
-    auto incarcata = std::make_unique<TBancaDeDate>();
+    std::unique_ptr<TBancaDeDate> incarcata = FDocument->BancaGoala();
     incarcata->LoadFromFile(cale);
     ClearAll();
-    TBancaDeDate& banca = InlocuiesteBanca(std::move(incarcata));
+    TBancaDeDate& banca = FDocument->InlocuiesteBanca(std::move(incarcata));
     banca.NumeFisier = cale;
     // ClearAll called the window "Document nou": it now shows the archive it holds.
     setWindowTitle(QString::fromStdString(NumeFisier(cale)));
-    PornesteJurnal();
+    PornesteJurnal(*FDocument);
 }
 
 void TQuorinDDSMain::Nou() {
@@ -610,11 +610,11 @@ void TQuorinDDSMain::Deschide() {
 }
 
 bool TQuorinDDSMain::Salveaza() {
-    const std::string cale = BancaDeDate().NumeFisier;
+    const std::string cale = FDocument->Banca().NumeFisier;
     if (cale.empty()) {
         return SalveazaCuNumele();
     }
-    BancaDeDate().SaveToFile(cale);
+    FDocument->Banca().SaveToFile(cale);
     return true;
 }
 
@@ -623,21 +623,21 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
     if (!cale) {
         return false;
     }
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     banca.SaveToFile(*cale);
     banca.NumeFisier = *cale;
     // The archive just written holds everything: its journal starts empty.
-    if (TJurnal* jurnal = JurnalBanca()) {
+    if (TJurnal* jurnal = banca.Jurnal.get()) {
         jurnal->Muta(*cale);
     } else {
-        SetJurnalBanca(std::make_unique<TJurnal>(*cale, IdentitateArhiva(*cale)));
+        banca.Jurnal = std::make_unique<TJurnal>(*cale, IdentitateArhiva(*cale));
     }
     setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     return true;
 }
 
 bool TQuorinDDSMain::OkSaInchid() {
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     // With the default archive the document is saved without asking. A document without a file
     // (after "Nou") is not: the question below offers "Salveaza cu numele" when it has changes.
     if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier.empty()) {
@@ -652,7 +652,7 @@ bool TQuorinDDSMain::OkSaInchid() {
         return Salveaza();
     case TRaspuns::Nu:
         // The changes are dropped on purpose: they are not offered back at the next start.
-        if (TJurnal* jurnal = JurnalBanca()) {
+        if (TJurnal* jurnal = banca.Jurnal.get()) {
             jurnal->Goleste();
         }
         return true;
@@ -663,11 +663,11 @@ bool TQuorinDDSMain::OkSaInchid() {
 }
 
 void TQuorinDDSMain::Anuleaza() {
-    DupaAnulare(BancaDeDate().Anulari.Anuleaza(), "Nu este nimic de anulat.");
+    DupaAnulare(FDocument->Banca().Anulari.Anuleaza(), "Nu este nimic de anulat.");
 }
 
 void TQuorinDDSMain::Reface() {
-    DupaAnulare(BancaDeDate().Anulari.Reface(), "Nu este nimic de refacut.");
+    DupaAnulare(FDocument->Banca().Anulari.Reface(), "Nu este nimic de refacut.");
 }
 
 void TQuorinDDSMain::DupaAnulare(bool aplicat, const char* mesajGol) {
@@ -689,7 +689,7 @@ void TQuorinDDSMain::ActiveSave() {
         return;
     }
     FSalvareAutomata.Porneste();
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
         return;
     }
@@ -723,7 +723,7 @@ void TQuorinDDSMain::SelecteazaUnitatea(int rand) {
     if (FBuildingGUI || rand < 0) {
         return;
     }
-    TBancaDeDate& banca = BancaDeDate();
+    TBancaDeDate& banca = FDocument->Banca();
     if (static_cast<std::size_t>(rand) >= banca.ListaUnitati.Count()) {
         return;
     }

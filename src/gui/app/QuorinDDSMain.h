@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the unit list, the screen area in which exactly one screen is visible, the
-// static menus and the menus the configurators generate for every unit, and the life of the one
-// document of the process (the data bank): new, open, save, save as, close and automatic save.
+// static menus and the menus the configurators generate for every unit, and the life of the
+// window's document: new, open, save, save as, close and automatic save.
 //
 // Every command runs through Executa(): an error is shown in a message box with its text and the
 // window stays usable with the state reached before the error.
@@ -10,6 +10,7 @@
 #include "gui/app/ArboreMeniu.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/SalvareAutomata.h"
+#include "monthly/Document.h"
 
 #include <QMainWindow>
 
@@ -43,8 +44,11 @@ class TQuorinDDSMain : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the window and opens the start-up archive: the one a profile file names, or else the
-    // default archive of the program folder when it exists. The caller places and shows it.
-    explicit TQuorinDDSMain(const TParametriProgram& parametri, QWidget* parinte = nullptr);
+    // default archive of the program folder when it exists. The caller places and shows it. The
+    // window holds `document` (a new one when none is given) until it goes.
+    explicit TQuorinDDSMain(const TParametriProgram& parametri,
+                            std::unique_ptr<TDocument> document = nullptr,
+                            QWidget* parinte = nullptr);
     ~TQuorinDDSMain() override;
 
     // ---- the main window's operations ----
@@ -102,6 +106,10 @@ public:
 
     // ---- state ----
 
+    // The open archive with its configurator and commands; new and open replace its bank.
+    TDocument& Document() { return *FDocument; }
+    const TDocument& Document() const { return *FDocument; }
+
     TArboreMeniu& Meniu() { return FMeniu; }
     const TResurseCoBrand& Profil() const { return FProfil; }
     QListWidget* ListaUnitati() const { return FListaUnitati; }
@@ -158,6 +166,8 @@ private:
     // The menu-bar action of an entry, shown with `text` (its caption with an Alt+letter marker).
     QAction* Actiune(const std::shared_ptr<TNodMeniu>& nod, const QString& text);
 
+    // First made, last gone: the screens and menus below point into it.
+    std::unique_ptr<TDocument> FDocument;
     TResurseCoBrand FProfil;
     TArboreMeniu FMeniu;
     QListWidget* FListaUnitati = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/BancaDeDate.h"
 #include "gui/app/QuorinDDSMain.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/Stergere.h"
 #include "platform/Dialog.h"
 
@@ -15,26 +16,6 @@ namespace dds {
 namespace {
 
 constexpr const char* kTitluAlegere = "Elimina clasificatie functionala";
-
-struct TAnulari {
-    std::vector<TStergere> Stergeri;
-    // Set while a removal or its undo replaces the data bank: that is not closing the archive.
-    bool Reconstruiesc = false;
-};
-
-TAnulari& Anulari() {
-    static TAnulari* anulari = [] {
-        auto* a = new TAnulari;
-        // Another archive (or a new document) ends what can be undone.
-        LaInlocuireaBancii([a] {
-            if (!a->Reconstruiesc) {
-                a->Stergeri.clear();
-            }
-        });
-        return a;
-    }();
-    return *anulari;
-}
 
 std::optional<std::string> AlegeInLista(QWidget* parinte, const std::vector<std::string>& iteme) {
     QStringList lista;
@@ -55,19 +36,14 @@ std::optional<std::string> AlegeInLista(QWidget* parinte, const std::vector<std:
 void Reconstruieste(TQuorinDDSMain& fereastra,
                     const std::function<void(const std::function<void()>&)>& schimba) {
     const QString titlu = fereastra.windowTitle();
-    TAnulari& anulari = Anulari();
-    anulari.Reconstruiesc = true;
-    struct Sfarsit {
-        bool& steag;
-        ~Sfarsit() { steag = false; }
-    } sfarsit{anulari.Reconstruiesc};
     schimba([&fereastra] { fereastra.ClearAll(); });
     fereastra.setWindowTitle(titlu);
     fereastra.InitGUI(false);
 }
 
 void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std::string& item) {
-    TBancaDeDate& banca = BancaDeDate();
+    TDocument& document = fereastra.Document();
+    TBancaDeDate& banca = document.Banca();
     TStergere stergere = PregatesteStergerea(banca, codUnitate, item);
     if (Dialog().Intreaba(stergere.Intrebare(), TButoane::DaNu, TTipMesaj::Intrebare) !=
         TRaspuns::Da) {
@@ -77,28 +53,28 @@ void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std:
         banca.SaveCopy(banca.NumeFisier);
     }
     Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
-        StergeDinBanca(stergere, goleste);
+        StergeDinBanca(document, stergere, goleste);
     });
     const std::string mesaj = stergere.Mesaj() +
                               ".\nStergerea poate fi anulata din meniul "
                               "Configurare, \"" +
                               kAnuleazaStergerea + "\".";
-    Anulari().Stergeri.push_back(std::move(stergere));
+    document.Stergeri.push_back(std::move(stergere));
     Dialog().Arata(mesaj, TTipMesaj::Informatie);
 }
 
 void Anuleaza(TQuorinDDSMain& fereastra) {
-    TAnulari& anulari = Anulari();
-    if (anulari.Stergeri.empty()) {
+    TDocument& document = fereastra.Document();
+    if (document.Stergeri.empty()) {
         Dialog().Arata("Nu exista nicio stergere de anulat", TTipMesaj::Informatie);
         return;
     }
-    const TStergere& ultima = anulari.Stergeri.back();
+    const TStergere ultima = document.Stergeri.back();
     Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
-        PuneInapoiInBanca(ultima, goleste);
+        PuneInapoiInBanca(document, ultima, goleste);
     });
     const std::string mesaj = ultima.MesajRestaurare();
-    anulari.Stergeri.pop_back();
+    document.Stergeri.pop_back();
     Dialog().Arata(mesaj, TTipMesaj::Informatie);
 }
 
@@ -109,15 +85,14 @@ TAlegeItem& AlegeItemDeSters() {
     return alege;
 }
 
-std::size_t StergeriDeAnulat() {
-    return Anulari().Stergeri.size();
+std::size_t StergeriDeAnulat(const TQuorinDDSMain& fereastra) {
+    return fereastra.Document().Stergeri.size();
 }
 
 void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
-    // The configurator lives until the end of the run; the window may go before it.
     const QPointer<TQuorinDDSMain> f(&fereastra);
-    ComandaStergeParagraf() = [f] {
-        TUnitate* unitate = BancaDeDate().UnitateImplicita;
+    fereastra.Document().Lunar().Comenzi.StergeParagraf = [f](TConfiguratorLunar&) {
+        TUnitate* unitate = f.isNull() ? nullptr : f->Document().Banca().UnitateImplicita;
         if (f.isNull() || unitate == nullptr) {
             return;
         }
@@ -134,10 +109,10 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
 
     TNodMeniu& configurare = *fereastra.Meniu().Configurare;
     configurare.Copil("Sterge unitate")->OnClick = [f] {
-        const TUnitate* unitate = BancaDeDate().UnitateImplicita;
         if (f.isNull()) {
             return;
         }
+        const TUnitate* unitate = f->Document().Banca().UnitateImplicita;
         if (unitate == nullptr) {
             Dialog().Arata("Alegeti din lista unitatea pe care doriti sa o stergeti",
                            TTipMesaj::Informatie);

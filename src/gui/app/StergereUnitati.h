@@ -27,6 +27,6 @@ TAlegeItem& AlegeItemDeSters();
 void InregistreazaStergerea(TQuorinDDSMain& fereastra);
 
 // The removals that can still be undone.
-std::size_t StergeriDeAnulat();
+std::size_t StergeriDeAnulat(const TQuorinDDSMain& fereastra);
 
 } // namespace dds

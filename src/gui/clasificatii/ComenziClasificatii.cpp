@@ -6,7 +6,7 @@
 #include "engine/BancaDeDate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
 #include "gui/platform/SetariClasificatiiQt.h"
-#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "platform/Dialog.h"
 
 #include <QPointer>
@@ -14,9 +14,10 @@
 
 namespace dds {
 
-void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& arata) {
+void AdaugaParagrafDinCatalog(TBancaDeDate& banca, QWidget* parinte,
+                              const TArataAdaugaClasificatie& arata) {
     RuleazaComanda([&] {
-        TUnitate* unitate = BancaDeDate().UnitateImplicita;
+        TUnitate* unitate = banca.UnitateImplicita;
         if (unitate == nullptr) {
             throw Eroare("UPS - nu exista o unitate curenta");
         }
@@ -32,11 +33,11 @@ void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& 
     });
 }
 
-void InregistreazaComenziClasificatii(QWidget* parinte) {
+void InregistreazaComenziClasificatii(TDocument& document, QWidget* parinte) {
     InstaleazaSetariBibliotecaQt();
     const QPointer<QWidget> p(parinte);
-    ConfiguratorLunar().Comenzi.AdaugaParagraf = [p](TConfiguratorLunar&) {
-        AdaugaParagrafDinCatalog(p.data());
+    document.Lunar().Comenzi.AdaugaParagraf = [&document, p](TConfiguratorLunar&) {
+        AdaugaParagrafDinCatalog(document.Banca(), p.data());
     };
 }
 

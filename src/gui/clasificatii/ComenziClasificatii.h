@@ -9,6 +9,8 @@ class QWidget;
 namespace dds {
 
 class TAdaugaClasificatieFunctionala;
+class TBancaDeDate;
+class TDocument;
 
 // Shows the dialog and answers whether it was accepted; the command uses exec().
 using TArataAdaugaClasificatie = std::function<bool(TAdaugaClasificatieFunctionala&)>;
@@ -17,10 +19,11 @@ using TArataAdaugaClasificatie = std::function<bool(TAdaugaClasificatieFunctiona
 // over `parinte` and appends the chosen source + "/" + classification to the unit's items,
 // showing "Am adaugat clasificatia functionala specificata". A failure (no library, a broken
 // catalogue) is shown through the process's dialog and changes nothing.
-void AdaugaParagrafDinCatalog(QWidget* parinte, const TArataAdaugaClasificatie& arata = {});
+void AdaugaParagrafDinCatalog(TBancaDeDate& banca, QWidget* parinte,
+                              const TArataAdaugaClasificatie& arata = {});
 
 // Makes the monthly configurator's "adauga_paragraf" run AdaugaParagrafDinCatalog over `parinte`,
 // and the search for the library read the settings of the system and of the user.
-void InregistreazaComenziClasificatii(QWidget* parinte);
+void InregistreazaComenziClasificatii(TDocument& document, QWidget* parinte);
 
 } // namespace dds

@@ -7,33 +7,33 @@
 #include "gui/dialoguri/EdReguliTrimDlg.h"
 #include "gui/dialoguri/EdUnitate.h"
 #include "gui/dialoguri/TransmiteMesaj.h"
-#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace dds {
 
-void InregistreazaComenziDialoguri(QWidget* parinte) {
-    // The main window may go before the configurator, which lives until the end of the run.
+void InregistreazaComenziDialoguri(TDocument& document, QWidget* parinte) {
+    // The window may go before the document that holds the commands.
     const QPointer<QWidget> fereastra(parinte);
-    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
-    comenzi.InformatiiUnitate = [fereastra](TConfiguratorLunar&) {
-        if (TUnitate* unitate = BancaDeDate().UnitateImplicita) {
+    TComenziLunare& comenzi = document.Lunar().Comenzi;
+    comenzi.InformatiiUnitate = [&document, fereastra](TConfiguratorLunar&) {
+        if (TUnitate* unitate = document.Banca().UnitateImplicita) {
             TCfgUnitate dialog(*unitate, fereastra.data());
             dialog.exec();
         }
     };
-    comenzi.ModCalculTrimestru = [fereastra](TConfiguratorLunar&) {
-        if (TUnitate* unitate = BancaDeDate().UnitateImplicita) {
+    comenzi.ModCalculTrimestru = [&document, fereastra](TConfiguratorLunar&) {
+        if (TUnitate* unitate = document.Banca().UnitateImplicita) {
             TEdReguliTrimDlg dialog(*unitate, ConfigGeneralitati().LunaCurenta, fereastra.data());
             dialog.exec();
         }
     };
 }
 
-bool ArataAdaugaUnitate(QWidget* parinte) {
-    TEdUnitate dialog(BancaDeDate(), parinte);
+bool ArataAdaugaUnitate(TBancaDeDate& banca, QWidget* parinte) {
+    TEdUnitate dialog(banca, parinte);
     return dialog.exec() == QDialog::Accepted && dialog.UnitateAdaugata() != nullptr;
 }
 

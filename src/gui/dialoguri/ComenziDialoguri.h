@@ -7,14 +7,17 @@ class QWidget;
 
 namespace dds {
 
+class TBancaDeDate;
+class TDocument;
+
 // Sets the monthly configurator's commands InformatiiUnitate and ModCalculTrimestru to open
 // "Configurare unitate" and "Editor reguli trimestru" (for the current reporting month) on the
 // data bank's current unit, parented to `parinte`. Without a current unit they do nothing.
-void InregistreazaComenziDialoguri(QWidget* parinte);
+void InregistreazaComenziDialoguri(TDocument& document, QWidget* parinte);
 
-// "Adauga unitate" on the process's data bank; true when a unit was added (the caller then
+// "Adauga unitate" on the data bank; true when a unit was added (the caller then
 // rebuilds its menus).
-bool ArataAdaugaUnitate(QWidget* parinte);
+bool ArataAdaugaUnitate(TBancaDeDate& banca, QWidget* parinte);
 // "Despre acest program".
 void ArataDespre(QWidget* parinte);
 // "Transmite un mesaj catre Kelvora SOFT".

@@ -5,7 +5,7 @@
 #include "engine/Setari.h"
 #include "gui/transfer/AlegeStickUSB.h"
 #include "gui/transfer/ExportInLotDBF.h"
-#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "platform/Dialog.h"
 #include "transfer/CopiereArhiva.h"
 #include "transfer/DispozitiveWindows.h"
@@ -17,32 +17,32 @@
 
 namespace dds {
 
-TExportInLotDBF* CreeazaExportLot(QWidget* parinte) {
-    TBancaDeDate& banca = BancaDeDate();
-    return new TExportInLotDBF(banca, banca.UnitateImplicita, ConfigGeneralitati().LunaCurenta,
-                               parinte);
+TExportInLotDBF* CreeazaExportLot(TDocument& document, QWidget* parinte) {
+    return new TExportInLotDBF(document, document.Banca().UnitateImplicita,
+                               ConfigGeneralitati().LunaCurenta, parinte);
 }
 
-void InregistreazaComenziTransfer(QWidget* parinte) {
+void InregistreazaComenziTransfer(TDocument& document, QWidget* parinte) {
     const QPointer<QWidget> p(parinte);
-    ConfiguratorLunar().Comenzi.ExportLot = [p](TConfiguratorLunar&) {
-        const std::unique_ptr<TExportInLotDBF> fereastra(CreeazaExportLot(p.data()));
+    document.Lunar().Comenzi.ExportLot = [&document, p](TConfiguratorLunar&) {
+        const std::unique_ptr<TExportInLotDBF> fereastra(CreeazaExportLot(document, p.data()));
         fereastra->exec();
     };
 }
 
-void InregistreazaCopiereArhiva(QWidget* parinte, std::function<bool()> salveaza,
+void InregistreazaCopiereArhiva(TDocument& document, QWidget* parinte,
+                                std::function<bool()> salveaza,
                                 std::function<void(QWidget*)>& copiazaPeDischeta) {
     const QPointer<QWidget> p(parinte);
-    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
-    comenzi.CopiereDischeta = [salveaza](TConfiguratorLunar&) {
-        CopiazaArhivaPeDischeta(BancaDeDate(), salveaza);
+    TComenziLunare& comenzi = document.Lunar().Comenzi;
+    comenzi.CopiereDischeta = [&document, salveaza](TConfiguratorLunar&) {
+        CopiazaArhivaPeDischeta(document.Banca(), salveaza);
     };
-    comenzi.CopiereStick = [p, salveaza](TConfiguratorLunar&) {
-        CopiazaArhivaPeStick(BancaDeDate(), salveaza, [p] { return AlegeStick(p.data()); });
+    comenzi.CopiereStick = [&document, p, salveaza](TConfiguratorLunar&) {
+        CopiazaArhivaPeStick(document.Banca(), salveaza, [p] { return AlegeStick(p.data()); });
     };
-    copiazaPeDischeta = [salveaza](QWidget*) {
-        RuleazaComanda([&] { CopiazaArhivaPeDischeta(BancaDeDate(), salveaza); });
+    copiazaPeDischeta = [&document, salveaza](QWidget*) {
+        RuleazaComanda([&] { CopiazaArhivaPeDischeta(document.Banca(), salveaza); });
     };
 }
 

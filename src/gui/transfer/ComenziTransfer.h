@@ -8,19 +8,21 @@ class QWidget;
 
 namespace dds {
 
+class TDocument;
 class TExportInLotDBF;
 
 // The export window for the data bank's current unit and the current reporting month, not yet
 // shown; the caller owns it.
-TExportInLotDBF* CreeazaExportLot(QWidget* parinte);
+TExportInLotDBF* CreeazaExportLot(TDocument& document, QWidget* parinte);
 
 // Makes the monthly configurator's "export_lot" command open that window modally over `parinte`.
-void InregistreazaComenziTransfer(QWidget* parinte);
+void InregistreazaComenziTransfer(TDocument& document, QWidget* parinte);
 
 // Makes the unit menu's "copiere_discheta" and "copiere_stick" copy the archive after saving it
 // with `salveaza` (false: not saved, the copy does not happen), and sets the main window's hook
 // `copiazaPeDischeta` ("Copiaza pe discheta") to the floppy copy; errors are shown.
-void InregistreazaCopiereArhiva(QWidget* parinte, std::function<bool()> salveaza,
+void InregistreazaCopiereArhiva(TDocument& document, QWidget* parinte,
+                                std::function<bool()> salveaza,
                                 std::function<void(QWidget*)>& copiazaPeDischeta);
 
 // The drives and the disc recorders of this computer become the process's.

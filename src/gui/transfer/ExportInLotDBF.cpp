@@ -23,10 +23,10 @@
 
 namespace dds {
 
-TExportInLotDBF::TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int luna, QWidget* parinte)
-    : QDialog(parinte), FBanca(banca), FUnitate(unitate), FLuna(luna), FLot(new QLineEdit(this)),
-      cod_titular(new QLineEdit(this)), FFel(new QComboBox(this)), FProgres(new QProgressBar(this)),
-      FOk(new QPushButton(QStringLiteral("Ok"), this)),
+TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, int luna, QWidget* parinte)
+    : QDialog(parinte), FDocument(document), FUnitate(unitate), FLuna(luna),
+      FLot(new QLineEdit(this)), cod_titular(new QLineEdit(this)), FFel(new QComboBox(this)),
+      FProgres(new QProgressBar(this)), FOk(new QPushButton(QStringLiteral("Ok"), this)),
       FRenunt(new QPushButton(QStringLiteral("Renunt"), this)) {
     setWindowTitle(QStringLiteral("Export in programul de la finante"));
     setModal(true);
@@ -100,8 +100,8 @@ void TExportInLotDBF::Ok() {
             FProgres->repaint();
         };
         const CursorAsteptare cursor;
-        rezumat = ExportaLot(FBanca, *FUnitate, FLuna, campuri->Lot, campuri->Destinatie, &fisiere,
-                             progres);
+        rezumat = ExportaLot(FDocument, *FUnitate, FLuna, campuri->Lot, campuri->Destinatie,
+                             &fisiere, progres);
     });
     if (!rezumat) {
         return;

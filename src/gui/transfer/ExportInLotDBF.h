@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace dds {
 
-class TBancaDeDate;
+class TDocument;
 class TListaFisiereDeTransferat;
 class TUnitate;
 
@@ -24,7 +24,7 @@ class TExportInLotDBF : public QDialog {
     Q_OBJECT
 public:
     // The export of `unitate` (none: "Ok" only warns) for the reporting month `luna` (1 to 12).
-    TExportInLotDBF(TBancaDeDate& banca, TUnitate* unitate, int luna, QWidget* parinte = nullptr);
+    TExportInLotDBF(TDocument& document, TUnitate* unitate, int luna, QWidget* parinte = nullptr);
 
     // Opens the file-transfer window with the batch files; by default modally (StartExport).
     std::function<void(const TListaFisiereDeTransferat& fisiere)> DeschideTransfer;
@@ -49,7 +49,7 @@ public slots:
     void Ok();
 
 private:
-    TBancaDeDate& FBanca;
+    TDocument& FDocument;
     TUnitate* FUnitate;
     int FLuna;
 

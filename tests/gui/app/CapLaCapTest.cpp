@@ -7,6 +7,7 @@
 #include "gui/grila/GrilaWidget.h"
 
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Import.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +86,7 @@ protected:
         TQuorinDDSMain& f = Porneste();
         TUnitate& u = Unitate(kUnitate);
         D->Raspunsuri = {TRaspuns::Da};
-        ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+        ImportaDinPraxel(Banca(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
         D->Mesaje.clear();
         D->Intrebari.clear();
         Actiune({"Luna de raportare", "Martie"})->trigger();
@@ -112,7 +113,7 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     TQuorinDDSMain& f = Porneste();
     TUnitate& u = Unitate(kUnitate);
     D->Raspunsuri = {TRaspuns::Da};
-    ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+    ImportaDinPraxel(Banca(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
     D->Mesaje.clear();
     Actiune({"Luna de raportare", "Martie"})->trigger();
     Proceseaza();
@@ -132,10 +133,10 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, paragraf);
     const Currency inainte = Suma(*paragraf, "100101");
     EXPECT_EQ(inainte, 653394000); // 65.339,40 from the export
-    BancaDeDate().SetModificat(false);
+    Banca().SetModificat(false);
     Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
     EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
-    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_TRUE(Banca().Modificat());
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, 1);
 
     capitol = DeschideAnexa("51.02");
@@ -153,7 +154,6 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     EXPECT_EQ(D->Intrebari.size(), 1u); // only the import's confirmation
 
     Fereastra.reset();
-    BancaDeDateNoua();
     TQuorinDDSMain& redeschisa = Porneste();
     ASSERT_EQ(redeschisa.ListaUnitati()->count(), 1);
     paragraf = DeschideAnexa("51.02.01");
@@ -168,7 +168,7 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     Porneste();
     TUnitate& u = Unitate(kUnitate);
     D->Raspunsuri = {TRaspuns::Da};
-    ImportaDinPraxel(BancaDeDate(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
+    ImportaDinPraxel(Banca(), u, DDS_DATA "/demo/ExpMonitCh2.txt");
     Actiune({"Luna de raportare", "Martie"})->trigger();
     Proceseaza();
     Fereastra->show();
@@ -177,7 +177,6 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     const std::string jurnal = arhiva + ".jurnal";
     const auto omoara = [this] {
         Fereastra.reset();
-        BancaDeDateNoua();
     };
     const auto tasteaza = [this] {
         Porneste();
@@ -202,7 +201,7 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
               "Programul nu a fost inchis corect. Recuperez modificarile nesalvate?");
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 1 modificari.");
-    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_TRUE(Banca().Modificat());
     TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
     EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
@@ -213,7 +212,7 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     D->Raspunsuri = {TRaspuns::Nu};
     Porneste();
     ASSERT_EQ(D->Intrebari.size(), 1u);
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_FALSE(Banca().Modificat());
     paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
     EXPECT_EQ(Suma(*paragraf, "100101"), 653394000); // as last saved
@@ -239,11 +238,11 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     ASSERT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
 
     // The undo is an edit: the document is modified and the automatic-save counter moves.
-    BancaDeDate().SetModificat(false);
+    Banca().SetModificat(false);
     const int salvari = f.SalvareAutomata().ActiveCount;
     anuleaza->trigger();
     EXPECT_EQ(Suma(*paragraf, "100101"), inainte);
-    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_TRUE(Banca().Modificat());
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, salvari + 1);
     reface->trigger();
     EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
@@ -266,10 +265,11 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
 
     // Another archive opened: the history of the one before is gone.
     Tasteaza(*paragraf, "100101", QStringLiteral("5"));
-    ASSERT_TRUE(BancaDeDate().Anulari.PoateAnula());
+    ASSERT_TRUE(Banca().Anulari.PoateAnula());
     const std::string alta = (Dosar / "alta.ch17").string();
     {
-        TBancaDeDate banca;
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        TBancaDeDate& banca = *aparte;
         Unitate("Alta unitate", banca);
         banca.SaveToFile(alta);
     }
@@ -279,8 +279,8 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     // This profile hides "Deschide"; the command is the same.
     f.Executa([&] { f.Deschide(); });
     Proceseaza();
-    EXPECT_EQ(BancaDeDate().NumeFisier, alta);
-    EXPECT_FALSE(BancaDeDate().Anulari.PoateAnula());
+    EXPECT_EQ(Banca().NumeFisier, alta);
+    EXPECT_FALSE(Banca().Anulari.PoateAnula());
     Actiune({"Editare", "Anuleaza"})->trigger();
     EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Nu este nimic de anulat."));
     EXPECT_TRUE(D->Mesaje.empty());
@@ -288,7 +288,7 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
 
 TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
     TQuorinDDSMain& f = PornesteCuDemo();
-    TUnitate& u = BancaDeDate().ListaUnitati[0];
+    TUnitate& u = Banca().ListaUnitati[0];
     TEcranDDSDoc* abc = DeschideAnexa("51.02.01", "Anexele 2a, 2b si 2c");
     ASSERT_NE(abc, nullptr);
     EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, abc);
@@ -299,10 +299,10 @@ TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
     EXPECT_EQ(Suma(*abc, "100101", a), 0); // all to contract staff by default
 
     // The rule editor's command, run from the unit's menu as the user does: half and half.
-    TComenziLunare& comenzi = ConfiguratorLunar().Comenzi;
+    TComenziLunare& comenzi = Doc().Lunar().Comenzi;
     const auto editor = comenzi.ModCalculTrimestru;
-    comenzi.ModCalculTrimestru = [](TConfiguratorLunar&) {
-        TUnitate& unitate = *BancaDeDate().UnitateImplicita;
+    comenzi.ModCalculTrimestru = [this](TConfiguratorLunar&) {
+        TUnitate& unitate = *Banca().UnitateImplicita;
         unitate.TrimConfig.Clear();
         unitate.TrimConfig.Add(TElemConfig{"*", 5000, 5000, 0});
     };

@@ -41,7 +41,7 @@ protected:
         Proceseaza();
         f.ListaUnitati()->setCurrentRow(0);
         InregistreazaCopiereArhiva(
-            &f, [&f] { return f.Salveaza(); }, f.CopiazaPeDischeta);
+            f.Document(), &f, [&f] { return f.Salveaza(); }, f.CopiazaPeDischeta);
         f.AlegeFisierSalvare = [this](QWidget*) -> std::optional<std::string> {
             return (Dosar / "DDSDB.ch17").string();
         };
@@ -101,7 +101,7 @@ TEST_F(CopiereArhivaMeniu, StaticFloppyEntryTwice) {
         EXPECT_EQ(D->Mesaje[0].Text,
                   "Va rugam sa completati codul fiscal inainte de a copia datele pe discheta");
     }
-    BancaDeDate().UnitateImplicita->CodFiscal = "124";
+    Banca().UnitateImplicita->CodFiscal = "124";
     for (int i = 0; i < 2; ++i) {
         D->Mesaje.clear();
         D->Raspunsuri = {TRaspuns::Renunt}; // no disk after all

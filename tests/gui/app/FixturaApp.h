@@ -1,6 +1,6 @@
 #pragma once
 // The common ground of the main window's tests: a scripted dialog, settings in memory, a scripted
-// clock, a program folder of its own (DDS_PROGRAM_DIR) and a fresh data bank.
+// clock, a program folder of its own (DDS_PROGRAM_DIR) and a fresh document.
 
 #include "DialogScriptat.h"
 #include "engine/BancaDeDate.h"
@@ -9,8 +9,7 @@
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/QuorinDDSMain.h"
-#include "monthly/Anexe.h"
-#include "monthly/Import.h"
+#include "monthly/Document.h"
 #include "platform/Ceas.h"
 #include "platform/SettingsStoreMemorie.h"
 
@@ -48,14 +47,11 @@ protected:
         SetSettingsStore(Setari);
         ResetConfigGeneralitati();
         SetCeas(CeasTest);
-        InregistreazaAnexe();
-        InregistreazaImport();
-        BancaDeDateNoua();
     }
 
     void TearDown() override {
         Fereastra.reset();
-        BancaDeDateNoua();
+        Urmator.reset();
         SetCeas(nullptr);
         ResetConfigGeneralitati();
         SetSettingsStore(nullptr);
@@ -72,7 +68,7 @@ protected:
     }
     TQuorinDDSMain& PornesteCu(const TParametriProgram& parametri) {
         Fereastra.reset();
-        Fereastra = std::make_unique<TQuorinDDSMain>(parametri);
+        Fereastra = std::make_unique<TQuorinDDSMain>(parametri, std::move(Urmator));
         Fereastra->AlegeFisierDeschis = [](QWidget*) -> std::optional<std::string> {
             ADD_FAILURE() << "unexpected open dialog";
             return std::nullopt;
@@ -84,11 +80,24 @@ protected:
         return *Fereastra;
     }
 
-    static TUnitate& Unitate(const std::string& denumire, TBancaDeDate& banca = BancaDeDate()) {
+    // The window's document, or before the window starts the one it will start with.
+    TDocument& Doc() {
+        if (Fereastra) {
+            return Fereastra->Document();
+        }
+        if (!Urmator) {
+            Urmator = std::make_unique<TDocument>();
+        }
+        return *Urmator;
+    }
+    TBancaDeDate& Banca() { return Doc().Banca(); }
+
+    static TUnitate& Unitate(const std::string& denumire, TBancaDeDate& banca) {
         TDateUnitateNoua date;
         date.Denumire = denumire;
         return AdaugaUnitate(banca, date);
     }
+    TUnitate& Unitate(const std::string& denumire) { return Unitate(denumire, Banca()); }
 
     // The menu-bar action at the end of a path of captions, or null.
     QAction* Actiune(const QStringList& cale) const {
@@ -117,6 +126,8 @@ protected:
     std::filesystem::path Dosar;
     std::shared_ptr<SettingsStoreMemorie> Setari = std::make_shared<SettingsStoreMemorie>();
     std::shared_ptr<CeasScriptat> CeasTest = std::make_shared<CeasScriptat>();
+    // The document the next window starts with (a new one when none was prepared).
+    std::unique_ptr<TDocument> Urmator;
     std::unique_ptr<TQuorinDDSMain> Fereastra;
 };
 

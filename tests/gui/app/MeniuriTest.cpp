@@ -163,13 +163,15 @@ protected:
 };
 
 TEST_F(MeniuriTest, EveryEntryClickedTwiceInARow) {
-    Unitate("Primaria A");
-    Unitate("Scoala B");
     TOptiuniPornire optiuni;
     optiuni.InstaleazaPlatforma = false;
     optiuni.DosarBlocare = QString::fromStdString(Dosar.string());
     int facute = 0;
     optiuni.Bucla = [&](TQuorinDDSMain& f) {
+        // Two units in the program's document, with their menus.
+        Unitate("Primaria A", f.Document().Banca());
+        Unitate("Scoala B", f.Document().Banca());
+        f.InitGUI(false);
         QEventLoop bucla;
         Clicuri clicuri(f, *Raspunsuri, bucla);
         QTimer::singleShot(0, &clicuri, [&] { clicuri.Pas(); });

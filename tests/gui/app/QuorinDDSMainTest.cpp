@@ -36,8 +36,8 @@ public:
         for (const auto& u : banca.ListaUnitati) {
             callback(TIntrareMeniu{u->Denumire + "/Comanda test", 3, u.get(),
                                    TComandaMeniu{"test",
-                                                 [this] {
-                                                     Vazuta = BancaDeDate().UnitateImplicita;
+                                                 [this, &banca] {
+                                                     Vazuta = banca.UnitateImplicita;
                                                      if (Arunca) {
                                                          throw Eroare("Comanda a esuat");
                                                      }
@@ -54,14 +54,9 @@ public:
 
 class FereastraTest : public FixturaApp {
 protected:
-    void TearDown() override {
-        auto& e = ListaConfiguratoare().Elemente;
-        std::erase_if(e, [](const auto& c) { return dynamic_cast<ConfiguratorTest*>(c.get()); });
-        FixturaApp::TearDown();
-    }
     std::shared_ptr<ConfiguratorTest> CuConfiguratorTest() {
         auto c = std::make_shared<ConfiguratorTest>();
-        ListaConfiguratoare().Adauga(c);
+        Doc().AdaugaConfigurator(c);
         return c;
     }
     fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
@@ -164,7 +159,7 @@ TEST_F(FereastraTest, GeneratedClickRunsWithItsUnitAndRestoresTheCurrentOne) {
     TUnitate& b = Unitate("Scoala B");
     TQuorinDDSMain& f = Porneste();
     f.ListaUnitati()->setCurrentRow(0);
-    TUnitate* a = BancaDeDate().UnitateImplicita;
+    TUnitate* a = Banca().UnitateImplicita;
     ASSERT_NE(a, nullptr);
 
     for (const bool arunca : {false, true}) {
@@ -175,7 +170,7 @@ TEST_F(FereastraTest, GeneratedClickRunsWithItsUnitAndRestoresTheCurrentOne) {
         const int generari = cfg->Generari;
         comanda->trigger();
         EXPECT_EQ(cfg->Vazuta, &b);
-        EXPECT_EQ(BancaDeDate().UnitateImplicita, a);
+        EXPECT_EQ(Banca().UnitateImplicita, a);
         EXPECT_FALSE(f.BuildingGUI());
         // The menus are rebuilt once the click is over.
         EXPECT_EQ(cfg->Generari, generari);
@@ -202,7 +197,7 @@ TEST_F(FereastraTest, StaticEntriesOfOtherWindowsUseTheirHooks) {
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, kComandaNedisponibila);
 
-    f.AdaugaUnitate = [](QWidget*) {
+    f.AdaugaUnitate = [this](QWidget*) {
         Unitate("Unitate noua");
         return true;
     };
@@ -224,8 +219,8 @@ TEST_F(FereastraTest, UnitClickShowsThatUnitsScreen) {
     EXPECT_EQ(f.Implicit()->Text(), "Va rugam utilizati meniul\n\rdin partea de sus a ecranului");
 
     f.ListaUnitati()->setCurrentRow(1);
-    TUnitate& b = BancaDeDate().ListaUnitati[1];
-    EXPECT_EQ(BancaDeDate().UnitateImplicita, &b);
+    TUnitate& b = Banca().ListaUnitati[1];
+    EXPECT_EQ(Banca().UnitateImplicita, &b);
     ASSERT_NE(f.TagUnitate(&b), nullptr);
     TEcranImplicitDDS* ecranB = f.TagUnitate(&b)->Implicit;
     EXPECT_EQ(f.EcranAfisat(), ecranB);
@@ -233,7 +228,7 @@ TEST_F(FereastraTest, UnitClickShowsThatUnitsScreen) {
     EXPECT_TRUE(ecranB->Permanent);
 
     f.ListaUnitati()->setCurrentRow(0);
-    EXPECT_EQ(f.EcranAfisat(), f.TagUnitate(&BancaDeDate().ListaUnitati[0])->Implicit);
+    EXPECT_EQ(f.EcranAfisat(), f.TagUnitate(&Banca().ListaUnitati[0])->Implicit);
     EXPECT_EQ(f.ListaUnitati()->currentItem()->text(), QStringLiteral("Primaria A"));
 }
 
@@ -287,7 +282,7 @@ std::unique_ptr<TTabelGUI> Definitie(const std::string& valoare) {
 TEST_F(FereastraTest, ReplacedTableScreenGoesTheUnitsCurrentOneStays) {
     Unitate("Primaria A");
     TQuorinDDSMain& f = Porneste();
-    TUnitate* u = &BancaDeDate().ListaUnitati[0];
+    TUnitate* u = &Banca().ListaUnitati[0];
     const auto d = Definitie("2+3");
 
     f.GoDDSTab(*d, u, std::make_unique<TDXBLink>());
@@ -321,23 +316,23 @@ TEST_F(FereastraTest, TableThatFailsToLoadLeavesTheScreenAreaAsItWas) {
     TEcranDDS* inainte = f.EcranAfisat();
     const int ecrane = static_cast<int>(f.ZonaEcrane()->findChildren<TEcranDDS*>().size());
     const auto d = Definitie("{1/LUNA@L/LIPSA/03@.}");
-    EXPECT_FALSE(f.Executa(
-        [&] { f.GoDDSTab(*d, &BancaDeDate().ListaUnitati[0], std::make_unique<TDXBLink>()); }));
+    EXPECT_FALSE(
+        f.Executa([&] { f.GoDDSTab(*d, &Banca().ListaUnitati[0], std::make_unique<TDXBLink>()); }));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
     Proceseaza();
     EXPECT_EQ(f.EcranAfisat(), inainte);
     EXPECT_EQ(static_cast<int>(f.ZonaEcrane()->findChildren<TEcranDDS*>().size()), ecrane);
-    EXPECT_EQ(f.TagUnitate(&BancaDeDate().ListaUnitati[0])->DocImplicit, nullptr);
+    EXPECT_EQ(f.TagUnitate(&Banca().ListaUnitati[0])->DocImplicit, nullptr);
 }
 
 // ---- the document ----
 
 TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
     TQuorinDDSMain& f = Porneste();
-    EXPECT_EQ(BancaDeDate().ListaUnitati.Count(), 0u);
-    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_EQ(Banca().ListaUnitati.Count(), 0u);
+    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
+    EXPECT_FALSE(Banca().Modificat());
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
     EXPECT_EQ(f.EcranAfisat(), f.Implicit());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Redezuveri du vizuzude - 2017"));
@@ -350,7 +345,8 @@ TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
 
 TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     {
-        TBancaDeDate banca;
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        TBancaDeDate& banca = *aparte;
         AdaugaItem(Unitate("Primaria A", banca), "02/51.02.01");
         Unitate("Scoala B", banca);
         banca.SaveToFile(ArhivaImplicita().string());
@@ -358,11 +354,11 @@ TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     TQuorinDDSMain& f = Porneste();
     ASSERT_EQ(f.ListaUnitati()->count(), 2);
     EXPECT_EQ(f.ListaUnitati()->item(1)->text(), QStringLiteral("Scoala B"));
-    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
     // The window names the archive it opened, not "Document nou".
     EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
-    EXPECT_EQ(BancaDeDate().ListaUnitati[0].ListaTabele.Count(), 34u); // paragraph and chapter
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_EQ(Banca().ListaUnitati[0].ListaTabele.Count(), 34u); // paragraph and chapter
+    EXPECT_FALSE(Banca().Modificat());
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
     EXPECT_TRUE(D->Mesaje.empty());
 }
@@ -371,7 +367,8 @@ TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
 // once: a unit's tables are made when the unit is first used.
 TEST_F(FereastraTest, StartLoadsTheArchiveOnceUnderTheWaitWindow) {
     {
-        TBancaDeDate banca;
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        TBancaDeDate& banca = *aparte;
         AdaugaItem(Unitate("Primaria A", banca), "02/51.02.01");
         AdaugaItem(Unitate("Scoala B", banca), "02/65.02.03");
         banca.SaveToFile(ArhivaImplicita().string());
@@ -389,10 +386,10 @@ TEST_F(FereastraTest, StartLoadsTheArchiveOnceUnderTheWaitWindow) {
     const std::vector<std::string> asteptat = {"[Incarc datele]", ArhivaImplicita().string(), "[]"};
     EXPECT_EQ(progres->Jurnal, asteptat);
     ASSERT_EQ(f.ListaUnitati()->count(), 2);
-    TUnitate& scoala = BancaDeDate().ListaUnitati[1];
+    TUnitate& scoala = Banca().ListaUnitati[1];
     EXPECT_TRUE(scoala.ListaTabele.GenerareAmanata());
     EXPECT_EQ(scoala.ListaTabele.Count(), 34u);
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_FALSE(Banca().Modificat());
 }
 
 TEST_F(FereastraTest, DamagedDefaultArchiveIsReportedAndNeverOverwritten) {
@@ -400,7 +397,7 @@ TEST_F(FereastraTest, DamagedDefaultArchiveIsReportedAndNeverOverwritten) {
     TQuorinDDSMain& f = Porneste();
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Fisierul \"" + ArhivaImplicita().string() + "\" nu este valid");
-    EXPECT_TRUE(BancaDeDate().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier.empty());
     f.show();
     EXPECT_TRUE(f.close());
     std::ifstream in(ArhivaImplicita(), std::ios::binary);
@@ -411,7 +408,8 @@ TEST_F(FereastraTest, ProfileFileOpensItsArchive) {
     const fs::path arhiva = Dosar / "clienti" / "Primarie.ch17";
     fs::create_directories(arhiva.parent_path());
     {
-        TBancaDeDate banca;
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        TBancaDeDate& banca = *aparte;
         Unitate("Primaria din profil", banca);
         banca.SaveToFile(arhiva.string());
     }
@@ -421,7 +419,7 @@ TEST_F(FereastraTest, ProfileFileOpensItsArchive) {
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria din profil"));
     EXPECT_EQ(f.windowTitle().toStdString(), arhiva.string());
-    EXPECT_EQ(BancaDeDate().NumeFisier, arhiva.string());
+    EXPECT_EQ(Banca().NumeFisier, arhiva.string());
 }
 
 TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
@@ -450,15 +448,14 @@ TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.Denumire);
-        BancaDeDateNoua();
         TParametriProgram p = AnalizeazaParametri({"fisier"});
         p.Profil.NumeFisierImplicit = c.Implicit ? "DDSDB" : "";
         TQuorinDDSMain& f = PornesteCu(p);
         const fs::path cale = Dosar / "doc.ch17";
         fs::remove(cale);
-        BancaDeDate().NumeFisier = c.CuNume ? cale.string() : "";
+        Banca().NumeFisier = c.CuNume ? cale.string() : "";
         Unitate("U");
-        BancaDeDate().SetModificat(c.Modificat);
+        Banca().SetModificat(c.Modificat);
         f.AlegeFisierSalvare = [](QWidget*) {
             return std::optional<std::string>();
         };
@@ -479,8 +476,8 @@ TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
 TEST_F(FereastraTest, CancelledCloseKeepsTheWindow) {
     TQuorinDDSMain& f = Porneste({"fisier"});
     f.show();
-    BancaDeDate().NumeFisier.clear();
-    BancaDeDate().SetModificat(true);
+    Banca().NumeFisier.clear();
+    Banca().SetModificat(true);
     D->Raspunsuri = {TRaspuns::Renunt};
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
@@ -489,13 +486,13 @@ TEST_F(FereastraTest, CancelledCloseKeepsTheWindow) {
 TEST_F(FereastraTest, NewAndSaveAsNameTheDocument) {
     Unitate("Veche");
     TQuorinDDSMain& f = Porneste({"fisier"});
-    BancaDeDate().SetModificat(false);
+    Banca().SetModificat(false);
     const fs::path implicita = ArhivaImplicita();
     Actiune({"Fisier", "Nou"})->trigger();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Document nou"));
-    EXPECT_EQ(BancaDeDate().ListaUnitati.Count(), 0u);
+    EXPECT_EQ(Banca().ListaUnitati.Count(), 0u);
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
-    EXPECT_TRUE(BancaDeDate().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier.empty());
     EXPECT_EQ(f.EcranAfisat(), f.Implicit());
     EXPECT_TRUE(fs::exists(implicita)); // the silent save of the old document
 
@@ -506,16 +503,17 @@ TEST_F(FereastraTest, NewAndSaveAsNameTheDocument) {
     };
     Actiune({"Fisier", "Salveaza"})->trigger();
     EXPECT_TRUE(fs::exists(cale));
-    EXPECT_EQ(BancaDeDate().NumeFisier, cale.string());
+    EXPECT_EQ(Banca().NumeFisier, cale.string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("nou.ch17"));
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_FALSE(Banca().Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
 TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     const fs::path buna = Dosar / "buna.ch17";
     {
-        TBancaDeDate banca;
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        TBancaDeDate& banca = *aparte;
         Unitate("Din fisier", banca);
         banca.SaveToFile(buna.string());
     }
@@ -523,7 +521,7 @@ TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     std::ofstream(rea, std::ios::binary) << "DUVIRU";
     Unitate("Deschisa");
     TQuorinDDSMain& f = Porneste({"fisier"});
-    BancaDeDate().SetModificat(false);
+    Banca().SetModificat(false);
 
     f.AlegeFisierDeschis = [&](QWidget*) {
         return std::optional<std::string>(rea.string());
@@ -532,7 +530,7 @@ TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Fisierul \"" + rea.string() + "\" nu este valid");
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
-    EXPECT_EQ(BancaDeDate().ListaUnitati[0].Denumire, "Deschisa");
+    EXPECT_EQ(Banca().ListaUnitati[0].Denumire, "Deschisa");
 
     f.AlegeFisierDeschis = [&](QWidget*) {
         return std::optional<std::string>(buna.string());
@@ -540,7 +538,7 @@ TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     Actiune({"Fisier", "Deschide"})->trigger();
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Din fisier"));
-    EXPECT_EQ(BancaDeDate().NumeFisier, buna.string());
+    EXPECT_EQ(Banca().NumeFisier, buna.string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("buna.ch17"));
     // The menu bar is rebuilt once the click has been handled.
     Proceseaza();
@@ -558,7 +556,7 @@ TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
             f.ActiveSave();
         }
     };
-    BancaDeDate().SetModificat(true);
+    Banca().SetModificat(true);
     editeaza(60); // many edits, but not ten minutes yet
     EXPECT_FALSE(fs::exists(arhiva));
     CeasTest->Ms = start + 10 * 60 * 1000 - 1;
@@ -567,7 +565,7 @@ TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
     CeasTest->Ms = start + 10 * 60 * 1000;
     editeaza(1);
     EXPECT_TRUE(fs::exists(arhiva));
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_FALSE(Banca().Modificat());
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, 0);
     // The timed backup copies come first.
     EXPECT_TRUE(fs::exists(Dosar / "10minute" / "202403151401DDSDB.ch17"));
@@ -575,12 +573,12 @@ TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
     EXPECT_TRUE(fs::exists(Dosar / "1zi" / "202403150000DDSDB.ch17"));
 
     // Ten more minutes, but only 50 edits: no save.
-    BancaDeDate().SetModificat(true);
+    Banca().SetModificat(true);
     CeasTest->Ms += 20 * 60 * 1000;
     editeaza(50);
-    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_TRUE(Banca().Modificat());
     editeaza(1);
-    EXPECT_FALSE(BancaDeDate().Modificat());
+    EXPECT_FALSE(Banca().Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
@@ -588,13 +586,13 @@ TEST_F(FereastraTest, AutomaticSaveNeedsTheDefaultArchive) {
     TParametriProgram p = AnalizeazaParametri({"fisier"});
     p.Profil.NumeFisierImplicit.clear();
     TQuorinDDSMain& f = PornesteCu(p);
-    BancaDeDate().SetModificat(true);
+    Banca().SetModificat(true);
     CeasTest->Ms += 60 * 60 * 1000;
     for (int i = 0; i < 51; ++i) {
         f.ActiveSave();
     }
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, 0); // the interval starts again
-    EXPECT_TRUE(BancaDeDate().Modificat());
+    EXPECT_TRUE(Banca().Modificat());
     EXPECT_FALSE(fs::exists(ArhivaImplicita()));
 }
 

@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         FixturaApp::SetUp();
         {
-            TBancaDeDate banca;
+            const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+            TBancaDeDate& banca = *aparte;
             TUnitate& a = Unitate("Primaria A", banca);
             a.ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.02"};
             Unitate("Scoala B", banca);
@@ -41,10 +42,10 @@ protected:
     }
     fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
     std::vector<std::string> Iteme(std::size_t unitate = 0) {
-        return BancaDeDate().ListaUnitati[unitate].ListaConfig.ByGUID(kConfigCF).Config;
+        return Banca().ListaUnitati[unitate].ListaConfig.ByGUID(kConfigCF).Config;
     }
     std::int64_t Figura() {
-        TBancaDeDate& banca = BancaDeDate();
+        TBancaDeDate& banca = Banca();
         const TUnitateCurentaPastrata curenta(banca, banca.ListaUnitati[0]);
         const PCelula c = CompileazaFormula(banca, kCelula, kCelula, true);
         return c ? c->GetValue() / kUnitateCurrency : 0;
@@ -80,24 +81,24 @@ TEST_F(StergereFereastraTest, AParagraphGoesAfterTheQuestionAndComesBack) {
     Clic({"Primaria A", "Configurare", "Sterge paragraf"});
     EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
     // The paragraph's tables went with it: its figure reads as no cell at all.
-    EXPECT_EQ(BancaDeDate().ListaUnitati[0].ListaTabele.TabCuId("L/02510201/01"), nullptr);
+    EXPECT_EQ(Banca().ListaUnitati[0].ListaTabele.TabCuId("L/02510201/01"), nullptr);
     EXPECT_EQ(Figura(), 0);
     EXPECT_TRUE(fs::exists(Dosar / "1zi"));
-    EXPECT_TRUE(BancaDeDate().Modificat());
-    EXPECT_EQ(BancaDeDate().NumeFisier, ArhivaImplicita().string());
+    EXPECT_TRUE(Banca().Modificat());
+    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
     EXPECT_EQ(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.02"}), nullptr);
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text.substr(0, 46), "Am sters paragraful 02/51.02.01 al unitatii Pr");
-    EXPECT_EQ(StergeriDeAnulat(), 1u);
+    EXPECT_EQ(StergeriDeAnulat(*Fereastra), 1u);
 
     Clic({"Configurare", kAnuleazaStergerea});
     EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.01", "02/51.02.02"}));
     EXPECT_EQ(Figura(), 250);
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
     EXPECT_EQ(D->Mesaje.back().Text, "Am pus inapoi paragraful 02/51.02.01 al unitatii Primaria A");
-    EXPECT_EQ(StergeriDeAnulat(), 0u);
+    EXPECT_EQ(StergeriDeAnulat(*Fereastra), 0u);
 
     // Nothing left to undo says so.
     Clic({"Configurare", kAnuleazaStergerea});
@@ -129,15 +130,14 @@ TEST_F(StergereFereastraTest, TheCurrentUnitGoesAndComesBackUntilAnotherDocument
     f.SelecteazaUnitatea(1);
     D->Raspunsuri = {TRaspuns::Da};
     Clic({"Configurare", "Sterge unitate"});
-    EXPECT_EQ(StergeriDeAnulat(), 1u);
+    EXPECT_EQ(StergeriDeAnulat(*Fereastra), 1u);
     EXPECT_TRUE(f.Executa([&] { f.Nou(); }));
-    EXPECT_EQ(StergeriDeAnulat(), 0u);
+    EXPECT_EQ(StergeriDeAnulat(*Fereastra), 0u);
 }
 
 TEST_F(StergereFereastraTest, RemovalsAndTheirUndoComeBackAfterAKilledProgram) {
     const auto omoara = [this] {
         Fereastra.reset();
-        BancaDeDateNoua();
     };
     const auto reporneste = [this] {
         D->Mesaje.clear();
@@ -164,8 +164,8 @@ TEST_F(StergereFereastraTest, RemovalsAndTheirUndoComeBackAfterAKilledProgram) {
     reporneste();
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Am recuperat 3 modificari.");
-    ASSERT_EQ(BancaDeDate().ListaUnitati.Count(), 2u);
-    EXPECT_EQ(BancaDeDate().ListaUnitati[1].Denumire, "Scoala B");
+    ASSERT_EQ(Banca().ListaUnitati.Count(), 2u);
+    EXPECT_EQ(Banca().ListaUnitati[1].Denumire, "Scoala B");
     EXPECT_EQ(Iteme(), (std::vector<std::string>{"02/51.02.02"}));
 }
 

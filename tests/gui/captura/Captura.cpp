@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
     SetDialog(dialog);
     SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
     ConfigGeneralitati().LunaCurenta = 3;
-    InregistreazaAnexe();
 
     TQuorinDDSMain fereastra(AnalizeazaParametri({}));
     fereastra.resize(1640, 900);
@@ -85,6 +84,6 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write " << argv[1] << '\n';
         return 1;
     }
-    BancaDeDate().SetModificat(false);
+    fereastra.Document().Banca().SetModificat(false);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "gui/clasificatii/ComenziClasificatii.h"
 #include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
 
 #include <QLineEdit>
@@ -46,8 +47,7 @@ protected:
             << "the classification library is built with the tests (target Clasificatii)";
         setenv("DDS_PROGRAM_DIR", DosarTeste().c_str(), 1);
         UitaAccesLaClasificatii();
-        TBancaDeDate& banca = BancaDeDateNoua();
-        ConfiguratorLunar();
+        TBancaDeDate& banca = Doc.Banca();
         Unitate = &AdaugaUnitate(banca, {"Scoala 1", "", "", "", "", "", "", ""});
         banca.UnitateImplicita = Unitate;
     }
@@ -63,6 +63,7 @@ protected:
         return Unitate->ListaConfig.ByGUID(kConfigCF).Config;
     }
 
+    TDocument Doc;
     TUnitate* Unitate = nullptr;
 };
 
@@ -114,19 +115,19 @@ TArataAdaugaClasificatie Alege(std::string sursa, std::string clasificatie) {
 }
 
 TEST_F(AdaugaClasificatie, ChoosingAParagraphAddsItWithItsTablesAndMenuEntries) {
-    AdaugaParagrafDinCatalog(nullptr, Alege("02", "51.02.01.03"));
+    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("02", "51.02.01.03"));
     EXPECT_THAT(Iteme(), ElementsAre("02/51.02.01.03"));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Am adaugat clasificatia functionala specificata");
 
-    BancaDeDate().PrepTab();
+    Doc.Banca().PrepTab();
     for (const char* id : {"L/0251020103/01", "L/0251020103/12", "T/0251020103/1", "T/0251020103/4",
                            "A/0251020103", "L/025102/03", "A/025102"}) {
         EXPECT_NE(Unitate->ListaTabele.TabCuId(id), nullptr) << id;
     }
     EXPECT_EQ(Unitate->ListaTabele.Count(), 34u); // the paragraph's 17 and its chapter's 17
     std::vector<std::string> meniu;
-    ConfiguratorLunar().GenereazaMeniu(BancaDeDate(), 3, [&](const TIntrareMeniu& intrare) {
+    Doc.Lunar().GenereazaMeniu(Doc.Banca(), 3, [&](const TIntrareMeniu& intrare) {
         if (intrare.Cale.find("/51.02") != std::string::npos) {
             meniu.push_back(intrare.Cale);
         }
@@ -135,8 +136,8 @@ TEST_F(AdaugaClasificatie, ChoosingAParagraphAddsItWithItsTablesAndMenuEntries) 
     EXPECT_THAT(meniu, ::testing::IsSupersetOf({buget + "/51.02", buget + "/51.02.01.03"}));
 
     // The same choice again, a budget 10 paragraph next.
-    AdaugaParagrafDinCatalog(nullptr, Alege("02", "51.02.01.03"));
-    AdaugaParagrafDinCatalog(nullptr, Alege("10", "65.10.04.02"));
+    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("02", "51.02.01.03"));
+    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("10", "65.10.04.02"));
     EXPECT_THAT(Iteme(), ElementsAre("02/51.02.01.03", "10/65.10.04.02"));
     EXPECT_EQ(D->Mesaje.size(), 3u);
 }
@@ -176,7 +177,7 @@ TEST_F(AdaugaClasificatie, TheDialogListsTheSourcesAndTheLeavesOfTheChosenOne) {
 }
 
 TEST_F(AdaugaClasificatie, RenuntAddsNothing) {
-    AdaugaParagrafDinCatalog(nullptr, [](TAdaugaClasificatieFunctionala& d) {
+    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, [](TAdaugaClasificatieFunctionala& d) {
         d.Surse()->setCurrentRow(0);
         d.ButonRenunt()->click();
         return d.result() == QDialog::Accepted;
@@ -190,8 +191,8 @@ TEST_F(AdaugaClasificatie, WithoutTheLibraryTheRegisteredCommandShowsThePlacesAn
         fs::temp_directory_path() / ("dds_fara_biblioteca_" + std::to_string(getpid()));
     fs::create_directories(gol);
     setenv("DDS_PROGRAM_DIR", gol.c_str(), 1);
-    InregistreazaComenziClasificatii(nullptr);
-    ConfiguratorLunar().Comenzi.AdaugaParagraf(ConfiguratorLunar());
+    InregistreazaComenziClasificatii(Doc, nullptr);
+    Doc.Lunar().Comenzi.AdaugaParagraf(Doc.Lunar());
     fs::remove_all(gol);
     EXPECT_TRUE(Iteme().empty());
     ASSERT_EQ(D->Mesaje.size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,20 +53,19 @@ private:
     std::shared_ptr<Stare> FStare;
 };
 
-// Runs a command of the monthly configurator; `actiune` acts on the window of type D it opens.
-// Returns how many such windows opened.
+// Runs a command of the document's monthly configurator; `actiune` acts on the window of type D
+// it opens. Returns how many such windows opened.
 template <class D>
-int RuleazaComanda(TComenziLunare::PeConfigurator TComenziLunare::*comanda,
+int RuleazaComanda(TDocument& document, TComenziLunare::PeConfigurator TComenziLunare::*comanda,
                    std::function<void(D&)> actiune) {
     PeFereastraModala<D> garda(std::move(actiune));
-    TConfiguratorLunar& configurator = ConfiguratorLunar();
+    TConfiguratorLunar& configurator = document.Lunar();
     (configurator.Comenzi.*comanda)(configurator);
     return garda.Deschise();
 }
 
-// A unit "0000" added to the process's data bank and made its current unit.
-inline TUnitate& UnitateCurentaNoua() {
-    TBancaDeDate& banca = BancaDeDate();
+// A unit "0000" added to the bank and made its current unit.
+inline TUnitate& UnitateCurentaNoua(TBancaDeDate& banca) {
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "0000";
     banca.UnitateImplicita = &banca.ListaUnitati.Add(std::move(u));

@@ -481,14 +481,14 @@ TEST_F(ReguliTrimestru, TheMenuCommandOpensTheCurrentUnitInTheCurrentMonth) {
     ResetConfigGeneralitati();
     ConfigGeneralitati().LunaCurenta = 5;
     QWidget principala;
-    InregistreazaComenziDialoguri(&principala);
-    BancaDeDateNoua();
-    EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(&TComenziLunare::ModCalculTrimestru,
+    TDocument document;
+    InregistreazaComenziDialoguri(document, &principala);
+    EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(document, &TComenziLunare::ModCalculTrimestru,
                                                [](TEdReguliTrimDlg& f) { f.reject(); }),
               0);
 
-    TUnitate& unitate = UnitateCurentaNoua();
-    EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(&TComenziLunare::ModCalculTrimestru,
+    TUnitate& unitate = UnitateCurentaNoua(document.Banca());
+    EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(document, &TComenziLunare::ModCalculTrimestru,
                                                [&](TEdReguliTrimDlg& f) {
                                                    EXPECT_EQ(f.parentWidget(), &principala);
                                                    f.FaraLunileAnterioare()->setChecked(true);
@@ -498,7 +498,6 @@ TEST_F(ReguliTrimestru, TheMenuCommandOpensTheCurrentUnitInTheCurrentMonth) {
     const std::array<bool, 12>& fara = unitate.FaraLunileAnterioare;
     EXPECT_TRUE(fara[4]);
     EXPECT_EQ(std::count(fara.begin(), fara.end(), true), 1);
-    BancaDeDateNoua();
     ResetConfigGeneralitati();
     SetSettingsStore(nullptr);
 }

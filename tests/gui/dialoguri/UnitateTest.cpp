@@ -94,10 +94,11 @@ TEST_F(EdUnitate, RenuntAddsNothing) {
 }
 
 TEST_F(EdUnitate, ArataAdaugaUnitateTellsWhetherAUnitWasAdded) {
-    TBancaDeDate& banca = BancaDeDateNoua();
+    TDocument document;
+    TBancaDeDate& banca = document.Banca();
     {
         PeFereastraModala<TEdUnitate> renunt([](TEdUnitate& f) { f.reject(); });
-        EXPECT_FALSE(ArataAdaugaUnitate(nullptr));
+        EXPECT_FALSE(ArataAdaugaUnitate(banca, nullptr));
         EXPECT_EQ(renunt.Deschise(), 1);
     }
     EXPECT_EQ(banca.ListaUnitati.Count(), 0u);
@@ -106,12 +107,11 @@ TEST_F(EdUnitate, ArataAdaugaUnitateTellsWhetherAUnitWasAdded) {
             f.Denumire()->setText("Primaria");
             f.Ok();
         });
-        EXPECT_TRUE(ArataAdaugaUnitate(nullptr));
+        EXPECT_TRUE(ArataAdaugaUnitate(banca, nullptr));
         EXPECT_EQ(ok.Deschise(), 1);
     }
     ASSERT_EQ(banca.ListaUnitati.Count(), 1u);
     EXPECT_EQ(banca.ListaUnitati[0].Denumire, "Primaria");
-    BancaDeDateNoua();
 }
 
 // ---- "Configurare unitate" ----
@@ -178,14 +178,14 @@ TEST_F(CfgUnitate, RenuntWritesNothing) {
 
 TEST_F(CfgUnitate, TheMenuCommandEditsTheCurrentUnitAndNothingWithoutOne) {
     QWidget principala;
-    InregistreazaComenziDialoguri(&principala);
-    BancaDeDateNoua();
-    EXPECT_EQ(RuleazaComanda<TCfgUnitate>(&TComenziLunare::InformatiiUnitate,
+    TDocument document;
+    InregistreazaComenziDialoguri(document, &principala);
+    EXPECT_EQ(RuleazaComanda<TCfgUnitate>(document, &TComenziLunare::InformatiiUnitate,
                                           [](TCfgUnitate& f) { f.reject(); }),
               0);
 
-    TUnitate& unitate = UnitateCurentaNoua();
-    EXPECT_EQ(RuleazaComanda<TCfgUnitate>(&TComenziLunare::InformatiiUnitate,
+    TUnitate& unitate = UnitateCurentaNoua(document.Banca());
+    EXPECT_EQ(RuleazaComanda<TCfgUnitate>(document, &TComenziLunare::InformatiiUnitate,
                                           [&](TCfgUnitate& f) {
                                               EXPECT_EQ(f.parentWidget(), &principala);
                                               f.Telefon()->setText("0200 123 456");
@@ -193,5 +193,4 @@ TEST_F(CfgUnitate, TheMenuCommandEditsTheCurrentUnitAndNothingWithoutOne) {
                                           }),
               1);
     EXPECT_EQ(unitate.Telefon, "0200 123 456");
-    BancaDeDateNoua();
 }

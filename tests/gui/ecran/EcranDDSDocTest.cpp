@@ -94,7 +94,7 @@ protected:
         u->Denumire = "Unitatea U1";
         u->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01"};
         Unitate = &Banca.ListaUnitati.Add(std::move(u));
-        ConfiguratorLunar().GenereazaTabele(Banca, *Unitate);
+        Lunar.GenereazaTabele(Banca, *Unitate);
         Banca.UnitateImplicita = Unitate;
         Ecran = std::make_unique<TEcranDDSDoc>();
         Ecran->OnActiveSave = [this] {
@@ -181,6 +181,7 @@ protected:
     QLocale LocaleVechi;
     std::filesystem::path DosarProgramGol;
     TBancaDeDate Banca;
+    TConfiguratorLunar Lunar;
     TUnitate* Unitate = nullptr;
     std::unique_ptr<TPerCapitol> Intrare;
     std::unique_ptr<TEcranDDSDoc> Ecran;
@@ -824,7 +825,7 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
         {"03-02/51.02.77", "Paragraf 51.02.77 (Buget local)"},
     };
     Unitate->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.77"};
-    ConfiguratorLunar().GenereazaTabele(Banca, *Unitate);
+    Lunar.GenereazaTabele(Banca, *Unitate);
     for (const auto& [cfa, linie] : cazuri) {
         Intrare = std::make_unique<TPerCapitol>();
         Intrare->cfa = cfa;

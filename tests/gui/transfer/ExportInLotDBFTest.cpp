@@ -14,6 +14,7 @@
 #include "lot/ListaTransfer.h"
 #include "lot/TabelDbf.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "platform/SettingsStoreMemorie.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ class ExportFereastra : public CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
-        U = &AdaugaUnitateU1(Banca);
+        U = &AdaugaUnitateU1(Doc);
         for (const auto& [ref, lei] : std::vector<std::pair<std::string, Currency>>{
                  {"{100101/AN@A/02510201@U1}", 10000000},
                  {"{100101/LUNA@L/02510201/01@U1}", 1000000},
@@ -62,16 +63,13 @@ protected:
             CompileazaFormula(Banca, ref, ref, false)->SetValue(lei);
         }
     }
-    void TearDown() override {
-        ConfiguratorLunar().ListaCF.Clear();
-        CuDialog::TearDown();
-    }
+    void TearDown() override { CuDialog::TearDown(); }
 
     // The window shown for the unit and month with its fields filled; the transfer window is
     // replaced by `transfer` (by default it only counts its calls).
     std::unique_ptr<TExportInLotDBF> Fereastra(TUnitate* unitate, int luna, const QString& lot,
                                                const QString& destinatie) {
-        auto f = std::make_unique<TExportInLotDBF>(Banca, unitate, luna);
+        auto f = std::make_unique<TExportInLotDBF>(Doc, unitate, luna);
         f->DeschideTransfer = [this](const TListaFisiereDeTransferat& fisiere) {
             ++Transferuri;
             if (Transfer) {
@@ -90,7 +88,8 @@ protected:
 
     DosarProgramLot DosarProgram;
     const fs::path Program = DosarProgram.Cale();
-    TBancaDeDate Banca;
+    TDocument Doc;
+    TBancaDeDate& Banca = Doc.Banca();
     TUnitate* U = nullptr;
     int Transferuri = 0;
     std::function<void(const TListaFisiereDeTransferat&)> Transfer;
@@ -292,23 +291,22 @@ TEST(ComenziTransfer, ExportLotOpensTheWindowForTheCurrentUnitAndMonth) {
     SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
     ResetConfigGeneralitati();
     ConfigGeneralitati().LunaCurenta = 6;
-    TBancaDeDate& banca = BancaDeDateNoua();
+    TDocument document;
+    TBancaDeDate& banca = document.Banca();
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "0001";
     banca.UnitateImplicita = &banca.ListaUnitati.Add(std::move(u));
 
-    ConfiguratorLunar().Comenzi.ExportLot = nullptr;
+    document.Lunar().Comenzi.ExportLot = nullptr;
     QWidget parinte;
-    InregistreazaComenziTransfer(&parinte);
-    EXPECT_TRUE(static_cast<bool>(ConfiguratorLunar().Comenzi.ExportLot));
-    const std::unique_ptr<TExportInLotDBF> f(CreeazaExportLot(&parinte));
+    InregistreazaComenziTransfer(document, &parinte);
+    EXPECT_TRUE(static_cast<bool>(document.Lunar().Comenzi.ExportLot));
+    const std::unique_ptr<TExportInLotDBF> f(CreeazaExportLot(document, &parinte));
     EXPECT_EQ(f->Unitate(), banca.UnitateImplicita);
     EXPECT_EQ(f->Luna(), 6);
     EXPECT_EQ(f->parentWidget(), &parinte);
     EXPECT_TRUE(f->isModal());
 
-    ConfiguratorLunar().Comenzi.ExportLot = nullptr;
-    BancaDeDateNoua();
     ResetConfigGeneralitati();
     SetSettingsStore(nullptr);
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The document: one open archive and everything that lives as long as it is open. It owns the
+// data bank (with its file name, undo history and recovery journal) and the monthly configurator
+// (templates, menu entries and the screen definitions kept per entry); opening or starting
+// another archive replaces the bank and drops what pointed into the old one.
+
+#include "engine/BancaDeDate.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Stergere.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace dds {
+
+class TDocument {
+public:
+    TDocument();
+    // A document whose banks have these configurators instead of the monthly one: no tables are
+    // made for the units but theirs (a tool that only reads and replays what archives hold).
+    explicit TDocument(TListaConfiguratoare configuratoare);
+    ~TDocument();
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+
+    TBancaDeDate& Banca() const { return *banca_; }
+    TConfiguratorLunar& Lunar() const { return *lunar_; }
+
+    // A new, empty bank with the document's configurators, to load an archive into aside; it
+    // becomes the document's through InlocuiesteBanca.
+    std::unique_ptr<TBancaDeDate> BancaGoala() const;
+    // Replaces the bank by a new, empty one and returns it.
+    TBancaDeDate& BancaNoua();
+    // Replaces the bank by `banca` (made by BancaGoala) and returns it. The menu entries, and
+    // whatever was registered with LaInlocuireaBancii, let go of the old bank's units first.
+    TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca);
+    // An action run after every replacement of the bank (caches that point at units).
+    void LaInlocuireaBancii(std::function<void()> actiune);
+    // Adds a configurator after the monthly one, for the current bank and every later one.
+    void AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator);
+
+    // The removals of paragraphs and units that can still be undone, the last one last. A
+    // removal or its undo keeps them; another archive or a new document ends them.
+    std::vector<TStergere> Stergeri;
+
+private:
+    std::shared_ptr<TConfiguratorLunar> lunar_;
+    TListaConfiguratoare configuratoare_;
+    std::unique_ptr<TBancaDeDate> banca_;
+    std::vector<std::function<void()>> actiuni_;
+};
+
+} // namespace dds

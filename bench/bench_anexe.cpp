@@ -34,7 +34,7 @@ struct Capitol10 {
                 }
             }
         }
-        intrare = &document.Lunar().ListaCF.WithCf("12-02/51.02", unitate);
+        intrare = &document.Lunar().ListaCF.Intrare(unitate, dds::Luna(12), "02/51.02");
     }
     dds::TDocument document;
     dds::TBancaDeDate& banca = document.Banca();

@@ -37,7 +37,7 @@ struct Demo {
     }
     // The screen of an annex of March.
     std::unique_ptr<dds::TEcranTabel> Ecran(const std::string& item, dds::TTipAnexa tip) {
-        dds::TPerCapitol& intrare = document.Lunar().ListaCF.WithCf("03-" + item, unitate);
+        dds::TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(unitate, dds::Luna(3), item);
         auto ecran = std::make_unique<dds::TEcranTabel>();
         ecran->LoadDoc(dds::DefinitieAnexa(intrare, tip), std::make_unique<dds::TDXBLink>(), banca);
         return ecran;

@@ -30,7 +30,7 @@ TEcranTabel& Ecran() {
     static TEcranTabel* ecran = [] {
         TUnitate& u = fuzz::BancaCuUnitate(true);
         SetDialog(std::make_shared<DialogDa>());
-        TPerCapitol& pc = fuzz::Document().Lunar().ListaCF.WithCf("03-02/51.02.01", &u);
+        TPerCapitol& pc = fuzz::Document().Lunar().ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
         pc.NuAfisezTabel = true;
         auto* e = new TEcranTabel();
         e->LoadDoc(DefinitieAnexa(pc, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),

@@ -30,13 +30,17 @@ TUnitate& UnitateaDin(TBancaDeDate& banca, const std::string& cod) {
     return *u;
 }
 
-int LunaDin(const std::string& text) {
+Luna LunaDin(const std::string& text) {
     int luna = 0;
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), luna);
-    if (ec != std::errc() || p != text.data() + text.size() || luna < 1 || luna > 12) {
+    if (ec != std::errc() || p != text.data() + text.size()) {
         throw EroareUtilizare("luna trebuie sa fie un numar de la 1 la 12: " + text);
     }
-    return luna;
+    try {
+        return Luna(luna);
+    } catch (const Eroare& e) {
+        throw EroareUtilizare(e.what());
+    }
 }
 
 } // namespace dds::cli

@@ -52,7 +52,7 @@ int ComandaAnnex(TDocument& doc, Argumente args) {
         throw EroareUtilizare("annex cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc si "
                               "--format tsv|json");
     }
-    const int m = LunaDin(optiuni.Luna);
+    const int m = LunaDin(optiuni.Luna).Numar();
     const std::string& anexa = optiuni.Anexa;
     const std::string& item = optiuni.Item;
 

@@ -84,7 +84,7 @@ private:
 
 int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
-    LunaDin(o.Anexa.Luna);
+    (void)LunaDin(o.Anexa.Luna);
 
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
@@ -98,7 +98,7 @@ int ComandaPrint(TDocument& doc, Argumente args) {
             throw Eroare("Acest document nu poate fi tiparit in formatul \"poza\"");
         }
         const tiparire::TRaport raport =
-            tiparire::ConstruiesteRaportPoza(ecran, LunaDin(o.Anexa.Luna));
+            tiparire::ConstruiesteRaportPoza(ecran, LunaDin(o.Anexa.Luna).Numar());
         tiparire::ScriePdf(raport, o.Pdf);
         std::cout << raport.NrPagini() << "\n";
         return 0;

@@ -211,7 +211,7 @@ int ComandaExclude(TDocument& doc, Argumente args) {
     if (luna.empty()) {
         throw EroareUtilizare("exclude cere --month");
     }
-    const int m = LunaDin(luna);
+    const int m = LunaDin(luna).Numar();
     if (args[2] != "on" && args[2] != "off") {
         throw EroareUtilizare("exclude cere on sau off");
     }

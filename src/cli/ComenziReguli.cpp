@@ -48,7 +48,7 @@ int ComandaRulesShow(TDocument& doc, Argumente args) {
     if (luna.empty()) {
         throw EroareUtilizare("rules show cere --month");
     }
-    const int m = LunaDin(luna);
+    const int m = LunaDin(luna).Numar();
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
     const auto& lunara = u.TrimCOnfigLuna[static_cast<std::size_t>(m - 1)];
@@ -93,7 +93,8 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
     TListaElemConfig& lista =
-        nivelUnitate ? u.TrimConfig : u.TrimCOnfigLuna[static_cast<std::size_t>(LunaDin(luna) - 1)];
+        nivelUnitate ? u.TrimConfig
+                     : u.TrimCOnfigLuna[static_cast<std::size_t>(LunaDin(luna).Numar() - 1)];
     SetDialog(std::make_shared<DialogDa>());
 
     TConfigLista cadru;

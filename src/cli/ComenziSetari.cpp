@@ -1,3 +1,4 @@
+#include "Arhiva.h"
 #include "Comenzi.h"
 
 #include "baza/Eroare.h"
@@ -18,16 +19,10 @@ int ComandaMonth(TDocument& /*doc*/, Argumente args) {
         std::cout << config.LunaCurenta << "\n";
         return 0;
     }
-    int luna = -1;
-    const std::string& text = args[0];
-    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), luna);
-    if (ec != std::errc() || p != text.data() + text.size() || luna < 0 || luna > 12) {
-        throw EroareUtilizare("luna trebuie sa fie un numar de la 1 la 12");
-    }
-    if (luna == 0) {
+    if (args[0] == "0") {
         throw Eroare("Luna nu poate fi 0");
     }
-    config.LunaCurenta = luna;
+    config.LunaCurenta = LunaDin(args[0]).Numar();
     config.Save();
     return 0;
 }

@@ -34,10 +34,9 @@ bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& o) {
 const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate, const TOptiuniAnexa& o,
                                    TEcranTabel& ecran) {
     TBancaDeDate& banca = document.Banca();
-    const int m = LunaDin(o.Luna);
+    const Luna luna = LunaDin(o.Luna);
     banca.UnitateImplicita = &unitate;
-    const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-    TPerCapitol& intrare = document.Lunar().ListaCF.WithCf(mm + "-" + o.Item, &unitate);
+    TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(&unitate, luna, o.Item);
     const TTabelGUI& definitie = DefinitieAnexa(intrare, TipuriAnexa().at(o.Anexa));
     ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
     return definitie;

@@ -48,11 +48,7 @@ protected:
     }
 
     std::unique_ptr<TPerCapitol> Intrare(int luna, const std::string& item = "02/51.02.01") {
-        auto pc = std::make_unique<TPerCapitol>();
-        pc->cfa = (luna < 10 ? "0" : "") + std::to_string(luna) + "-" + item;
-        pc->cfb = DoarLitereSiCifre(pc->cfa);
-        pc->U = U;
-        return pc;
+        return std::make_unique<TPerCapitol>(TCheieIntrare{U, Luna(luna), item});
     }
     void Regula(TListaElemConfig& lista, std::int32_t pr1, std::int32_t pr2, std::int32_t pr3) {
         lista.Add(TElemConfig{"*", pr1, pr2, pr3});
@@ -230,8 +226,8 @@ TEST_F(AnexeTest, BuilderFailures) {
     EXPECT_EROARE(Formula2a(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
     EXPECT_EROARE(Formula2b(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
     EXPECT_EROARE(Formula2a(*pc, Linii, 0, "100101"), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2a(*pc, Linii, 13, "0003"), "Luna 13 nu este itre 1 si 12");
-    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "0002"), "Luna 13 nu este itre 1 si 12");
+    EXPECT_EROARE(Formula2a(*pc, Linii, 13, "0003"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "0002"), "Luna 13 nu este intre 1 si 12");
     EXPECT_EROARE(Formula2c(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
     EXPECT_EROARE(Formula2c(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
 

@@ -249,6 +249,26 @@ TEST_F(ConfiguratorLunarTabele, AdaugaParagrafAppendsOnceWithoutRegardToCase) {
     EXPECT_NE(u.ListaTabele.TabCuId("A/0251020A"), nullptr);
 }
 
+TEST(Luna, AMonthIsCheckedOnceAndWrittenWithTwoDigits) {
+    const struct {
+        int Numar;
+        const char* DouaCifre;
+        int Trimestru;
+    } luni[] = {{1, "01", 1}, {3, "03", 1},  {4, "04", 2},
+                {9, "09", 3}, {10, "10", 4}, {12, "12", 4}};
+    for (const auto& l : luni) {
+        const Luna luna(l.Numar);
+        EXPECT_EQ(luna.Numar(), l.Numar);
+        EXPECT_EQ(luna.DouaCifre(), l.DouaCifre);
+        EXPECT_EQ(luna.Trimestru(), l.Trimestru);
+    }
+    for (const int gresita : {0, 13, -1}) {
+        EXPECT_EROARE(Luna{gresita}, "Luna " + std::to_string(gresita) + " nu este intre 1 si 12");
+    }
+    EXPECT_EQ(Luna(3), Luna(3));
+    EXPECT_LT(Luna(3), Luna(11));
+}
+
 TEST(Document, EveryBankOfTheDocumentMakesTheMonthlyTablesAndAReplacementDropsItsCaches) {
     TDocument document;
     TBancaDeDate& prima = document.Banca();
@@ -266,7 +286,7 @@ TEST(Document, EveryBankOfTheDocumentMakesTheMonthlyTablesAndAReplacementDropsIt
     aparte->PrepTab();
     EXPECT_EQ(unitate.ListaTabele.Count(), 34u);
 
-    document.Lunar().ListaCF.WithCf("03-02/51.02.01", &unitate);
+    document.Lunar().ListaCF.Intrare(&unitate, Luna(3), "02/51.02.01");
     document.Stergeri.emplace_back();
     int actiuni = 0;
     document.LaInlocuireaBancii([&] { ++actiuni; });
@@ -426,8 +446,8 @@ TEST_F(ConfiguratorLunarMeniu, AQuarterEndAddsTheQuarterlyAnnexes) {
         EXPECT_EQ(m[16].Date, mm + "-02/51.02");
         EXPECT_EQ(m[16].Mijloc, luna / 3 + 52);
     }
-    EXPECT_EROARE(Meniu(13), "UPS - luna 13 nu exista");
-    EXPECT_EROARE(Meniu(0), "UPS - luna 0 nu exista");
+    EXPECT_EROARE(Meniu(13), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Meniu(0), "Luna 0 nu este intre 1 si 12");
 }
 
 TEST_F(ConfiguratorLunarMeniu, RecordsAreReusedAndKeptApartPerUnit) {
@@ -439,8 +459,9 @@ TEST_F(ConfiguratorLunarMeniu, RecordsAreReusedAndKeptApartPerUnit) {
     EXPECT_EQ(Cfg.ListaCF.Count(), 4u);
     Meniu(4); // another month: new records for both units
     EXPECT_EQ(Cfg.ListaCF.Count(), 8u);
-    EXPECT_EQ(&Cfg.ListaCF.WithCf("03-02/51.02.01", &u1), &Cfg.ListaCF[1]);
-    EXPECT_EQ(&Cfg.ListaCF.WithCf("0302510201", &u2), &Cfg.ListaCF[3]);
+    EXPECT_EQ(&Cfg.ListaCF.Intrare(&u1, Luna(3), "02/51.02.01"), &Cfg.ListaCF[1]);
+    // An item is found whatever its separators.
+    EXPECT_EQ(&Cfg.ListaCF.Intrare(&u2, Luna(3), "0251.0201"), &Cfg.ListaCF[3]);
     EXPECT_EQ(Cfg.ListaCF[3].U, &u2);
     EXPECT_EQ(Cfg.ListaCF.Count(), 8u);
 }
@@ -511,7 +532,7 @@ TEST(ConfiguratorLunarMeniuNume, MonthNamesAndEntries) {
 
 TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01", "02/51.02"});
-    TPerCapitol& pc = Cfg.ListaCF.WithCf("03-02/51.02.01", &u);
+    TPerCapitol& pc = Cfg.ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
     EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3---{02/51.02.01%0%10000}{02/51.02x}]");
     TPerSituatie& initiala = pc.PerSituatie(3);
     // The state of the month leads the key; the other months' states follow it.
@@ -556,7 +577,7 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     u.TrimCOnfigLuna[1].Add(r);
     EXPECT_NE(&pc.PerSituatie(3), &initiala);
     EXPECT_EQ(pc.Lista.Count(), 4u);
-    EXPECT_EROARE(pc.MascaSituatieCurenta(0), "UPS - luna 0 nu exista");
+    EXPECT_EROARE(pc.MascaSituatieCurenta(0), "Luna 0 nu este intre 1 si 12");
 }
 
 TEST(ConfiguratorLunarTabelGUI, ALineHasOneValuePerColumnAddedBeforeIt) {

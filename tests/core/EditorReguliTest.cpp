@@ -485,8 +485,8 @@ TEST_F(EditorReguliTrim, PaginileSiStareaInitiala) {
     EXPECT_TRUE(ed.PaginaUnitate.Cadru.Activ);
     EXPECT_TRUE(ed.PaginaLuna.Cadru.UrmeazaVizibil);
 
-    EXPECT_EROARE(TEdReguliTrim(U, 0), "Bug - luna 0 nu exista");
-    EXPECT_EROARE(TEdReguliTrim(U, 13), "Bug - luna 13 nu exista");
+    EXPECT_EROARE(TEdReguliTrim(U, 0), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(TEdReguliTrim(U, 13), "Luna 13 nu este intre 1 si 12");
 }
 
 TEST_F(EditorReguliTrim, PaginaProgramuluiEsteDoarDeCitit) {

@@ -87,8 +87,7 @@ protected:
     // 6 to 8 under form 21, annexes 2a, 2b, 2c value 6 under forms 22, 23, 24.
     std::map<std::string, std::vector<Currency>> FiguriAnexe(const std::string& item, int luna) {
         std::map<std::string, std::vector<Currency>> r;
-        TPerCapitol& pc = Doc.Lunar().ListaCF.WithCf(
-            (luna < 10 ? "0" : "") + std::to_string(luna) + "-" + item, U);
+        TPerCapitol& pc = Doc.Lunar().ListaCF.Intrare(U, Luna(luna), item);
         pc.NuAfisezTabel = true;
         const std::pair<TTipAnexa, std::string> anexe[] = {{TTipAnexa::Anexa2, "21"},
                                                            {TTipAnexa::Anexa2a, "22"},

@@ -38,16 +38,6 @@ bool DoarCifre(const std::string& s) {
     return true;
 }
 
-std::string DouaCifre(int luna) {
-    return (luna < 10 ? "0" : "") + std::to_string(luna);
-}
-
-void VerificaLuna(int luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare("UPS - luna " + std::to_string(luna) + " nu este o luna de raportare");
-    }
-}
-
 std::string Text(const TTabelDbf& t, std::uint32_t nr, const char* camp) {
     const TValoareDbf v = t.Citeste(nr, camp);
     return v.EsteNul() ? std::string() : v.Text();
@@ -216,11 +206,11 @@ std::optional<TCampuriExportLot> VerificaCampuriExportLot(const TUnitate* unitat
 // ---- export entries ----
 
 TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& cfg, TUnitate& unitate, int luna) {
-    VerificaLuna(luna);
+    const Luna lunaRaportare(luna);
     TListaCFSiUnitate r;
     const std::vector<std::string> iteme = unitate.ListaConfig.ByGUID(kConfigCF).Config;
     for (const std::string& item : iteme) {
-        TPerCapitol& pc = cfg.ListaCF.WithCf(DouaCifre(luna) + "-" + item, &unitate);
+        TPerCapitol& pc = cfg.ListaCF.Intrare(&unitate, lunaRaportare, item);
         struct Ascuns {
             TPerCapitol& Pc;
             explicit Ascuns(TPerCapitol& pc) : Pc(pc) { Pc.NuAfisezTabel = true; }
@@ -273,7 +263,7 @@ TReferinteLot CitesteReferinteLot(const TTabelDbf& tabel) {
 
 TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUnitate& intrari,
                                          int luna) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     TListaLiniiDeExportat r;
     std::set<std::string> iteme;
     for (std::size_t i = 0; i < intrari.Count(); ++i) {
@@ -396,7 +386,7 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const std::string& lot,
                        const std::string& destinatie, TListaFisiereDeTransferat* transfer,
                        const TProgresLot& progres) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     const std::optional<TCampuriExportLot> campuri =
         VerificaCampuriExportLot(&unitate, lot, destinatie);
     if (!campuri) {

@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kAnul = "2017";
 
-std::string DouaCifre(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 // Characters [pos, pos + n) of a text, as far as it reaches.
 std::string Bucata(const std::string& s, std::size_t pos, std::size_t n) {
     return pos < s.size() ? s.substr(pos, n) : std::string();
@@ -46,32 +41,24 @@ bool EsteRandDePersonal(int rand) {
     return rand >= 80 && rand <= 89;
 }
 
-// The entry's month text (characters 1-2 of cfb), its table set (cfb from character 3 on) and
-// the chapter shown on the printed form (characters 5-6, ".", 7-8: 51.02).
+// The entry's month as two digits, its table set (the item's letters and digits) and the chapter
+// shown on the printed form (the set's characters 3-4, ".", 5-6: 51.02).
 std::string LunaText(const TPerCapitol& pc) {
-    return Bucata(pc.cfb, 0, 2);
+    return pc.Cheie.LunaRaportare.DouaCifre();
 }
 std::string SetTabele(const TPerCapitol& pc) {
-    return Bucata(pc.cfb, 2, std::string::npos);
+    return DoarLitereSiCifre(pc.Cheie.Item);
 }
 std::string TextCapitol(const TPerCapitol& pc) {
-    return Bucata(pc.cfb, 4, 2) + "." + Bucata(pc.cfb, 6, 2);
+    const std::string set = SetTabele(pc);
+    return Bucata(set, 2, 2) + "." + Bucata(set, 4, 2);
 }
 int LunaIntrarii(const TPerCapitol& pc) {
-    return CaNumar(LunaText(pc));
-}
-
-void VerificaLuna(int luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare(Formateaza("Luna %d nu este intre 1 si 12", luna));
-    }
+    return pc.Cheie.LunaRaportare.Numar();
 }
 
 int Trimestru(int luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare(Formateaza("Luna %d nu este itre 1 si 12", luna));
-    }
-    return (luna - 1) / 3 + 1;
+    return Luna(luna).Trimestru();
 }
 
 const TUnitate& Unitatea(const TPerCapitol& pc) {
@@ -83,13 +70,13 @@ const TUnitate& Unitatea(const TPerCapitol& pc) {
 
 // The payments before month luna are typed in luna rather than summed from earlier months.
 bool FaraLunileAnterioare(const TPerCapitol& pc, int luna) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
 }
 
 // The split rule of the entry's table set in month luna, with the level it was found at.
 TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, int luna) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     const TUnitate& u = Unitatea(pc);
     if (u.BancaDate == nullptr) {
         throw Eroare("UPS - unitatea " + u.Cod + " nu are banca de date");
@@ -125,9 +112,7 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
     if (paragraf) {
         cod += "." + Bucata(set, 6, 2);
     }
-    // The entry's item follows its month: "03-02/51.02.01".
-    const std::string denumire =
-        DenumireItem(Bucata(pc.cfa, pc.cfa.find('-') + 1, std::string::npos));
+    const std::string denumire = DenumireItem(pc.Cheie.Item);
     if (!denumire.empty()) {
         cod += " - " + denumire;
     }
@@ -146,7 +131,7 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
-std::string Luna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
+std::string CelulaLuna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
     return "{" + x + "/LUNA@L/" + SetTabele(pc) + "/" + mm + "@.}";
 }
 std::string LunaTa(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
@@ -232,7 +217,7 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
         std::string curent;
         switch (CaNumar(l.Rand)) {
         case 80: // approved posts: occupied plus vacant
-            program = Luna(pc, ocupate, mm) + "+" + Luna(pc, vacante, mm);
+            program = CelulaLuna(pc, ocupate, mm) + "+" + CelulaLuna(pc, vacante, mm);
             anterior = "0+0";
             curent = "0+0";
             break;
@@ -242,17 +227,17 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
         case 85:
             program = "0+0";
             anterior = "0+0";
-            curent = Luna(pc, x, mm);
+            curent = CelulaLuna(pc, x, mm);
             break;
         case 86:
-            program = Luna(pc, x, mm);
+            program = CelulaLuna(pc, x, mm);
             anterior = "0+0";
-            curent = Luna(pc, x, mm);
+            curent = CelulaLuna(pc, x, mm);
             break;
         default:
             program = An(pc, x);
             anterior = FormulaTotalAnteriorLuna(pc, luna, x);
-            curent = Luna(pc, x, mm);
+            curent = CelulaLuna(pc, x, mm);
             break;
         }
         std::string total = anterior + "+" + curent;
@@ -417,11 +402,12 @@ void InregistreazaAnexe(TComenziLunare& c, const TAfiseazaTabel& afisare) {
 // ---- formulas ----
 
 std::string FormulaTotalLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     if (luna == 1) {
-        return Luna(intrare, x, "01");
+        return CelulaLuna(intrare, x, "01");
     }
-    return FormulaTotalAnteriorLuna(intrare, luna, x) + "+" + Luna(intrare, x, DouaCifre(luna));
+    return FormulaTotalAnteriorLuna(intrare, luna, x) + "+" +
+           CelulaLuna(intrare, x, Luna(luna).DouaCifre());
 }
 
 std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
@@ -429,7 +415,7 @@ std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const
         return "0";
     }
     if (FaraLunileAnterioare(intrare, luna)) {
-        return LunaTa(intrare, x, DouaCifre(luna));
+        return LunaTa(intrare, x, Luna(luna).DouaCifre());
     }
     if (luna == 1) {
         return "0";
@@ -479,7 +465,7 @@ std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTa
         return Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, litera);
     }
 
-    VerificaLuna(luna);
+    (void)Luna(luna);
     const int primaLuna = (luna - 1) / 3 * 3 + 1;
     for (int m = primaLuna; m < primaLuna + 3; ++m) {
         if (RegulaLunii(intrare, m).Explicit()) {
@@ -511,7 +497,7 @@ std::string Formula2_lit_calc_R8xxx(const TPerCapitol& intrare, const TListaLini
     if (Majuscula(litera) != 'C') {
         return Trim(intrare, x, litera, Trimestru(luna));
     }
-    return "(" + Luna(intrare, x, LunaText(intrare)) + "+0)-(" +
+    return "(" + CelulaLuna(intrare, x, LunaText(intrare)) + "+0)-(" +
            Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'A') + "+0)-(" +
            Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'B') + "+0)";
 }

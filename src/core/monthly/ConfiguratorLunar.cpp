@@ -22,17 +22,6 @@ namespace {
 // Items longer than this are paragraphs; their first characters are their chapter.
 constexpr std::size_t kLungimeCapitol = 8;
 
-std::string DouaCifre(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
-void VerificaLuna(int luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare(Formateaza("UPS - luna %d nu exista", luna));
-    }
-}
-
 bool IncepeCuFaraCaz(const std::string& text, const std::string& inceput) {
     return text.size() >= inceput.size() &&
            EgaleFaraCaz(std::string_view(text).substr(0, inceput.size()), inceput);
@@ -81,8 +70,12 @@ TPerSituatie& TListaPerSituatie::Adauga(std::unique_ptr<TPerSituatie> situatie) 
     return r;
 }
 
+TPerCapitol::TPerCapitol(TCheieIntrare cheie)
+    : Cheie(std::move(cheie)), cfa(Cheie.LunaRaportare.DouaCifre() + "-" + Cheie.Item),
+      cfb(DoarLitereSiCifre(cfa)), U(Cheie.Unitate) {}
+
 std::string TPerCapitol::MascaSituatieCurenta(int luna) const {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     if (U == nullptr) {
         throw Eroare("UPS - intrarea " + cfa + " nu are unitate");
     }
@@ -121,18 +114,15 @@ TPerSituatie& TPerCapitol::PerSituatie(int luna) {
     return Lista.Adauga(std::move(nou));
 }
 
-TPerCapitol& TListaPerCapitol::WithCf(const std::string& key, TUnitate* unitate) {
-    const std::string cfb = DoarLitereSiCifre(key);
+TPerCapitol& TListaPerCapitol::Intrare(TUnitate* unitate, Luna luna, const std::string& item) {
+    const std::string id = DoarLitereSiCifre(item);
     for (const auto& e : Elemente) {
-        if (e->cfb == cfb && e->U == unitate) {
+        if (e->U == unitate && e->Cheie.LunaRaportare == luna &&
+            DoarLitereSiCifre(e->Cheie.Item) == id) {
             return *e;
         }
     }
-    auto nou = std::make_unique<TPerCapitol>();
-    nou->cfa = key;
-    nou->cfb = cfb;
-    nou->U = unitate;
-    Elemente.push_back(std::move(nou));
+    Elemente.push_back(std::make_unique<TPerCapitol>(TCheieIntrare{unitate, luna, item}));
     return *Elemente.back();
 }
 
@@ -244,7 +234,7 @@ void TConfiguratorLunar::GenereazaSet(TUnitate& unitate, const std::string& item
                                       const std::vector<std::string>& paragrafe) {
     const std::string id = DoarLitereSiCifre(item);
     for (int m = 1; m <= 12; ++m) {
-        const std::string mm = DouaCifre(m);
+        const std::string mm = Luna(m).DouaCifre();
         GenTabDate(unitate, "L/" + id + "/" + mm, Sablon(DefDateLuna, paragrafe, "L/", "/" + mm),
                    "Luna " + mm);
     }
@@ -292,7 +282,7 @@ void TConfiguratorLunar::StergeParagraf() {
 
 void TConfiguratorLunar::GenereazaMeniu(TBancaDeDate& banca, int luna,
                                         const TCallbackMeniu& callback) {
-    VerificaLuna(luna);
+    (void)Luna(luna);
     for (const auto& unitate : banca.ListaUnitati) {
         GenereazaMeniuUnitate(*unitate, luna, callback);
     }
@@ -365,10 +355,9 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
 
     const std::vector<std::string> intrari =
         IntrariMeniu(unitate.ListaConfig.ByGUID(kConfigCF).Config);
-    const std::string mm = DouaCifre(luna);
+    const Luna lunaRaportare(luna);
     for (const std::string& e : intrari) {
-        TPerCapitol& pc = ListaCF.WithCf(mm + "-" + e, u);
-        pc.U = u;
+        TPerCapitol& pc = ListaCF.Intrare(u, lunaRaportare, e);
         const std::string cale = p + NumeLuna(luna) + " - " + DenumireIntrare(e);
         inregistreazaItem(e, cale, cale, peCapitol("anexa2", pc, &C::Anexa2), pc, luna + 26);
     }
@@ -379,7 +368,7 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
     }
     const int q = (luna - 1) / 3 + 1;
     for (const std::string& e : intrari) {
-        TPerCapitol& pc = ListaCF.WithCf(mm + "-" + e, u);
+        TPerCapitol& pc = ListaCF.Intrare(u, lunaRaportare, e);
         const std::string t = p + "Trimestru - " + DenumireIntrare(e);
         inregistreazaItem(e, t, t + "/Anexa 2a", peCapitol("anexa2a", pc, &C::Anexa2a), pc, q + 52);
         inregistreazaItem(e, t, t + "/Anexa 2b", peCapitol("anexa2b", pc, &C::Anexa2b), pc, q + 52);
@@ -416,8 +405,7 @@ std::string NumeLuna(int luna) {
     static const char* const kLuni[] = {"Ianuarie",   "Februarie", "Martie",    "Aprilie",
                                         "Mai",        "Iunie",     "Iulie",     "August",
                                         "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
-    VerificaLuna(luna);
-    return kLuni[luna - 1];
+    return kLuni[Luna(luna).Numar() - 1];
 }
 
 std::vector<std::string> IntrariMeniu(const std::vector<std::string>& iteme) {

@@ -3,6 +3,7 @@
 // generation of every unit's table sets (one per reported paragraph and one per chapter that adds
 // up its paragraphs), every unit's menu, and the screen definitions kept per menu entry.
 
+#include "baza/Luna.h"
 #include "engine/Configurator.h"
 #include "engine/Sablon.h"
 #include "monthly/TabelGUI.h"
@@ -51,12 +52,25 @@ private:
     std::map<std::string, TPerSituatie*> Index;
 };
 
+// What names a menu entry: the unit, the reporting month and the reported item (02/51.02.01).
+struct TCheieIntrare {
+    TUnitate* Unitate;
+    Luna LunaRaportare;
+    std::string Item;
+};
+
 // One menu entry of one unit for one month and one item.
 class TPerCapitol : public TDateMeniu {
 public:
-    std::string cfa; // month as two digits, "-", item: 03-02/51.02.01
-    std::string cfb; // DoarLitereSiCifre(cfa): month, then the table-set identifier
-    TUnitate* U = nullptr;
+    explicit TPerCapitol(TCheieIntrare cheie);
+
+    const TCheieIntrare Cheie;
+    // The key as the formulas and messages write it: cfa is the month's two digits, "-" and the
+    // item (03-02/51.02.01); cfb its letters and digits, the month then the table set
+    // (0302510201).
+    const std::string cfa;
+    const std::string cfb;
+    TUnitate* const U;
     TListaPerSituatie Lista;
     bool NuAfisezTabel = false; // the annex commands build their definitions without a screen
 
@@ -69,9 +83,9 @@ public:
 
 class TListaPerCapitol {
 public:
-    // The entry of this unit whose cfb is DoarLitereSiCifre(key); made and appended (cfa = key)
-    // when there is none.
-    TPerCapitol& WithCf(const std::string& key, TUnitate* unitate);
+    // The entry of the unit, month and item (an item matches whatever its separators); made and
+    // appended when there is none.
+    TPerCapitol& Intrare(TUnitate* unitate, Luna luna, const std::string& item);
 
     std::size_t Count() const { return Elemente.size(); }
     TPerCapitol& operator[](std::size_t i) const { return *Elemente[i]; }

@@ -1,6 +1,7 @@
 #include "monthly/EditorReguli.h"
 
 #include "baza/Eroare.h"
+#include "baza/Luna.h"
 #include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Currency.h"
@@ -295,9 +296,7 @@ TEdReguliTrim::TEdReguliTrim(TUnitate& unitate, int luna)
 
 TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& unitate, int luna)
     : Unitate(unitate), Luna(luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare(Formateaza("Bug - luna %d nu exista", luna));
-    }
+    (void)dds::Luna(luna);
     PaginaProgram.Titlu = "Valori implicite\r\ndin program";
     PaginaProgram.Nota = "Configuratiile de mai jos sunt configuratiile implicite ale aplicatiei "
                          "si NU pot fi modificate!";

@@ -100,10 +100,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string DouaCifre(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
 // Keeps the journal under its dated name: a copy when the journal itself stays in use, else the
 // journal is renamed. Returns the name, or nothing when even that failed.
 std::optional<std::string> Pastreaza(const std::string& arhiva, bool copie) {
@@ -130,9 +126,10 @@ void SpunePastrat(const std::string& arhiva, const char* motiv) {
 
 std::string NumeJurnalPastrat(const std::string& arhiva) {
     const DataOra d = Ceas().AcumLocal();
-    const std::string baza = NumeJurnal(arhiva) + "." + std::to_string(d.An) + "-" +
-                             DouaCifre(d.Luna) + "-" + DouaCifre(d.Zi) + "_" + DouaCifre(d.Ora) +
-                             DouaCifre(d.Minut);
+    char stampila[32];
+    std::snprintf(stampila, sizeof stampila, "%04d-%02d-%02d_%02d%02d", d.An, d.Luna, d.Zi, d.Ora,
+                  d.Minut);
+    const std::string baza = NumeJurnal(arhiva) + "." + stampila;
     std::string nume = baza;
     std::error_code ec;
     for (int i = 2; fs::exists(nume, ec); ++i) {

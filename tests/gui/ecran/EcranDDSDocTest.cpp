@@ -118,10 +118,7 @@ protected:
 
     // Annex 2 of March.
     void IncarcaAnexa2() {
-        Intrare = std::make_unique<TPerCapitol>();
-        Intrare->cfa = "03-02/51.02.01";
-        Intrare->cfb = DoarLitereSiCifre(Intrare->cfa);
-        Intrare->U = Unitate;
+        Intrare = std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), "02/51.02.01"});
         Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
                        Banca);
         Ecran->show();
@@ -819,18 +816,15 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
            1);
     UitaAccesLaClasificatii();
     const std::pair<const char*, const char*> cazuri[] = {
-        {"03-02/51.02.01", "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"},
-        {"03-02/51.02", "Capitol 51.02 - Autoritati publice si actiuni externe (Buget local)"},
+        {"02/51.02.01", "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"},
+        {"02/51.02", "Capitol 51.02 - Autoritati publice si actiuni externe (Buget local)"},
         // A code the library does not know is shown alone, without a message.
-        {"03-02/51.02.77", "Paragraf 51.02.77 (Buget local)"},
+        {"02/51.02.77", "Paragraf 51.02.77 (Buget local)"},
     };
     Unitate->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.77"};
     Lunar.GenereazaTabele(Banca, *Unitate);
-    for (const auto& [cfa, linie] : cazuri) {
-        Intrare = std::make_unique<TPerCapitol>();
-        Intrare->cfa = cfa;
-        Intrare->cfb = DoarLitereSiCifre(Intrare->cfa);
-        Intrare->U = Unitate;
+    for (const auto& [item, linie] : cazuri) {
+        Intrare = std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), item});
         Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
                        Banca);
         EXPECT_EQ(Ecran->Context()->text().toStdString(),

@@ -252,6 +252,35 @@ TEST_F(ArhivaSalvareSigura, AnArchiveThatCannotBeVerifiedTwiceFailsTheSave) {
     EXPECT_EQ(Progres->Deschise, Progres->Inchise);
 }
 
+// The archive is checked against the bytes the save meant to write, not against the temporary
+// file it was copied from: a temporary file spoiled on the disk before the copies must not pass
+// for a good save.
+TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) {
+    StareInitiala();
+    const std::string temporar = Fisier + "2";
+    int stricari = 0;
+    SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+        if (o == OperatieFisier::Deschidere && nume == temporar) {
+            std::fstream f(temporar, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(100);
+            f.put('\x5a' ^ static_cast<char>(Nou[100]));
+            ++stricari;
+        }
+        return true;
+    });
+    EXPECT_EROARE(Banca.SaveToFile(Fisier),
+                  "Am generat copia de baza dar NU pot genera copia finala!");
+    SetInjectorDefecte(nullptr);
+    EXPECT_EQ(stricari, 3); // the two copies and the second try of the archive's copy
+    EXPECT_TRUE(Banca.Modificat());
+    EXPECT_FALSE(Banca.ReEntryLock);
+
+    // A save on a sound disk afterwards writes the new archive whole.
+    Banca.SaveToFile(Fisier);
+    EXPECT_TRUE(Citeste(Fisier) == Nou);
+    EXPECT_FALSE(Banca.Modificat());
+}
+
 TEST_F(ArhivaSalvareSigura, CopyMessagesAndAFailedCopyKeepsTheDestination) {
     const std::string sursa = (Dosar / "sursa").string();
     const std::string tinta = (Dosar / "tinta").string();

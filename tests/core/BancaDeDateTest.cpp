@@ -167,6 +167,19 @@ TEST_F(Referinte, LineColumnAndCrossFormulasInThatOrder) {
     EXPECT_THROW(GenTabDate(u, "Y", rau, ""), Eroare);
 }
 
+// The formulas of a table are written for its unit: a unit code that no reference may hold fails
+// them as the formula text itself fails to read.
+TEST_F(Referinte, AUnitCodeNoReferenceMayHoldFailsTheTablesFormulas) {
+    TSablonTabelDate s;
+    s.RecCol("A", "Coloana A");
+    s.RecLinie("1", "Unu");
+    s.RecLinie("2", "Doi", "{1}*2");
+    TUnitate& u = AdaugaUnitate("U 3");
+    EXPECT_EROARE(GenTabDate(u, "X", s, ""),
+                  "Caracter necunoscut in textul de referinta: Text=\"({1/A@X@U 3} * 2)\", "
+                  "caracter=\" \"");
+}
+
 TEST_F(Referinte, ASelfReferringLineFormulaFailsWhenRead) {
     TSablonTabelDate s;
     s.RecCol("A", "A");

@@ -142,6 +142,37 @@ TEST_F(ConfiguratorLunarTabele, TwoParagraphsGiveFiftyOneTablesAndTheChapterAdds
     EXPECT_EQ(V("{1001/AN@A/025102@U1}"), 90000);
 }
 
+// Every formula cell the templates install computes what its own text, read and compiled anew,
+// computes: each stored value differs from every other, so a reference bound to the wrong cell
+// shows.
+TEST_F(ConfiguratorLunarTabele, EveryInstalledFormulaComputesAsItsOwnText) {
+    TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01", "02/51.02.02", "02/65.02.03"});
+    Cfg.GenereazaTabele(Banca, u);
+    std::int64_t v = 1;
+    for (const auto& t : u.ListaTabele) {
+        for (const auto& r : t->ListaLinii) {
+            for (auto& x : r->Valori) {
+                x = (v++ % 9973 + 1) * 100;
+            }
+        }
+    }
+    std::size_t formule = 0;
+    for (const auto& t : u.ListaTabele) {
+        for (const auto& r : t->ListaLinii) {
+            for (const auto& c : r->Celule) {
+                const std::string& text = c->GetFormulaSursa();
+                if (text.empty()) {
+                    continue;
+                }
+                ++formule;
+                ASSERT_EQ(c->GetValue(), CompileazaFormula(Banca, text, text, false)->GetValue())
+                    << t->CodTabel << " " << r->CodLinie << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(formule, 1000u);
+}
+
 TEST_F(ConfiguratorLunarTabele, ASingleParagraphChapterSharesTheParagraphsCells) {
     TUnitate& u = AdaugaUnitate("U1", {"02/65.02.03", "02/51.02"});
     Cfg.GenereazaTabele(Banca, u);

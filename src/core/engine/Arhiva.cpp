@@ -514,13 +514,21 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
     w.Flush();
 }
 
-// Writes the whole data bank into the file `nume`.
-void ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
+// Writes the whole data bank into the file `nume` and returns the MD5 digest of the bytes meant
+// for it, taken as they go out: the copies made from the file are checked against it.
+DigestMD5 ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
     TFisier fisier;
     fisier.Creeaza(nume);
-    TWriter w([&](std::string_view octeti) { fisier.Scrie(octeti); }, kTamponScriere);
+    TCalculMD5 md5;
+    TWriter w(
+        [&](std::string_view octeti) {
+            fisier.Scrie(octeti);
+            md5.Adauga(octeti);
+        },
+        kTamponScriere);
     ScrieContinut(banca, w, progres);
     fisier.Finalizeaza();
+    return md5.Rezultat();
 }
 
 // Lists every file with the extension "ch17" (any case) in the folder and its subfolders, sorted
@@ -752,15 +760,16 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
 
     progres.Mesaj("Prima salvare");
     const std::string temporar = fileName + "2";
-    ScrieArhiva(*this, temporar, progres);
+    const DigestMD5 scris = ScrieArhiva(*this, temporar, progres);
 
     progres.Mesaj("Verific fisierul generat");
     progres.Mesaj("Validez rezultatul final");
     CopiazaFisier(temporar, fileName);
     CopiazaFisier(temporar, fileName + "_bk_" + std::to_string(ZileDin1899(Ceas().AcumLocal())));
-    if (!AcelasiDigest(temporar, fileName)) {
+    // The archive is read back from the disk and must hold exactly the bytes written.
+    if (!AreDigestul(fileName, scris)) {
         CopiazaFisier(temporar, fileName);
-        if (!AcelasiDigest(temporar, fileName)) {
+        if (!AreDigestul(fileName, scris)) {
             throw Eroare("Am generat copia de baza dar NU pot genera copia finala!");
         }
     }

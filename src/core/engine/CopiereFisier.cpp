@@ -22,8 +22,8 @@ namespace {
 constexpr std::size_t kBlocCopiere = 2048;
 constexpr std::size_t kBlocCitire = 64 * 1024;
 // The buffer of an open file: the copy reads and writes in small blocks, and a larger buffer
-// turns them into few system calls.
-constexpr std::size_t kTamponFisier = 1024 * 1024;
+// turns them into few system calls. Whole blocks of kBlocCitire or more bypass it.
+constexpr std::size_t kTamponFisier = kBlocCitire;
 
 InjectorDefecte& Injector() {
     static InjectorDefecte injector;
@@ -52,12 +52,6 @@ void PastreazaDrepturile(const std::string& destinatie, const std::string& copie
     }
 }
 
-void CuTampon(std::FILE* f) {
-    if (f != nullptr) {
-        std::setvbuf(f, nullptr, _IOFBF, kTamponFisier);
-    }
-}
-
 } // namespace
 
 void SetInjectorDefecte(InjectorDefecte injector) {
@@ -75,6 +69,18 @@ TFisier::~TFisier() {
     Abandoneaza();
 }
 
+// The stream gets a buffer of our own: asked for a size without a buffer, the C library may keep
+// its small default one.
+void TFisier::CuTampon() {
+    if (f_ == nullptr) {
+        return;
+    }
+    if (!tampon_) {
+        tampon_ = std::make_unique_for_overwrite<char[]>(kTamponFisier);
+    }
+    std::setvbuf(f_, tampon_.get(), _IOFBF, kTamponFisier);
+}
+
 bool TFisier::Deschide(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
@@ -83,7 +89,7 @@ bool TFisier::Deschide(const std::string& nume) {
         return false;
     }
     f_ = std::fopen(nume.c_str(), "rb");
-    CuTampon(f_);
+    CuTampon();
     return f_ != nullptr;
 }
 
@@ -92,7 +98,7 @@ void TFisier::Creeaza(const std::string& nume) {
     nume_ = nume;
     if (OperatiePermisa(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wb");
-        CuTampon(f_);
+        CuTampon();
     }
     if (f_ == nullptr) {
         throw Eroare(Formateaza("Nu pot crea fisierul %s", nume));
@@ -104,7 +110,7 @@ bool TFisier::CreeazaNou(const std::string& nume) {
     nume_ = nume;
     if (OperatiePermisa(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wbx");
-        CuTampon(f_);
+        CuTampon();
     }
     return f_ != nullptr;
 }
@@ -215,21 +221,40 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
 
 // ---- digests ---------------------------------------------------------------------------------
 
-DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
-    using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-    const Context ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) {
+void TCalculMD5::Elibereaza::operator()(EVP_MD_CTX* ctx) const {
+    EVP_MD_CTX_free(ctx);
+}
+
+TCalculMD5::TCalculMD5() : ctx_(EVP_MD_CTX_new()) {
+    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_md5(), nullptr) != 1) {
         throw Eroare("Nu pot calcula amprenta MD5");
     }
+}
+
+void TCalculMD5::Adauga(std::string_view octeti) {
+    if (EVP_DigestUpdate(ctx_.get(), octeti.data(), octeti.size()) != 1) {
+        throw Eroare("Nu pot calcula amprenta MD5");
+    }
+}
+
+DigestMD5 TCalculMD5::Rezultat() {
+    DigestMD5 digest{};
+    unsigned int lungime = 0;
+    if (EVP_DigestFinal_ex(ctx_.get(), digest.data(), &lungime) != 1 || lungime != digest.size()) {
+        throw Eroare("Nu pot calcula amprenta MD5");
+    }
+    return digest;
+}
+
+DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
+    TCalculMD5 md5;
     TFisier f;
     bool citit = f.Deschide(nume);
     if (citit) {
         std::string bloc(kBlocCitire, '\0');
         for (;;) {
             const std::size_t n = f.Citeste(bloc.data(), bloc.size());
-            if (EVP_DigestUpdate(ctx.get(), bloc.data(), n) != 1) {
-                throw Eroare("Nu pot calcula amprenta MD5");
-            }
+            md5.Adauga(std::string_view(bloc.data(), n));
             if (f.EroareCitire()) {
                 citit = false;
                 break;
@@ -239,11 +264,7 @@ DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
             }
         }
     }
-    DigestMD5 digest{};
-    unsigned int lungime = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest.data(), &lungime) != 1 || lungime != digest.size()) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
+    const DigestMD5 digest = md5.Rezultat();
     if (complet != nullptr) {
         *complet = citit;
     }
@@ -267,6 +288,12 @@ bool AcelasiDigest(const std::string& a, const std::string& b) {
     const DigestMD5 da = DigestFisier(a, &completA);
     const DigestMD5 db = DigestFisier(b, &completB);
     return completA && completB && da == db;
+}
+
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat) {
+    bool complet = false;
+    const DigestMD5 d = DigestFisier(nume, &complet);
+    return complet && d == asteptat;
 }
 
 } // namespace dds

@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st; // the digest state of the crypto library
 
 namespace dds {
 
@@ -59,7 +62,11 @@ public:
     void Abandoneaza();
 
 private:
+    void CuTampon();
+
     std::FILE* f_ = nullptr;
+    // The open file's buffer, kept for the object's life: the stream may use it up to its close.
+    std::unique_ptr<char[]> tampon_;
     std::string nume_;
     bool eroareCitire_ = false;
 };
@@ -78,6 +85,20 @@ std::string CitesteFisier(const std::string& nume);
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie);
 
 using DigestMD5 = std::array<unsigned char, 16>;
+// The MD5 digest of bytes given in pieces, as they are written or read. Fails with "Nu pot calcula
+// amprenta MD5".
+class TCalculMD5 {
+public:
+    TCalculMD5();
+    void Adauga(std::string_view octeti);
+    DigestMD5 Rezultat();
+
+private:
+    struct Elibereaza {
+        void operator()(evp_md_ctx_st* ctx) const;
+    };
+    std::unique_ptr<evp_md_ctx_st, Elibereaza> ctx_;
+};
 // The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
 // data; `complet`, when given, tells whether the whole file was read.
 DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr);
@@ -86,5 +107,7 @@ DigestMD5 DigestOcteti(std::string_view octeti);
 // True when both files were read whole and their MD5 digests are equal. A file that cannot be read
 // never matches, so that an unreadable copy is never taken for a good one.
 bool AcelasiDigest(const std::string& a, const std::string& b);
+// True when the file was read whole and its MD5 digest is `asteptat`.
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat);
 
 } // namespace dds

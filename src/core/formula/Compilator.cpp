@@ -186,14 +186,19 @@ PCelula CompileazaExpresie(TBancaDeDate& banca, const TExpresie& expresie,
     return Compilare(banca, numeFormula, noError).Compileaza(expresie);
 }
 
-PCelula CompileazaFormula(TBancaDeDate& banca, const std::string& text,
-                          const std::string& numeFormula, bool noError) {
-    const std::unique_ptr<TExpresie> arbore = TParserExp().Parse(text);
-    PCelula rezultat = CompileazaExpresie(banca, *arbore, numeFormula, noError);
+PCelula CompileazaArbore(TBancaDeDate& banca, const TExpresie& arbore, const std::string& text,
+                         const std::string& numeFormula, bool noError) {
+    PCelula rezultat = CompileazaExpresie(banca, arbore, numeFormula, noError);
     if (rezultat) {
         rezultat->SetFormulaSursa(text);
     }
     return rezultat;
+}
+
+PCelula CompileazaFormula(TBancaDeDate& banca, const std::string& text,
+                          const std::string& numeFormula, bool noError) {
+    const std::unique_ptr<TExpresie> arbore = TParserExp().Parse(text);
+    return CompileazaArbore(banca, *arbore, text, numeFormula, noError);
 }
 
 } // namespace dds

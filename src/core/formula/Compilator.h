@@ -15,6 +15,10 @@ class TExpresie;
 PCelula CompileazaExpresie(TBancaDeDate& banca, const TExpresie& expresie,
                            const std::string& numeFormula, bool noError);
 
+// Compiles a tree read from the formula text `text` into a cell that remembers the text.
+PCelula CompileazaArbore(TBancaDeDate& banca, const TExpresie& arbore, const std::string& text,
+                         const std::string& numeFormula, bool noError);
+
 // Parses and compiles a formula text into a cell that remembers its text; references resolve
 // against the bank. NoError makes a missing table or line resolve to nothing instead of failing.
 PCelula CompileazaFormula(TBancaDeDate& banca, const std::string& text,

@@ -3,6 +3,8 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 
+#include <algorithm>
+
 namespace dds {
 
 namespace {
@@ -51,6 +53,13 @@ bool TerminaLinia(char32_t c) {
 }
 
 } // namespace
+
+// Every character a reference admits is ASCII, so the bytes can be looked at one by one.
+bool ReferintaValida(std::string_view ref) {
+    return std::all_of(ref.begin(), ref.end(), [](char c) {
+        return EsteCaracterDeReferinta(static_cast<char32_t>(static_cast<unsigned char>(c)));
+    });
+}
 
 void TLexer::Parse(std::string_view text) {
     FElemente.clear();

@@ -24,6 +24,9 @@ struct TLexerBase {
     std::string Text;
 };
 
+// True when every character of `ref` may stand in a reference between braces.
+bool ReferintaValida(std::string_view ref);
+
 class TLexer {
 public:
     // Replaces the tokens with those of `text` (UTF-8). Throws dds::Eroare on a character that

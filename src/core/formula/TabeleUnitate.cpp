@@ -8,7 +8,10 @@
 #include "engine/Unitate.h"
 #include "formula/Compilator.h"
 #include "formula/Expresie.h"
+#include "formula/Lexer.h"
 #include "formula/Parser.h"
+
+#include <algorithm>
 
 namespace dds {
 
@@ -27,6 +30,20 @@ struct FormulaRescrisa {
             r->Ref = rescrie(r->OldRef);
         }
         return Arbore->Print();
+    }
+    // The cell of the formula as last rewritten, `text` being its text. The tree itself is
+    // compiled, with its references lowered as the parser lowers them, when each of them would
+    // read back from the text as written; otherwise the text is parsed, so that a reference the
+    // language refuses fails as it always did.
+    PCelula Compileaza(TBancaDeDate& banca, const std::string& text, const std::string& nume) {
+        if (!std::all_of(Referinte.begin(), Referinte.end(),
+                         [](const TExpresieDataRef* r) { return ReferintaValida(r->Ref); })) {
+            return CompileazaFormula(banca, text, nume, false);
+        }
+        for (auto* r : Referinte) {
+            r->Ref = LowerAscii(r->Ref);
+        }
+        return CompileazaArbore(banca, *Arbore, text, nume, false);
     }
     std::unique_ptr<TExpresie> Arbore;
     TListaExpresiiRef Referinte;
@@ -87,7 +104,7 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
                 return Formateaza("%s/%s@%s@%s", ref, col, cod, unitate.Cod);
             });
             linie.Celule[static_cast<std::size_t>(k)] =
-                CompileazaFormula(*unitate.BancaDate, text, cod + "." + l.Denumire, false);
+                f.Compileaza(*unitate.BancaDate, text, cod + "." + l.Denumire);
         }
     }
 
@@ -102,7 +119,7 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
             const std::string text = f.Rescrie([&](const std::string& ref) {
                 return linie->CodLinie + "/" + ref + "@" + cod + "@" + unitate.Cod;
             });
-            linie->Celule[idx] = CompileazaFormula(*unitate.BancaDate, text, c.Denumire, false);
+            linie->Celule[idx] = f.Compileaza(*unitate.BancaDate, text, c.Denumire);
         }
     }
 
@@ -118,9 +135,8 @@ void InstaleazaFormule(TUnitate& unitate, TTabelDate& tabel, const TSablonTabelD
                 "Referinta incrucisata %s/%s a tabelului %s nu are linie sau coloana in tabel",
                 x.CodLinie, x.CodColoana, cod));
         }
-        linie->Celule[static_cast<std::size_t>(idx)] =
-            CompileazaFormula(*unitate.BancaDate, text,
-                              sablon.NumeLinieCuCod(x.CodLinie) + "::" + x.CodColoana, false);
+        linie->Celule[static_cast<std::size_t>(idx)] = f.Compileaza(
+            *unitate.BancaDate, text, sablon.NumeLinieCuCod(x.CodLinie) + "::" + x.CodColoana);
     }
 }
 

@@ -19,7 +19,10 @@ int ComandaMonth(TDocument& /*doc*/, Argumente args) {
         std::cout << config.LunaCurenta << "\n";
         return 0;
     }
-    if (args[0] == "0") {
+    int numar = -1;
+    const std::string& text = args[0];
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), numar);
+    if (ec == std::errc() && p == text.data() + text.size() && numar == 0) {
         throw Eroare("Luna nu poate fi 0");
     }
     config.LunaCurenta = LunaDin(args[0]).Numar();

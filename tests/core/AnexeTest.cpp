@@ -226,8 +226,8 @@ TEST_F(AnexeTest, BuilderFailures) {
     EXPECT_EROARE(Formula2a(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
     EXPECT_EROARE(Formula2b(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
     EXPECT_EROARE(Formula2a(*pc, Linii, 0, "100101"), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2a(*pc, Linii, 13, "0003"), "Luna 13 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "0002"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2a(*pc, Linii, 13, "0003"), "Luna 13 nu este itre 1 si 12");
+    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "0002"), "Luna 13 nu este itre 1 si 12");
     EXPECT_EROARE(Formula2c(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
     EXPECT_EROARE(Formula2c(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
 

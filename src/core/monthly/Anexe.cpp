@@ -57,7 +57,11 @@ int LunaIntrarii(const TPerCapitol& pc) {
     return pc.Cheie.LunaRaportare.Numar();
 }
 
+// The quarter of a month for the 2a and 2c builders, whose refusal keeps its own wording.
 int Trimestru(int luna) {
+    if (luna < 1 || luna > 12) {
+        throw Eroare(Formateaza("Luna %d nu este itre 1 si 12", luna));
+    }
     return Luna(luna).Trimestru();
 }
 

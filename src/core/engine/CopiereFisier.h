@@ -3,6 +3,8 @@
 // checking a copy by its MD5 digest. Every file operation goes through one seam, so that a test
 // can make any single operation fail as a failing disk would, or stop the process there.
 
+#include "platform/Servicii.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -15,19 +17,6 @@ struct evp_md_ctx_st; // the digest state of the crypto library
 
 namespace dds {
 
-enum class OperatieFisier {
-    Deschidere, // opening a file for reading
-    Creare,     // creating (or truncating) a file for writing
-    Citire,
-    Scriere,
-    Golire,    // sending written data to the disk
-    Inchidere, // closing a written file
-    Redenumire,
-};
-
-// Asked before every file operation of this module with the operation and the file's name;
-// returning false makes the operation fail. Without one set, nothing is made to fail.
-using InjectorDefecte = std::function<bool(OperatieFisier operatie, const std::string& nume)>;
 void SetInjectorDefecte(InjectorDefecte injector);
 // Asks the injector about an operation made outside TFisier (a rename, a link): false when it is
 // to fail.

@@ -7,6 +7,7 @@
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Stergere.h"
+#include "platform/Servicii.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ public:
     TDocument& operator=(const TDocument&) = delete;
 
     TBancaDeDate& Banca() const { return *banca_; }
+    // The host's services: the programs and the tests fill them in before the document is used.
+    TServicii& Servicii() { return servicii_; }
+    const TServicii& Servicii() const { return servicii_; }
     TConfiguratorLunar& Lunar() const { return *lunar_; }
 
     // A new, empty bank with the document's configurators, to load an archive into aside; it
@@ -45,6 +49,7 @@ public:
     std::vector<TStergere> Stergeri;
 
 private:
+    TServicii servicii_;
     std::shared_ptr<TConfiguratorLunar> lunar_;
     TListaConfiguratoare configuratoare_;
     std::unique_ptr<TBancaDeDate> banca_;

@@ -29,16 +29,20 @@ void SetDialog(std::shared_ptr<IDialog> dialog) {
     DialogCurent() = dialog ? std::move(dialog) : std::make_shared<DialogTacut>();
 }
 
-bool RuleazaComanda(const std::function<void()>& comanda) {
+bool RuleazaComanda(IDialog& dialog, const std::function<void()>& comanda) {
     try {
         comanda();
         return true;
     } catch (const EroareTacuta&) {
         return false;
     } catch (const std::exception& e) {
-        Dialog().Arata(e.what(), TTipMesaj::Eroare);
+        dialog.Arata(e.what(), TTipMesaj::Eroare);
         return false;
     }
+}
+
+bool RuleazaComanda(const std::function<void()>& comanda) {
+    return RuleazaComanda(Dialog(), comanda);
 }
 
 } // namespace dds

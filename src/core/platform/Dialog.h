@@ -28,6 +28,7 @@ void SetDialog(std::shared_ptr<IDialog> dialog);
 // Runs a command the user gave: a failure ends it and its message is shown as an error, and false
 // is returned, so that the window that ran it stays usable with what was typed. A failure the user
 // was already told about (EroareTacuta) is not shown again.
+bool RuleazaComanda(IDialog& dialog, const std::function<void()>& comanda);
 bool RuleazaComanda(const std::function<void()>& comanda);
 
 } // namespace dds

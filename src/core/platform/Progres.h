@@ -21,10 +21,16 @@ void SetProgres(std::shared_ptr<IProgres> progres);
 // Shows the window for the lifetime of the object, closing it on every exit.
 class ProgresVizibil {
 public:
-    explicit ProgresVizibil(const std::string& titlu) { Progres().Incepe(titlu); }
-    ~ProgresVizibil() { Progres().Termina(); }
+    ProgresVizibil(IProgres& progres, const std::string& titlu) : progres_(progres) {
+        progres_.Incepe(titlu);
+    }
+    explicit ProgresVizibil(const std::string& titlu) : ProgresVizibil(Progres(), titlu) {}
+    ~ProgresVizibil() { progres_.Termina(); }
     ProgresVizibil(const ProgresVizibil&) = delete;
     ProgresVizibil& operator=(const ProgresVizibil&) = delete;
+
+private:
+    IProgres& progres_;
 };
 
 } // namespace dds

@@ -33,12 +33,17 @@ namespace {
 // The designed size of the main window.
 constexpr QSize kMarimeProiectata(1100, 800);
 
-void InstaleazaPlatforma() {
+void InstaleazaPlatforma(TServicii& servicii) {
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTitluProgram));
     InstaleazaTraducereaQt();
-    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
-    SetDialog(std::make_shared<DialogQt>());
+    const auto setari = std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator);
+    const auto dialog = std::make_shared<DialogQt>();
+    SetSettingsStore(setari);
+    SetDialog(dialog);
+    servicii.PuneSetari(setari);
+    servicii.PuneDialog(dialog);
     FolosesteAsteptatiPutin();
+    servicii.PuneProgres(std::shared_ptr<IProgres>(&AsteptatiPutin(), [](IProgres*) {}));
     InstaleazaDispozitive();
 }
 
@@ -76,8 +81,10 @@ void PornesteMaparea() {
 } // namespace
 
 int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPornire& optiuni) {
+    // The one document of the run, made first: its services speak for every step of the start.
+    auto document = std::make_unique<TDocument>();
     if (optiuni.InstaleazaPlatforma) {
-        InstaleazaPlatforma();
+        InstaleazaPlatforma(document->Servicii());
     }
     PornesteMaparea();
     // The grid printer of the run: every PrintGrid reaches it until the program ends.
@@ -99,7 +106,7 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
         return 0;
     }
 
-    TQuorinDDSMain fereastra(p);
+    TQuorinDDSMain fereastra(p, std::move(document));
     ConecteazaFerestrele(fereastra);
     // On smaller monitors the window is shown maximised at once: Qt applies it when the window
     // appears, so nothing has to watch for that moment.

@@ -47,6 +47,7 @@ protected:
         SetSettingsStore(Setari);
         ResetConfigGeneralitati();
         SetCeas(CeasTest);
+        Urmator = DocumentNou();
     }
 
     void TearDown() override {
@@ -68,6 +69,9 @@ protected:
     }
     TQuorinDDSMain& PornesteCu(const TParametriProgram& parametri) {
         Fereastra.reset();
+        if (!Urmator) {
+            Urmator = DocumentNou();
+        }
         Fereastra = std::make_unique<TQuorinDDSMain>(parametri, std::move(Urmator));
         Fereastra->AlegeFisierDeschis = [](QWidget*) -> std::optional<std::string> {
             ADD_FAILURE() << "unexpected open dialog";
@@ -80,13 +84,23 @@ protected:
         return *Fereastra;
     }
 
+    // A document whose services are the test's: the scripted dialog, the settings in memory and
+    // the scripted clock.
+    std::unique_ptr<TDocument> DocumentNou() {
+        auto doc = std::make_unique<TDocument>();
+        doc->Servicii().PuneDialog(D);
+        doc->Servicii().PuneSetari(Setari);
+        doc->Servicii().PuneCeas(CeasTest);
+        return doc;
+    }
+
     // The window's document, or before the window starts the one it will start with.
     TDocument& Doc() {
         if (Fereastra) {
             return Fereastra->Document();
         }
         if (!Urmator) {
-            Urmator = std::make_unique<TDocument>();
+            Urmator = DocumentNou();
         }
         return *Urmator;
     }

@@ -29,7 +29,7 @@ public:
 TEcranTabel& Ecran() {
     static TEcranTabel* ecran = [] {
         TUnitate& u = fuzz::BancaCuUnitate(true);
-        SetDialog(std::make_shared<DialogDa>());
+        fuzz::Document().Servicii().PuneDialog(std::make_shared<DialogDa>());
         TPerCapitol& pc = fuzz::Document().Lunar().ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
         pc.NuAfisezTabel = true;
         auto* e = new TEcranTabel();

@@ -6,6 +6,7 @@
 #include "classifications/MapareBuget.h"
 #include "lot/SabloaneLot.h"
 #include "lot/TabelDbf.h"
+#include "monthly/Document.h"
 #include "platform/Cai.h"
 
 #include <iostream>
@@ -22,14 +23,14 @@ int ComandaMapping(TDocument& /*doc*/, Argumente args) {
     return 0;
 }
 
-int ComandaLotTemplate(TDocument& /*doc*/, Argumente args) {
+int ComandaLotTemplate(TDocument& doc, Argumente args) {
     const std::string dosar = ScoateOptiune(args, "--out");
     VerificaPozitionale(args, 0, 0);
     if (dosar.empty()) {
         throw EroareUtilizare("lot-template cere --out DOSAR");
     }
     std::filesystem::create_directories(dosar);
-    ScrieSabloaneLot(dosar);
+    ScrieSabloaneLot(dosar, doc.Servicii());
     return 0;
 }
 

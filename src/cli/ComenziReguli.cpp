@@ -95,7 +95,7 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
     TListaElemConfig& lista =
         nivelUnitate ? u.TrimConfig
                      : u.TrimCOnfigLuna[static_cast<std::size_t>(LunaDin(luna).Numar() - 1)];
-    SetDialog(std::make_shared<DialogDa>());
+    DialogDa dialog;
 
     TConfigLista cadru;
     cadru.CitesteDin(lista);
@@ -123,7 +123,7 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
             if (!rand) {
                 throw Eroare("Nu exista o regula pentru capitolul " + capitol);
             }
-            cadru.Sterge(*rand);
+            cadru.Sterge(*rand, dialog);
         } else {
             TEditORegula editor = rand ? *cadru.EditorPentru(*rand) : cadru.EditorNou();
             editor.Capitol = capitol;

@@ -4,6 +4,7 @@
 #include "baza/Eroare.h"
 #include "engine/Setari.h"
 #include "gui/platform/QtSettingsStore.h"
+#include "monthly/Document.h"
 #include "platform/SettingsStore.h"
 
 #include <charconv>
@@ -11,10 +12,10 @@
 
 namespace dds::cli {
 
-int ComandaMonth(TDocument& /*doc*/, Argumente args) {
+int ComandaMonth(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 0, 1);
-    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
-    TConfigGeneralitati& config = ConfigGeneralitati();
+    doc.Servicii().PuneSetari(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
+    TConfigGeneralitati& config = doc.ConfigGeneralitati();
     if (args.empty()) {
         std::cout << config.LunaCurenta << "\n";
         return 0;

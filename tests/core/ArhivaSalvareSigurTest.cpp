@@ -72,8 +72,8 @@ protected:
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
         Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
-        SetCeas(std::make_shared<CeasFix>());
-        SetProgres(Progres);
+        Banca.Servicii->PuneCeas(std::make_shared<CeasFix>());
+        Banca.Servicii->PuneProgres(Progres);
 
         for (const char* cod : {"U1", "U2"}) {
             AdaugaUnitate(cod).Antet1 = "vechi";
@@ -89,9 +89,9 @@ protected:
         fs::create_directories(Dosar);
     }
     ~ArhivaSalvareSigura() override {
-        SetInjectorDefecte(nullptr);
-        SetCeas(nullptr);
-        SetProgres(nullptr);
+        Banca.Servicii->PuneInjectorDefecte(nullptr);
+        Banca.Servicii->PuneCeas(nullptr);
+        Banca.Servicii->PuneProgres(nullptr);
         std::error_code ec;
         fs::remove_all(Dosar, ec);
     }
@@ -151,7 +151,7 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
         int numar = 0;
         OperatieFisier esuata{};
         std::string numeEsuat;
-        SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+        Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
             if (++numar != k) {
                 return true;
             }
@@ -165,7 +165,7 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
         } catch (const Eroare&) {
             raportat = true;
         }
-        SetInjectorDefecte(nullptr);
+        Banca.Servicii->PuneInjectorDefecte(nullptr);
 
         EXPECT_FALSE(Banca.ReEntryLock);
         EXPECT_EQ(Progres->Deschise, Progres->Inchise);
@@ -204,7 +204,7 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
         ASSERT_GE(copil, 0);
         if (copil == 0) {
             int numar = 0;
-            SetInjectorDefecte([&](OperatieFisier, const std::string&) {
+            Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier, const std::string&) {
                 if (++numar == k) {
                     _exit(3); // stopped before the operation, as by a crash
                 }
@@ -237,7 +237,7 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
 TEST_F(ArhivaSalvareSigura, AnArchiveThatCannotBeVerifiedTwiceFailsTheSave) {
     StareInitiala();
     int deschideri = 0;
-    SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+    Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
         if (o == OperatieFisier::Deschidere && nume == Fisier) {
             ++deschideri;
             return false;
@@ -259,7 +259,7 @@ TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) 
     StareInitiala();
     const std::string temporar = Fisier + "2";
     int stricari = 0;
-    SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+    Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
         if (o == OperatieFisier::Deschidere && nume == temporar) {
             std::fstream f(temporar, std::ios::in | std::ios::out | std::ios::binary);
             f.seekp(100);
@@ -270,7 +270,7 @@ TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) 
     });
     EXPECT_EROARE(Banca.SaveToFile(Fisier),
                   "Am generat copia de baza dar NU pot genera copia finala!");
-    SetInjectorDefecte(nullptr);
+    Banca.Servicii->PuneInjectorDefecte(nullptr);
     EXPECT_EQ(stricari, 3); // the two copies and the second try of the archive's copy
     EXPECT_TRUE(Banca.Modificat());
     EXPECT_FALSE(Banca.ReEntryLock);
@@ -286,25 +286,26 @@ TEST_F(ArhivaSalvareSigura, CopyMessagesAndAFailedCopyKeepsTheDestination) {
     const std::string tinta = (Dosar / "tinta").string();
     Scrie(sursa, std::string(5000, 's'));
     Scrie(tinta, "vechi");
+    const TServicii* servicii = Banca.Servicii.get();
 
-    EXPECT_EROARE(CopiazaFisier(sursa + "x", tinta), "Nu pot deschide " + sursa + "x");
+    EXPECT_EROARE(CopiazaFisier(sursa + "x", tinta, servicii), "Nu pot deschide " + sursa + "x");
     int citiri = 0;
-    SetInjectorDefecte([&](OperatieFisier o, const std::string&) {
+    Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string&) {
         return o != OperatieFisier::Citire || ++citiri != 3;
     });
-    EXPECT_EROARE(CopiazaFisier(sursa, tinta),
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta, servicii),
                   "Am incercat sa citesc 904 bytes; Am reusit sa citesc numai 0 bytes");
-    SetInjectorDefecte(
+    Banca.Servicii->PuneInjectorDefecte(
         [&](OperatieFisier o, const std::string&) { return o != OperatieFisier::Redenumire; });
-    EXPECT_EROARE(CopiazaFisier(sursa, tinta), "Nu pot inlocui fisierul " + tinta);
-    SetInjectorDefecte(
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta, servicii), "Nu pot inlocui fisierul " + tinta);
+    Banca.Servicii->PuneInjectorDefecte(
         [&](OperatieFisier o, const std::string&) { return o != OperatieFisier::Golire; });
-    EXPECT_EROARE(CopiazaFisier(sursa, tinta), "Nu pot scrie fisierul " + tinta + ".tmp");
-    SetInjectorDefecte(nullptr);
+    EXPECT_EROARE(CopiazaFisier(sursa, tinta, servicii), "Nu pot scrie fisierul " + tinta + ".tmp");
+    Banca.Servicii->PuneInjectorDefecte(nullptr);
     EXPECT_EQ(Citeste(tinta), "vechi");
     EXPECT_FALSE(fs::exists(tinta + ".tmp"));
 
-    CopiazaFisier(sursa, tinta);
+    CopiazaFisier(sursa, tinta, servicii);
     EXPECT_EQ(Citeste(tinta), std::string(5000, 's'));
     EXPECT_TRUE(AcelasiDigest(sursa, tinta));
 }

@@ -132,12 +132,10 @@ protected:
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
         Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
-        SetCeas(Ceas);
-        SetProgres(Progres);
+        Banca.Servicii->PuneCeas(Ceas);
+        Banca.Servicii->PuneProgres(Progres);
     }
     ~Arhiva() override {
-        SetCeas(nullptr);
-        SetProgres(nullptr);
         std::error_code ec;
         fs::remove_all(Dosar, ec);
     }

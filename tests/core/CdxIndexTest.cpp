@@ -167,7 +167,7 @@ TEST(CdxIndex, ManyRecordsSplitIntoLeavesAndInteriorLevels) {
     {
         TTabelDbf t = TTabelDbf::Deschide(cale);
         AdaugaMulte(t, 5000);
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     ASSERT_EQ(t.NumarInregistrari(), 5164u);
@@ -350,7 +350,7 @@ TEST(CdxIndex, NewIndexWithNumericAndUniqueTags) {
                                 {"ZI", "ZI", false},
                                 {"AMBELE", "NUME+STR(SUMA,12,2)", false}});
         EXPECT_EQ(t.CaleIndex(), d.Cale() / "NOU.CDX");
-        t.Salveaza(); // empty: every tag has an empty root leaf
+        t.Salveaza(TServicii()); // empty: every tag has an empty root leaf
         EXPECT_EQ(fs::file_size(d.Cale() / "NOU.CDX"), 1024u + 512u + 4 * (1024u + 512u));
         const std::vector<std::tuple<const char*, Currency, TDataDbf>> valori{
             {"beta", 20000, {2020, 5, 1}},
@@ -364,7 +364,7 @@ TEST(CdxIndex, NewIndexWithNumericAndUniqueTags) {
             t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(suma));
             t.Scrie(nr, "ZI", TValoareDbf::DinData(zi));
         }
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     const auto& etichete = t.Index()->Etichete();

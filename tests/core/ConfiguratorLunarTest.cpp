@@ -319,19 +319,17 @@ TEST(Document, EveryBankOfTheDocumentMakesTheMonthlyTablesAndAReplacementDropsIt
 
     document.Lunar().ListaCF.Intrare(&unitate, Luna(3), "02/51.02.01");
     document.Stergeri.emplace_back();
-    int actiuni = 0;
-    document.LaInlocuireaBancii([&] { ++actiuni; });
     TBancaDeDate& noua = document.InlocuiesteBanca(std::move(aparte));
     EXPECT_EQ(&document.Banca(), &noua);
     EXPECT_EQ(&noua.ListaUnitati[0], &unitate);
     EXPECT_EQ(document.Lunar().ListaCF.Count(), 0u);
     EXPECT_TRUE(document.Stergeri.empty());
-    EXPECT_EQ(actiuni, 1);
+    EXPECT_EQ(noua.Servicii.get(), &document.Servicii());
 
     TBancaDeDate& goala = document.BancaNoua();
     EXPECT_EQ(goala.ListaUnitati.Count(), 0u);
     EXPECT_FALSE(goala.Modificat());
-    EXPECT_EQ(actiuni, 2);
+    EXPECT_EQ(goala.Servicii.get(), &document.Servicii());
 }
 
 // ---- menus ----
@@ -535,10 +533,9 @@ TEST_F(ConfiguratorLunarMeniu, CommandsRunTheirHandlersOnTheirData) {
 
     // Removing a paragraph only says so.
     auto dialog = std::make_shared<teste::DialogScriptat>();
-    SetDialog(dialog);
+    Banca.Servicii->PuneDialog(dialog);
     TUnitate& u = Banca.ListaUnitati[0];
     gaseste("Unitatea U1/Configurare/Sterge paragraf").Comanda.Executa();
-    SetDialog(nullptr);
     ASSERT_EQ(dialog->Mesaje.size(), 1u);
     EXPECT_EQ(dialog->Mesaje[0].Text, "Elimina clasificatie functionala");
     EXPECT_EQ(dialog->Mesaje[0].Tip, TTipMesaj::Informatie);

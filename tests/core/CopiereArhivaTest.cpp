@@ -33,7 +33,8 @@ protected:
         fs::create_directories(R / "floppy");
         fs::create_directories(R / "stick");
         Drive->Floppy = (R / "floppy").string();
-        SetDispozitive(Drive);
+        Banca.Servicii->PuneDialog(D);
+        Banca.Servicii->PuneDispozitive(Drive);
         auto u = std::make_unique<TUnitate>(&Banca);
         u->Cod = "0000";
         Banca.UnitateImplicita = &Banca.ListaUnitati.Add(std::move(u));
@@ -41,8 +42,6 @@ protected:
         std::ofstream(Banca.NumeFisier) << "vechi";
     }
     void TearDown() override {
-        SetInjectorDefecte(nullptr);
-        SetDispozitive(nullptr);
         fs::remove_all(R);
         CuDialog::TearDown();
     }
@@ -144,7 +143,7 @@ TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
     std::ofstream(copie) << "copia de ieri";
     for (const OperatieFisier op :
          {OperatieFisier::Creare, OperatieFisier::Scriere, OperatieFisier::Golire}) {
-        SetInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+        Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
             return !(o == op && nume.rfind(copie.string(), 0) == 0);
         });
         EXPECT_THROW(CopiazaArhivaPeStick(Banca, Salveaza, [&] { return (R / "stick").string(); }),

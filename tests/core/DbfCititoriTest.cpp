@@ -223,7 +223,7 @@ TEST(DbfCititori, UpdatedAndAppendedTableIsReadByDbfreadAndIndexDump) {
         }
         t.Adauga(); // a record left empty
         t.MarcheazaStearsa(10, true);
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     ASSERT_EQ(t.NumarInregistrari(), 195u);
@@ -275,7 +275,7 @@ TEST(DbfCititori, OtherFieldTypesAndNumericTags) {
         // the previous key's padding starts, as readers rebuild keys from the text they have.
         t.Scrie(t.Adauga(), "NUME", TValoareDbf::DinText("ab"));
         t.Scrie(t.Adauga(), "NUME", TValoareDbf::DinText("ab c"));
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     EXPECT_EQ(Dbfread(cale), CitireaNoastra(t));
@@ -310,7 +310,7 @@ TEST(CdxCititori, FiveThousandAppendedRecordsAreReadByIndexDump) {
             t.Scrie(nr, "TIPIND", TValoareDbf::DinText("26"));
             t.Scrie(nr, "CODIND", TValoareDbf::DinText("5102" + std::to_string(x % 100000000)));
         }
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     for (const auto& v : t.VerificaIndex()) {
@@ -323,7 +323,7 @@ TEST(CdxCititori, FiveThousandAppendedRecordsAreReadByIndexDump) {
 
 TEST(SabloaneLotCititori, TemplatesAreReadByDbfreadAndIndexDumpLikeTheFixtures) {
     DosarTemporar d;
-    ScrieSabloaneLot(d.Cale());
+    ScrieSabloaneLot(d.Cale(), TServicii());
     for (const char* nume : {"LOT0000", "LOT0001"}) {
         SCOPED_TRACE(nume);
         const fs::path noi = d.Cale() / (std::string(nume) + ".DBF");

@@ -26,12 +26,12 @@ private:
     DataOra d_;
 };
 
-// Sets a scripted clock for the test's duration.
-class CuCeas {
-public:
-    explicit CuCeas(DataOra d) { SetCeas(std::make_shared<CeasFix>(d)); }
-    ~CuCeas() { SetCeas(nullptr); }
-};
+// Services whose clock shows `d`.
+TServicii CuCeas(DataOra d) {
+    TServicii servicii;
+    servicii.PuneCeas(std::make_shared<CeasFix>(d));
+    return servicii;
+}
 
 const std::vector<int> kRanduri{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                 15, 16, 17, 18, 19, 32, 40, 41, 42, 43, 44, 45, 70, 71,
@@ -249,7 +249,7 @@ TEST(DbfCamp, OtherFieldTypesRoundTrip) {
                   "Data 2023-2-29 nu este valida");
         EXPECT_EQ(MesajEroare([&] { t.Scrie(a, "I", TValoareDbf::DinIntreg(1LL << 31)); }),
                   "Valoarea 2147483648.0000 nu incape in campul I (I, latime 4, 0 zecimale)");
-        t.Salveaza();
+        t.Salveaza(TServicii());
     }
     const TTabelDbf t = TTabelDbf::Deschide(d.Cale() / "TIPURI.DBF");
     EXPECT_EQ(t.Citeste(1, "I").Intreg(), -123456);
@@ -301,7 +301,7 @@ TEST(DbfTabel, UpdateAndAppendKeepTheHeaderAndSetCountAndDate) {
     DosarTemporar d;
     const fs::path cale = d.Copiaza("LOT0001");
     const std::string inainte = CitesteTot(cale);
-    CuCeas ceas({2031, 3, 7, 10, 0, 0});
+    const TServicii ceas = CuCeas({2031, 3, 7, 10, 0, 0});
     {
         TTabelDbf t = TTabelDbf::Deschide(cale);
         EXPECT_FALSE(t.Modificat());
@@ -315,7 +315,7 @@ TEST(DbfTabel, UpdateAndAppendKeepTheHeaderAndSetCountAndDate) {
         t.Scrie(nou, "OCTBL", TValoareDbf::DinText("n"));
         t.MarcheazaStearsa(5, true);
         EXPECT_TRUE(t.Modificat());
-        t.Salveaza();
+        t.Salveaza(ceas);
         EXPECT_FALSE(t.Modificat());
     }
     const std::string dupa = CitesteTot(cale);
@@ -354,7 +354,7 @@ TEST(DbfTabel, SavingAnUnchangedTableKeepsItsBytes) {
     DosarTemporar d;
     const fs::path cale = d.Copiaza("LOT0000");
     TTabelDbf t = TTabelDbf::Deschide(cale);
-    t.Salveaza();
+    t.Salveaza(TServicii());
     EXPECT_EQ(CitesteTot(cale), CitesteTot(kFixtures / "LOT0000.DBF"));
     EXPECT_EQ(CitesteTot(d.Cale() / "LOT0000.CDX"), CitesteTot(kFixtures / "LOT0000.CDX"));
     // Nothing but the two files is left in the folder.
@@ -371,7 +371,7 @@ TEST(DbfTabel, AFailedSaveLeavesBothOldFilesIntact) {
     fs::remove(d.Cale() / "LOT0001.CDX");
     fs::create_directory(d.Cale() / "LOT0001.CDX");
     fs::create_directory(d.Cale() / "LOT0001.CDX" / "x");
-    EXPECT_EQ(MesajEroare([&] { t.Salveaza(); }),
+    EXPECT_EQ(MesajEroare([&] { t.Salveaza(TServicii()); }),
               "Nu pot inlocui fisierul " + (d.Cale() / "LOT0001.CDX").string());
     EXPECT_EQ(CitesteTot(cale), CitesteTot(kFixtures / "LOT0001.DBF"));
     EXPECT_TRUE(t.Modificat());
@@ -384,7 +384,7 @@ TEST(DbfTabel, AFailedSaveLeavesBothOldFilesIntact) {
 
     // A folder that cannot hold the temporary files: nothing is touched either.
     TTabelDbf altul = TTabelDbf::Creeaza(d.Cale() / "lipsa" / "T.DBF", {{"A", 'C', 1, 0}}, {});
-    EXPECT_EQ(MesajEroare([&] { altul.Salveaza(); }),
+    EXPECT_EQ(MesajEroare([&] { altul.Salveaza(TServicii()); }),
               "Nu pot scrie fisierul " + (d.Cale() / "lipsa" / "T.DBF").string());
 }
 

@@ -38,15 +38,17 @@ std::map<std::string, std::string> Continut(const fs::path& dosar) {
 // operation failed; `verifica` judges each run (the operation that failed, whether the run
 // reported a failure). Returns the number of operations of the whole write.
 int FiecareOperatieEsuata(
-    const std::function<void()>& pregateste, const std::function<void()>& scrie,
+    TServicii& servicii, const std::function<void()>& pregateste,
+    const std::function<void()>& scrie,
     const std::function<void(bool esuat, const std::string& mesaj)>& verifica) {
     for (int k = 1;; ++k) {
         SCOPED_TRACE(k);
         pregateste();
         int numar = 0;
-        SetInjectorDefecte([&](OperatieFisier, const std::string&) { return ++numar != k; });
+        servicii.PuneInjectorDefecte(
+            [&](OperatieFisier, const std::string&) { return ++numar != k; });
         const std::string mesaj = MesajEroare(scrie);
-        SetInjectorDefecte(nullptr);
+        servicii.PuneInjectorDefecte(nullptr);
         const bool esuat = numar >= k;
         verifica(esuat, mesaj);
         if (!esuat) {
@@ -64,7 +66,6 @@ protected:
         Vechi = Continut(Dosar());
         Scrie("2500");
     }
-    ~DefecteExportLot() override { SetInjectorDefecte(nullptr); }
 
     void Scrie(const char* lei) {
         CompileazaFormula(Banca, "{100101/AN@A/02510201@U1}", "", false)
@@ -85,7 +86,8 @@ TEST_F(DefecteExportLot, AnyFailingWriteKeepsThePreviousBatchAndIsReported) {
     ASSERT_EQ(Vechi.size(), 2u);
     TListaFisiereDeTransferat transfer;
     const int operatii = FiecareOperatieEsuata(
-        [&] { transfer.Clear(); }, [&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); },
+        Doc.Servicii(), [&] { transfer.Clear(); },
+        [&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); },
         [&](bool esuat, const std::string& mesaj) {
             if (esuat) {
                 const std::string dbf = (Dosar() / "LOT1234.DBF").string();
@@ -150,7 +152,9 @@ TEST(DefecteSalvareInDosar, AnyFailingWriteKeepsEveryFileOfTheFolder) {
     const fs::path ales = d.Cale() / "ales";
     const std::map<std::string, std::string> vechi{{"LOT0001.DBF", "tabel vechi"},
                                                    {"alt.txt", "altceva"}};
+    TServicii servicii;
     const int operatii = FiecareOperatieEsuata(
+        servicii,
         [&] {
             fs::remove_all(ales);
             fs::create_directories(ales);
@@ -158,7 +162,7 @@ TEST(DefecteSalvareInDosar, AnyFailingWriteKeepsEveryFileOfTheFolder) {
                 ScrieTot(ales / nume, text);
             }
         },
-        [&] { SalveazaInDosar(lista, ales); },
+        [&] { SalveazaInDosar(lista, ales, &servicii); },
         [&](bool esuat, const std::string& mesaj) {
             if (esuat) {
                 EXPECT_NE(mesaj, "(fara eroare)");

@@ -83,9 +83,8 @@ protected:
         Scrie("{2/LUNA@T@.}", -3 * U);
         Scrie("{2/AN@T@.}", U);
         Ecran.LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
-        SetDialog(D);
+        Banca.Servicii->PuneDialog(D);
     }
-    ~EcranClipboardTest() override { SetDialog(nullptr); }
 
     void Linie(const std::string& cod, const std::string& text, const std::string& suma,
                const std::string& bifa, const std::string& nota) {

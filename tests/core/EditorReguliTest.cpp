@@ -112,11 +112,11 @@ TEST_F(EditorReguliEditor, CapitolulAreExactPatruCaractere) {
 TEST_F(EditorReguliEditor, OkVerificaInOrdineSiArataMesajul) {
     // Every check fails: the chapter is reported first, then the mode, then the percentages.
     TEditORegula e = Editor("510", TModRegula::Niciunul, 9000, 9000);
-    EXPECT_FALSE(e.Ok());
+    EXPECT_FALSE(e.Ok(*D));
     e.Capitol = "5102";
-    EXPECT_FALSE(e.Ok());
+    EXPECT_FALSE(e.Ok(*D));
     e.Mod = TModRegula::Procentual;
-    EXPECT_FALSE(e.Ok());
+    EXPECT_FALSE(e.Ok(*D));
     ASSERT_EQ(D->Mesaje.size(), 3u);
     EXPECT_EQ(D->Mesaje[0].Text, kCapitol);
     EXPECT_EQ(D->Mesaje[1].Text, kMod);
@@ -124,7 +124,7 @@ TEST_F(EditorReguliEditor, OkVerificaInOrdineSiArataMesajul) {
     EXPECT_EQ(D->Mesaje[2].Tip, TTipMesaj::Eroare);
     // The percentages count only in percentage mode.
     e.Mod = TModRegula::Explicit;
-    EXPECT_TRUE(e.Ok());
+    EXPECT_TRUE(e.Ok(*D));
     EXPECT_EQ(D->Mesaje.size(), 3u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(EditorReguliEditor, ProcenteleLaLimita) {
     EXPECT_EQ(Editor("5102", TModRegula::Procentual, 5000, 5001).Verifica(),
               std::optional<std::string>(kProcente));
     const TEditORegula e = Editor("5102", TModRegula::Procentual, 5000, 5000);
-    ASSERT_TRUE(e.Ok());
+    ASSERT_TRUE(e.Ok(*D));
     TElemConfig r;
     e.ScrieIn(r);
     EXPECT_EQ(r.Cap, "5102");
@@ -319,7 +319,7 @@ TEST_F(EditorReguliCadru, LucreazaPeCopie) {
     c.Alegere = TAlegereImplicita::Urmeaza;
     ASSERT_TRUE(c.Adauga(Editor("7001", TModRegula::Explicit)));
     D->Raspunsuri = {TRaspuns::Da};
-    ASSERT_TRUE(c.Sterge(0));
+    ASSERT_TRUE(c.Sterge(0, *D));
     auto e = c.EditorPentru(0);
     ASSERT_TRUE(e);
     e->Capitol = "8001";
@@ -350,7 +350,7 @@ TEST_F(EditorReguliCadru, AdaugaSiDuplicat) {
     e.Capitol = "70.01";
     e.Mod = TModRegula::Procentual;
     e.Procent1 = 3000;
-    ASSERT_TRUE(e.Ok());
+    ASSERT_TRUE(e.Ok(*D));
     ASSERT_TRUE(c.Adauga(e));
     const auto r = c.Randuri();
     ASSERT_EQ(r.size(), 4u);
@@ -373,7 +373,7 @@ TEST_F(EditorReguliCadru, ModificaInAltCapitol) {
     EXPECT_EQ(e->Mod, TModRegula::Procentual);
     e->Capitol = "70.01";
     e->Procent2 = 3000;
-    ASSERT_TRUE(e->Ok());
+    ASSERT_TRUE(e->Ok(*D));
     ASSERT_TRUE(c.Modifica(1, *e));
     // The rule keeps its place in the list, and the index follows the new chapter.
     EXPECT_EQ(c.Lista[pozitie].Cap, "7001");
@@ -388,7 +388,7 @@ TEST_F(EditorReguliCadru, ModificaInAltCapitol) {
     ASSERT_TRUE(acelasi);
     acelasi->Mod = TModRegula::Procentual;
     acelasi->Procent1 = 10000;
-    ASSERT_TRUE(acelasi->Ok());
+    ASSERT_TRUE(acelasi->Ok(*D));
     ASSERT_TRUE(c.Modifica(0, *acelasi));
     EXPECT_EQ(c.Randuri()[0].Regula, "Functionari publici");
 }
@@ -407,14 +407,14 @@ TEST_F(EditorReguliCadru, ModificaInCapitolOcupatEsteRefuzat) {
     auto e = c.EditorPentru(1); // 6501
     ASSERT_TRUE(e);
     e->Capitol = "51.02";
-    EXPECT_FALSE(e->Ok());
+    EXPECT_FALSE(e->Ok(*D));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Se re-introduce capitolul 5102 (5102)");
     // Forwarded anyway, the change is refused as well and nothing moves.
     EXPECT_EROARE(c.Modifica(1, *e), "Se re-introduce capitolul 5102 (5102)");
     EXPECT_EQ(Octeti(c.Lista), inainte);
 
-    ASSERT_TRUE(ed.Ok());
+    ASSERT_TRUE(ed.Ok(*D));
     EXPECT_EQ(Continut(u.TrimConfig), Continut(Sursa));
 }
 
@@ -422,9 +422,9 @@ TEST_F(EditorReguliCadru, StergeIntreabaSiStergeLaDa) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     D->Raspunsuri = {TRaspuns::Nu, TRaspuns::Da};
-    EXPECT_FALSE(c.Sterge(1));
+    EXPECT_FALSE(c.Sterge(1, *D));
     EXPECT_EQ(c.Randuri().size(), 3u);
-    EXPECT_TRUE(c.Sterge(1));
+    EXPECT_TRUE(c.Sterge(1, *D));
     ASSERT_EQ(D->Intrebari.size(), 2u);
     for (const auto& q : D->Intrebari) {
         EXPECT_EQ(q.Text, "Sigur doriti sa stergeti inregistrarea 6501 - 60,00% Functionari "
@@ -435,7 +435,7 @@ TEST_F(EditorReguliCadru, StergeIntreabaSiStergeLaDa) {
     EXPECT_EQ(Continut(c.Lista), (std::vector<std::string>{"*=*:6000/4000/0", "5102=5102:0/0/0",
                                                            "A100=A100:0/10000/0"}));
     // No row, no question.
-    EXPECT_FALSE(c.Sterge(5));
+    EXPECT_FALSE(c.Sterge(5, *D));
     EXPECT_FALSE(c.EditorPentru(5));
     EXPECT_FALSE(c.Modifica(5, Editor("7001", TModRegula::Explicit)));
     EXPECT_EQ(D->Intrebari.size(), 2u);
@@ -504,14 +504,14 @@ TEST_F(EditorReguliTrim, PaginaProgramuluiEsteDoarDeCitit) {
     const std::string inainte = Octeti(p.Lista);
     EXPECT_FALSE(p.Adauga(Editor("7001", TModRegula::Explicit)));
     EXPECT_FALSE(p.Modifica(0, Editor("7001", TModRegula::Explicit)));
-    EXPECT_FALSE(p.Sterge(0));
+    EXPECT_FALSE(p.Sterge(0, *D));
     EXPECT_TRUE(D->Intrebari.empty());
     EXPECT_EQ(Octeti(p.Lista), inainte);
 
     // Whatever the page shows, Ok never writes the program's list.
     p.Alegere = TAlegereImplicita::Explicit;
     const std::string program = Octeti(Banca.KvoTrimDefault);
-    ASSERT_TRUE(ed.Ok());
+    ASSERT_TRUE(ed.Ok(*D));
     EXPECT_EQ(Octeti(Banca.KvoTrimDefault), program);
 }
 
@@ -526,7 +526,7 @@ TEST_F(EditorReguliTrim, OkScrieUnitateaSiLuna) {
     ed.FaraLunileAnterioare = false;
     const std::string alteLuni = Octeti(U.TrimCOnfigLuna[3]);
 
-    ASSERT_TRUE(ed.Ok());
+    ASSERT_TRUE(ed.Ok(*D));
     EXPECT_EQ(Continut(U.TrimConfig), (std::vector<std::string>{"6501=6501:0/0/0"}));
     EXPECT_EQ(Continut(U.TrimCOnfigLuna[2]),
               (std::vector<std::string>{"*=*:2000/3000/5000", "5102=5102:0/0/0"}));
@@ -539,7 +539,7 @@ TEST_F(EditorReguliTrim, OkFaraSchimbariNuMarcheazaBanca) {
     TEdReguliTrim ed(U, 3);
     const auto unitate = Continut(U.TrimConfig);
     const auto luna = Continut(U.TrimCOnfigLuna[2]);
-    ASSERT_TRUE(ed.Ok());
+    ASSERT_TRUE(ed.Ok(*D));
     EXPECT_EQ(Continut(U.TrimConfig), unitate);
     EXPECT_EQ(Continut(U.TrimCOnfigLuna[2]), luna);
     EXPECT_FALSE(Banca.Modificat());
@@ -547,7 +547,7 @@ TEST_F(EditorReguliTrim, OkFaraSchimbariNuMarcheazaBanca) {
     // Only the check box changed.
     TEdReguliTrim doarCasuta(U, 3);
     doarCasuta.FaraLunileAnterioare = false;
-    ASSERT_TRUE(doarCasuta.Ok());
+    ASSERT_TRUE(doarCasuta.Ok(*D));
     EXPECT_TRUE(Banca.Modificat());
 }
 
@@ -578,7 +578,7 @@ TEST_F(EditorReguliTrim, OkRefuzaProcentePeste100) {
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Procentual;
     ed.PaginaLuna.Cadru.Procent1 = 5000;
     ed.PaginaLuna.Cadru.Procent2 = 5001;
-    EXPECT_FALSE(ed.Ok());
+    EXPECT_FALSE(ed.Ok(*D));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, kProcente);
     EXPECT_EQ(Octeti(U.TrimConfig), unitate);
@@ -595,7 +595,7 @@ TEST_F(EditorReguliTrim, ListaProgramuluiDataExplicit) {
     TEdReguliTrim ed(program, faraBanca, 12);
     EXPECT_EQ(ed.PaginaProgram.Cadru.Alegere, TAlegereImplicita::Explicit);
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Explicit;
-    ASSERT_TRUE(ed.Ok());
+    ASSERT_TRUE(ed.Ok(*D));
     EXPECT_EQ(Continut(faraBanca.TrimCOnfigLuna[11]), (std::vector<std::string>{"*=*:0/0/0"}));
 }
 

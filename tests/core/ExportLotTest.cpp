@@ -73,7 +73,6 @@ std::vector<std::pair<std::string, std::uint32_t>> IndexDump(const fs::path& cdx
 class ExportLotTest : public ::testing::Test {
 protected:
     ExportLotTest() : U(&AdaugaUnitateU1(Doc)) {}
-    ~ExportLotTest() override { SetDialog(nullptr); }
 
     void Scrie(const std::string& ref, const char* lei) {
         CompileazaFormula(Banca, ref, ref, false)->SetValue(Lei(lei));
@@ -280,23 +279,22 @@ TEST_F(ExportLotTest, WindowChecksInOrder) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.Lot + std::string(" / ") + c.Cod);
-        EXPECT_EROARE(VerificaCampuriExportLot(U, c.Lot, c.Cod), c.Mesaj);
+        EXPECT_EROARE(VerificaCampuriExportLot(Doc.Servicii().Dialog(), U, c.Lot, c.Cod), c.Mesaj);
         EXPECT_EROARE(ExportaLot(Doc, *U, 3, c.Lot, c.Cod, nullptr), c.Mesaj);
     }
     EXPECT_FALSE(fs::exists(Program / "ExportFinante"));
 
-    const auto bune = VerificaCampuriExportLot(U, " 1234\t", " 4210 ");
+    const auto bune = VerificaCampuriExportLot(Doc.Servicii().Dialog(), U, " 1234\t", " 4210 ");
     ASSERT_TRUE(bune);
     EXPECT_EQ(bune->Lot, "1234");
     EXPECT_EQ(bune->Destinatie, "4210");
-    EXPECT_TRUE(VerificaCampuriExportLot(U, "0000", "1234567890"));
+    EXPECT_TRUE(VerificaCampuriExportLot(Doc.Servicii().Dialog(), U, "0000", "1234567890"));
 
-    auto dialog = std::make_shared<teste::DialogScriptat>();
-    SetDialog(dialog);
-    EXPECT_FALSE(VerificaCampuriExportLot(nullptr, "123", "4"));
-    ASSERT_EQ(dialog->Mesaje.size(), 1u);
-    EXPECT_EQ(dialog->Mesaje[0].Text, "Nici o unitate selectata?");
-    EXPECT_EQ(dialog->Mesaje[0].Tip, TTipMesaj::Avertisment);
+    teste::DialogScriptat dialog;
+    EXPECT_FALSE(VerificaCampuriExportLot(dialog, nullptr, "123", "4"));
+    ASSERT_EQ(dialog.Mesaje.size(), 1u);
+    EXPECT_EQ(dialog.Mesaje[0].Text, "Nici o unitate selectata?");
+    EXPECT_EQ(dialog.Mesaje[0].Tip, TTipMesaj::Avertisment);
 }
 
 TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
@@ -305,7 +303,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
     {
         TTabelDbf s = TTabelDbf::Deschide(Program / "LOT0000.DBF");
         s.Scrie(7, "TIPUNT", TValoareDbf::DinText("02"));
-        s.Salveaza();
+        s.Salveaza(TServicii());
     }
     TListaFisiereDeTransferat transfer;
     EXPECT_EROARE(ExportaLot(Doc, *U, 3, "1234", "4210", &transfer),
@@ -326,7 +324,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         for (std::uint32_t nr = 1; nr <= s.NumarInregistrari(); ++nr) {
             s.Scrie(nr, "CODORD", TValoareDbf::DinText(""));
         }
-        s.Salveaza();
+        s.Salveaza(TServicii());
     }
     EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
                   "NU pot determina CODORD; Fisierul LOT nu a fost initializat?");
@@ -339,7 +337,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
     {
         TTabelDbf s = TTabelDbf::Deschide(Program / "LOT0001.DBF");
         s.Scrie(3, "NRVAL", TValoareDbf::DinIntreg(2));
-        s.Salveaza();
+        s.Salveaza(TServicii());
     }
     EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
                   "Diferenta la numarul de coloane de date!");

@@ -68,6 +68,7 @@ class ImportTest : public teste::CuDialog {
 protected:
     ImportTest() : Dosar(fs::temp_directory_path() / ("dds-import-" + std::to_string(getpid()))) {
         fs::create_directories(Dosar);
+        Doc.Servicii().PuneDialog(D);
     }
     ~ImportTest() override { fs::remove_all(Dosar); }
 
@@ -247,7 +248,7 @@ TEST_F(ImportTest, EveryEncodingImportsTheSameFigures) {
                                        {"b.txt", "\xEF\xBB\xBF" + ascii},
                                        {"c.txt", le},
                                        {"d.txt", be}}) {
-        TBancaDeDate banca;
+        TBancaDeDate banca(Banca.Servicii);
         banca.Configuratoare = Banca.Configuratoare;
         TUnitate& u = AdaugaUnitate(banca);
         D->Raspunsuri = {TRaspuns::Da};

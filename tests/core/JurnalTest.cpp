@@ -69,12 +69,11 @@ protected:
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
         Arhiva = (Dosar / "DDSDB.ch17").string();
-        SetCeas(std::make_shared<CeasFix>());
+        Doc.Servicii().PuneDialog(D);
+        Doc.Servicii().PuneCeas(std::make_shared<CeasFix>());
     }
     void TearDown() override {
         Doc.BancaNoua();
-        SetInjectorDefecte(nullptr);
-        SetCeas(nullptr);
         std::error_code ec;
         fs::remove_all(Dosar, ec);
         CuDialog::TearDown();
@@ -241,7 +240,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Procentual;
         ed.PaginaUnitate.Cadru.Procent1 = 6000;
         ed.PaginaUnitate.Cadru.Procent2 = 4000;
-        ASSERT_TRUE(ed.Ok());
+        ASSERT_TRUE(ed.Ok(*D));
         // stored values: typed, typed again, in the new paragraph, in a new unit
         CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
         CompileazaFormula(*b, kCelula, "", false)->SetValue(130000);
@@ -295,10 +294,10 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     ASSERT_FALSE(jurnal.empty());
 
     // A save that fails leaves the journal whole, and a backup copy elsewhere leaves it too.
-    SetInjectorDefecte(
+    Doc.Servicii().PuneInjectorDefecte(
         [](OperatieFisier o, const std::string&) { return o != OperatieFisier::Creare; });
     EXPECT_THROW(b->SaveToFile(Arhiva), Eroare);
-    SetInjectorDefecte(nullptr);
+    Doc.Servicii().PuneInjectorDefecte(nullptr);
     EXPECT_EQ(Citeste(FisierJurnal()), jurnal);
     b->SaveToFile((Dosar / "copie.ch17").string());
     EXPECT_EQ(Citeste(FisierJurnal()), jurnal);

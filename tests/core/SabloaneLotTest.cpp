@@ -32,9 +32,9 @@ std::string FaraOcteteRezervate(std::string cdx, const std::vector<std::size_t>&
 
 TEST(SabloaneLot, TemplatesAreTheFixturesByteForByte) {
     DosarTemporar d;
-    SetCeas(std::make_shared<CeasFix>());
-    ScrieSabloaneLot(d.Cale());
-    SetCeas(nullptr);
+    TServicii servicii;
+    servicii.PuneCeas(std::make_shared<CeasFix>());
+    ScrieSabloaneLot(d.Cale(), servicii);
     for (const auto& [nume, antete] : std::vector<std::pair<std::string, std::vector<std::size_t>>>{
              {"LOT0001", {0, 0x600, 0xC00}}, {"LOT0000", {0, 0x600, 0x1000}}}) {
         SCOPED_TRACE(nume);
@@ -51,8 +51,8 @@ TEST(SabloaneLot, TemplatesAreTheFixturesByteForByte) {
 
 TEST(SabloaneLot, RecordsOfBothTemplates) {
     DosarTemporar d;
-    const fs::path trimestrial = ScrieSablonLot(d.Cale(), true);
-    const fs::path lunar = ScrieSablonLot(d.Cale(), false);
+    const fs::path trimestrial = ScrieSablonLot(d.Cale(), true, TServicii());
+    const fs::path lunar = ScrieSablonLot(d.Cale(), false, TServicii());
     EXPECT_EQ(trimestrial, d.Cale() / "LOT0000.DBF");
     EXPECT_EQ(lunar, d.Cale() / "LOT0001.DBF");
     EXPECT_EQ(RanduriFormularLot().size(), 41u);

@@ -1,5 +1,6 @@
 #include "engine/Setari.h"
 #include "baza/Eroare.h"
+#include "monthly/Document.h"
 #include "platform/Cai.h"
 #include "platform/SettingsStoreMemorie.h"
 
@@ -26,21 +27,18 @@ protected:
         }
         MutaProgramul("/opt/dds");
         store_ = std::make_shared<SettingsStoreMemorie>();
-        SetSettingsStore(store_);
-        ResetConfigGeneralitati();
+        Doc.Servicii().PuneSetari(store_);
     }
     void TearDown() override {
-        ResetConfigGeneralitati();
-        SetSettingsStore(nullptr);
         if (dosarVechi_) {
             setenv("DDS_PROGRAM_DIR", dosarVechi_->c_str(), 1);
         } else {
             unsetenv("DDS_PROGRAM_DIR");
         }
     }
-    static void MutaProgramul(const char* dosar) {
+    void MutaProgramul(const char* dosar) {
         setenv("DDS_PROGRAM_DIR", dosar, 1);
-        ResetConfigGeneralitati();
+        Doc.UitaConfigGeneralitati();
     }
     void StocheazaLuna(const std::string& text) {
         store_->DeschideCheie(CheieGeneralitati, true);
@@ -49,6 +47,7 @@ protected:
 
     std::shared_ptr<SettingsStoreMemorie> store_;
     std::optional<std::string> dosarVechi_;
+    TDocument Doc;
 };
 
 // A settings object with one property of each kind, in mixed case, under a fixed key.
@@ -56,7 +55,7 @@ enum class Culoare { Rosu, Verde, Albastru };
 
 class TRegProba : public TKvoRegistryClass {
 public:
-    static Ptr<TRegProba> Creeaza() { return Incarcat(new TRegProba()); }
+    static Ptr<TRegProba> Creeaza(SettingsStore& s) { return Incarcat(new TRegProba(s)); }
 
     std::int32_t zeta = -1;
     std::string Alfa = "implicit";
@@ -64,7 +63,7 @@ public:
     double Gama = 0.5;
 
 protected:
-    TRegProba() : TKvoRegistryClass("Software\\Proba\\Obiect") {}
+    explicit TRegProba(SettingsStore& s) : TKvoRegistryClass(s, "Software\\Proba\\Obiect") {}
     void DeclaraProprietati(TKvoRTTIShell& shell) override {
         TKvoRegistryClass::DeclaraProprietati(shell);
         shell.DeclaraIntreg("zeta", zeta);
@@ -79,10 +78,13 @@ protected:
 // A descendant that declares again, in other case, a property of its ancestor.
 class TRegProbaDerivat : public TRegProba {
 public:
-    static Ptr<TRegProbaDerivat> Creeaza() { return Incarcat(new TRegProbaDerivat()); }
+    static Ptr<TRegProbaDerivat> Creeaza(SettingsStore& s) {
+        return Incarcat(new TRegProbaDerivat(s));
+    }
     std::string zetaText;
 
 protected:
+    using TRegProba::TRegProba;
     void DeclaraProprietati(TKvoRTTIShell& shell) override {
         TRegProba::DeclaraProprietati(shell);
         shell.DeclaraText("ZETA", zetaText);
@@ -94,13 +96,13 @@ const std::string CheieProba = "Software\\Proba\\Obiect";
 } // namespace
 
 TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
-    EXPECT_EQ(TRegConfigGeneralitati::Creeaza()->Path(), CheieGeneralitati);
+    EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati);
     EXPECT_EQ(CaleProgram(), std::filesystem::path("/opt/dds/dds"));
 
     // A trailing separator or a "." part names the same folder, so the same settings.
     for (const char* dosar : {"/opt/dds/", "/opt/./dds"}) {
         MutaProgramul(dosar);
-        EXPECT_EQ(TRegConfigGeneralitati::Creeaza()->Path(), CheieGeneralitati) << dosar;
+        EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati) << dosar;
     }
 
     struct Caz {
@@ -120,7 +122,7 @@ TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
 }
 
 TEST_F(Setari, NoStoredMonthGivesOneAndLeavesAnEmptyValue) {
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
     ASSERT_TRUE(store_->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
     EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "");
     EXPECT_EQ(store_->NumeValori(CheieGeneralitati), std::vector<std::string>{"LunaCurenta"});
@@ -137,36 +139,36 @@ TEST_F(Setari, StoredMonthIsReadAsDecimalOrOne) {
                           {"0", 0},   {"99999999999", 1}, {"2147483647", 2147483647}};
     for (const auto& c : cazuri) {
         StocheazaLuna(c.stocat);
-        ResetConfigGeneralitati();
-        EXPECT_EQ(ConfigGeneralitati().LunaCurenta, c.luna) << '"' << c.stocat << '"';
+        Doc.UitaConfigGeneralitati();
+        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, c.luna) << '"' << c.stocat << '"';
         // Reading writes back the text as it was, not the month it gave.
         EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
     }
 }
 
 TEST_F(Setari, SaveWritesTheMonthAsTextAndTheNextRunReadsIt) {
-    ConfigGeneralitati().LunaCurenta = 7;
-    ConfigGeneralitati().Save();
+    Doc.ConfigGeneralitati().LunaCurenta = 7;
+    Doc.ConfigGeneralitati().Save();
     EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "7");
 
-    ResetConfigGeneralitati();
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 7);
+    Doc.UitaConfigGeneralitati();
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 7);
 }
 
 TEST_F(Setari, EachProgramFolderKeepsItsOwnMonth) {
     MutaProgramul("/opt/a");
-    ConfigGeneralitati().LunaCurenta = 3;
-    ConfigGeneralitati().Save();
+    Doc.ConfigGeneralitati().LunaCurenta = 3;
+    Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/b");
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
-    ConfigGeneralitati().LunaCurenta = 11;
-    ConfigGeneralitati().Save();
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
+    Doc.ConfigGeneralitati().LunaCurenta = 11;
+    Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/a");
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 3);
     MutaProgramul("/opt/b");
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 11);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 11);
 }
 
 TEST_F(Setari, StoreErrorsReachTheCaller) {
@@ -174,17 +176,17 @@ TEST_F(Setari, StoreErrorsReachTheCaller) {
     // and no settings object is kept.
     store_->DeschideCheie(CheieGeneralitati, true);
     store_->ScrieIntreg(CheieGeneralitati, "LunaCurenta", 7);
-    EXPECT_THROW(ConfigGeneralitati(), Eroare);
+    EXPECT_THROW(Doc.ConfigGeneralitati(), Eroare);
     EXPECT_EQ(store_->CitesteIntreg(CheieGeneralitati, "LunaCurenta"), 7);
-    EXPECT_THROW(ConfigGeneralitati(), Eroare);
+    EXPECT_THROW(Doc.ConfigGeneralitati(), Eroare);
 
     // A key that cannot be written fails Save.
     StocheazaLuna("4");
-    ASSERT_EQ(ConfigGeneralitati().LunaCurenta, 4);
+    ASSERT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 4);
     store_->InterziceScrierea("Software\\Kelvora SOFT\\Generic");
-    ConfigGeneralitati().LunaCurenta = 5;
+    Doc.ConfigGeneralitati().LunaCurenta = 5;
     try {
-        ConfigGeneralitati().Save();
+        Doc.ConfigGeneralitati().Save();
         ADD_FAILURE() << "Save into a read-only key succeeded";
     } catch (const Eroare& e) {
         EXPECT_EQ(std::string(e.what()), "Cheia \"" + CheieGeneralitati + "\" nu poate fi scrisa");
@@ -193,7 +195,7 @@ TEST_F(Setari, StoreErrorsReachTheCaller) {
 }
 
 TEST_F(Setari, FreeingWithoutSaveSwallowsAWriteFailure) {
-    auto reg = TRegConfigGeneralitati::Creeaza();
+    auto reg = TRegConfigGeneralitati::Creeaza(*store_);
     reg->LunaCurenta = "9";
     store_->InterziceScrierea(CheieGeneralitati);
     EXPECT_NO_THROW(reg.reset());
@@ -201,9 +203,9 @@ TEST_F(Setari, FreeingWithoutSaveSwallowsAWriteFailure) {
 }
 
 TEST_F(Setari, MissingStoreIsReported) {
-    SetSettingsStore(nullptr);
+    Doc.Servicii().PuneSetari(nullptr);
     try {
-        ConfigGeneralitati();
+        Doc.ConfigGeneralitati();
         ADD_FAILURE() << "no error without a store";
     } catch (const Eroare& e) {
         EXPECT_EQ(std::string(e.what()), "Bug: depozitul setarilor nu a fost stabilit");
@@ -211,7 +213,7 @@ TEST_F(Setari, MissingStoreIsReported) {
 }
 
 TEST_F(Setari, PropertiesAreSortedWithoutCaseEachNameOnce) {
-    auto obiect = TRegProbaDerivat::Creeaza();
+    auto obiect = TRegProbaDerivat::Creeaza(*store_);
     const auto shell = obiect->Proprietati();
     ASSERT_EQ(shell.Count(), 4u);
     EXPECT_EQ(shell.Nume(0), "Alfa");
@@ -233,7 +235,7 @@ TEST_F(Setari, PropertiesAreSortedWithoutCaseEachNameOnce) {
 
 TEST_F(Setari, FreeingWritesIntegerAndTextKindsInSortedOrder) {
     {
-        auto obiect = TRegProba::Creeaza();
+        auto obiect = TRegProba::Creeaza(*store_);
         EXPECT_EQ(obiect->zeta, -1); // nothing stored: constructor values stay
         obiect->beta = Culoare::Albastru;
         obiect->Gama = 2.5;
@@ -247,7 +249,7 @@ TEST_F(Setari, FreeingWritesIntegerAndTextKindsInSortedOrder) {
     store_->ScrieIntreg(CheieProba, "ZETA", 42);
     store_->ScrieText(CheieProba, "Alfa", "text");
     store_->ScrieText(CheieProba, "Gama", "nu se citeste");
-    auto obiect = TRegProba::Creeaza();
+    auto obiect = TRegProba::Creeaza(*store_);
     EXPECT_EQ(obiect->zeta, 42);
     EXPECT_EQ(obiect->Alfa, "text");
     EXPECT_EQ(obiect->beta, Culoare::Albastru);
@@ -266,7 +268,7 @@ TEST_F(Setari, FailedLoadWritesNothingBack) {
     store_->DeschideCheie(CheieProba, true);
     store_->ScrieText(CheieProba, "Alfa", "pastrat");
     store_->ScrieText(CheieProba, "zeta", "nu e intreg");
-    EXPECT_THROW(TRegProba::Creeaza(), Eroare);
+    EXPECT_THROW(TRegProba::Creeaza(*store_), Eroare);
     EXPECT_EQ(store_->CitesteText(CheieProba, "Alfa"), "pastrat");
     EXPECT_EQ(store_->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "zeta"}));
 }

@@ -221,8 +221,8 @@ bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatN
     }
     const std::vector<std::string> linii = ImparteInLinii(text);
     const auto sume = Verifica(ecran, linii, format, cumular);
-    if (Dialog().Intreaba(kIntrebarePreluare, TButoane::DaNu, TTipMesaj::Intrebare) !=
-        TRaspuns::Da) {
+    if (ecran.Banca()->Servicii->Dialog().Intreaba(kIntrebarePreluare, TButoane::DaNu,
+                                                   TTipMesaj::Intrebare) != TRaspuns::Da) {
         return false;
     }
     // A paste writes every value or none: should one fail (a sum beyond the range of amounts),

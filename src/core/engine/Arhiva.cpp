@@ -469,6 +469,7 @@ public:
 // of the tables.
 void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
                    const std::function<bool(const TTabelDate&)>& alege = {}) {
+    ICeas& ceas = banca.Servicii->Ceas();
     ScrieInceputul(w);
     w.WriteInteger(Numar(banca.ListaUnitati.Count()));
     for (const auto& u : banca.ListaUnitati) {
@@ -476,7 +477,7 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
         u->WriteHeader(w);
     }
 
-    std::int64_t ultimulMesaj = Ceas().Milisecunde();
+    std::int64_t ultimulMesaj = ceas.Milisecunde();
     for (const auto& u : banca.ListaUnitati) {
         progres.Mesaj("Date unitatea " + u->Denumire);
         if (const TDateIncarcate* d = u->DateIncarcate.get(); d != nullptr && !alege) {
@@ -500,7 +501,7 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
             if (alege && !alege(tabel)) {
                 continue;
             }
-            const std::int64_t acum = Ceas().Milisecunde();
+            const std::int64_t acum = ceas.Milisecunde();
             if (acum - ultimulMesaj > kPauzaMesajeMs) {
                 ultimulMesaj = acum;
                 progres.Mesaj("Date unitatea " + u->Denumire + ", tabelul " +
@@ -517,7 +518,7 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
 // Writes the whole data bank into the file `nume` and returns the MD5 digest of the bytes meant
 // for it, taken as they go out: the copies made from the file are checked against it.
 DigestMD5 ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
-    TFisier fisier;
+    TFisier fisier(banca.Servicii.get());
     fisier.Creeaza(nume);
     TCalculMD5 md5;
     TWriter w(
@@ -693,9 +694,11 @@ void PuneDateTabele(TBancaDeDate& banca, std::string_view date) {
 // ---- the data bank's file operations -----------------------------------------------------------
 
 void TBancaDeDate::LoadFromFile(const std::string& fileName) {
-    const ProgresVizibil fereastra("Incarc datele");
-    Progres().Mesaj(fileName);
-    Incarca(*this, std::make_shared<const std::string>(CitesteFisier(fileName)), fileName);
+    IProgres& progres = Servicii->Progres();
+    const ProgresVizibil fereastra(progres, "Incarc datele");
+    progres.Mesaj(fileName);
+    Incarca(*this, std::make_shared<const std::string>(CitesteFisier(fileName, Servicii.get())),
+            fileName);
 }
 
 void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& fileName) {
@@ -755,8 +758,9 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
         bool& blocat;
         ~Deblocare() { blocat = false; }
     } deblocare{ReEntryLock};
-    const ProgresVizibil fereastra("Salvez datele");
-    IProgres& progres = Progres();
+    IProgres& progres = Servicii->Progres();
+    const ProgresVizibil fereastra(progres, "Salvez datele");
+    const TServicii* servicii = Servicii.get();
 
     progres.Mesaj("Prima salvare");
     const std::string temporar = fileName + "2";
@@ -764,12 +768,14 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
 
     progres.Mesaj("Verific fisierul generat");
     progres.Mesaj("Validez rezultatul final");
-    CopiazaFisier(temporar, fileName);
-    CopiazaFisier(temporar, fileName + "_bk_" + std::to_string(ZileDin1899(Ceas().AcumLocal())));
+    CopiazaFisier(temporar, fileName, servicii);
+    CopiazaFisier(temporar,
+                  fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal())),
+                  servicii);
     // The archive is read back from the disk and must hold exactly the bytes written.
-    if (!AreDigestul(fileName, scris)) {
-        CopiazaFisier(temporar, fileName);
-        if (!AreDigestul(fileName, scris)) {
+    if (!AreDigestul(fileName, scris, servicii)) {
+        CopiazaFisier(temporar, fileName, servicii);
+        if (!AreDigestul(fileName, scris, servicii)) {
             throw Eroare("Am generat copia de baza dar NU pot genera copia finala!");
         }
     }
@@ -779,7 +785,7 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
 
 void TBancaDeDate::SaveCopy(const std::string& fileName) {
     namespace fs = std::filesystem;
-    const DataOra acum = Ceas().AcumLocal();
+    const DataOra acum = Servicii->Ceas().AcumLocal();
     const int minut10 = acum.Minut / 10 * 10;
     const struct {
         const char* dosar;

@@ -143,7 +143,7 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
     return rezultat;
 }
 
-TBancaDeDate::TBancaDeDate() {
+TBancaDeDate::TBancaDeDate(std::shared_ptr<TServicii> servicii) : Servicii(std::move(servicii)) {
     PregatesteKvoTrimDefault(KvoTrimDefault);
 }
 

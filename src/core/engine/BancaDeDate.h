@@ -5,6 +5,7 @@
 #include "engine/Anulari.h"
 #include "engine/Configurator.h"
 #include "engine/Unitate.h"
+#include "platform/Servicii.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,9 @@ class TJurnal;
 
 class TBancaDeDate {
 public:
-    TBancaDeDate();
+    // A bank speaks to the user, shows progress, reads the clock and touches files through the
+    // services of its document; a bank of its own (a tool, a test) has the quiet defaults.
+    explicit TBancaDeDate(std::shared_ptr<TServicii> servicii = std::make_shared<TServicii>());
     ~TBancaDeDate();
     TBancaDeDate(const TBancaDeDate&) = delete;
     TBancaDeDate& operator=(const TBancaDeDate&) = delete;
@@ -62,6 +65,8 @@ public:
     // The recovery journal of the archive this bank is the document of; none in the command-line
     // program, which saves at once, and none in a new document until its archive is known.
     std::unique_ptr<TJurnal> Jurnal;
+    // The services of the document; never null.
+    const std::shared_ptr<TServicii> Servicii;
 };
 
 // Keeps the bank's current unit for the lifetime of the object: the unit it had comes back on every

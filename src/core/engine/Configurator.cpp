@@ -1,16 +1,10 @@
 #include "engine/Configurator.h"
 
-#include "engine/Setari.h"
-
 #include <algorithm>
 
 namespace dds {
 
 void TConfigurator::GenereazaMeniu(TBancaDeDate&, int, const TCallbackMeniu&) {}
-
-void TConfigurator::GenereazaMeniu(TBancaDeDate& banca, const TCallbackMeniu& callback) {
-    GenereazaMeniu(banca, ConfigGeneralitati().LunaCurenta, callback);
-}
 
 void TListaConfiguratoare::Adauga(std::shared_ptr<TConfigurator> configurator) {
     Elemente.push_back(std::move(configurator));

@@ -50,8 +50,6 @@ public:
     // Registers, through the callback, the menu entries of every unit of the bank for the given
     // reporting month (1 to 12). The base registers nothing.
     virtual void GenereazaMeniu(TBancaDeDate& banca, int luna, const TCallbackMeniu& callback);
-    // The same for the current reporting month of the general settings.
-    void GenereazaMeniu(TBancaDeDate& banca, const TCallbackMeniu& callback);
     // Generates the unit's missing tables.
     virtual void GenereazaTabele(TBancaDeDate& banca, TUnitate& unitate) = 0;
 };

@@ -25,11 +25,6 @@ constexpr std::size_t kBlocCitire = 64 * 1024;
 // turns them into few system calls. Whole blocks of kBlocCitire or more bypass it.
 constexpr std::size_t kTamponFisier = kBlocCitire;
 
-InjectorDefecte& Injector() {
-    static InjectorDefecte injector;
-    return injector;
-}
-
 [[noreturn]] void EsecScriere(const std::string& nume) {
     throw Eroare(Formateaza("Nu pot scrie fisierul %s", nume));
 }
@@ -54,13 +49,8 @@ void PastreazaDrepturile(const std::string& destinatie, const std::string& copie
 
 } // namespace
 
-void SetInjectorDefecte(InjectorDefecte injector) {
-    Injector() = std::move(injector);
-}
-
-bool OperatiePermisa(OperatieFisier operatie, const std::string& nume) {
-    const InjectorDefecte& injector = Injector();
-    return !injector || injector(operatie, nume);
+bool OperatiePermisa(const TServicii* servicii, OperatieFisier operatie, const std::string& nume) {
+    return servicii == nullptr || servicii->OperatiePermisa(operatie, nume);
 }
 
 // ---- TFisier ---------------------------------------------------------------------------------
@@ -85,7 +75,7 @@ bool TFisier::Deschide(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
     eroareCitire_ = false;
-    if (!OperatiePermisa(OperatieFisier::Deschidere, nume)) {
+    if (!Permis(OperatieFisier::Deschidere, nume)) {
         return false;
     }
     f_ = std::fopen(nume.c_str(), "rb");
@@ -96,7 +86,7 @@ bool TFisier::Deschide(const std::string& nume) {
 void TFisier::Creeaza(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
-    if (OperatiePermisa(OperatieFisier::Creare, nume)) {
+    if (Permis(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wb");
         CuTampon();
     }
@@ -108,7 +98,7 @@ void TFisier::Creeaza(const std::string& nume) {
 bool TFisier::CreeazaNou(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
-    if (OperatiePermisa(OperatieFisier::Creare, nume)) {
+    if (Permis(OperatieFisier::Creare, nume)) {
         f_ = std::fopen(nume.c_str(), "wbx");
         CuTampon();
     }
@@ -116,7 +106,7 @@ bool TFisier::CreeazaNou(const std::string& nume) {
 }
 
 std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
-    if (f_ == nullptr || !OperatiePermisa(OperatieFisier::Citire, nume_)) {
+    if (f_ == nullptr || !Permis(OperatieFisier::Citire, nume_)) {
         eroareCitire_ = true;
         return 0;
     }
@@ -128,7 +118,7 @@ std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
 }
 
 void TFisier::Scrie(std::string_view octeti) {
-    if (f_ == nullptr || !OperatiePermisa(OperatieFisier::Scriere, nume_) ||
+    if (f_ == nullptr || !Permis(OperatieFisier::Scriere, nume_) ||
         std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size()) {
         EsecScriere(nume_);
     }
@@ -138,9 +128,9 @@ void TFisier::Finalizeaza() {
     if (f_ == nullptr) {
         EsecScriere(nume_);
     }
-    const bool golit = OperatiePermisa(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 &&
+    const bool golit = Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 &&
                        SincronizeazaPeDisc(f_);
-    const bool permis = OperatiePermisa(OperatieFisier::Inchidere, nume_);
+    const bool permis = Permis(OperatieFisier::Inchidere, nume_);
     const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
     if (!golit || !permis || !inchis) {
         EsecScriere(nume_);
@@ -155,8 +145,8 @@ void TFisier::Abandoneaza() {
 
 // ---- whole files -----------------------------------------------------------------------------
 
-std::string CitesteFisier(const std::string& nume) {
-    TFisier f;
+std::string CitesteFisier(const std::string& nume, const TServicii* servicii) {
+    TFisier f(servicii);
     if (!f.Deschide(nume)) {
         throw Eroare(Formateaza("Nu pot deschide %s", nume));
     }
@@ -174,9 +164,10 @@ std::string CitesteFisier(const std::string& nume) {
     }
 }
 
-void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
+void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
+                   const TServicii* servicii) {
     namespace fs = std::filesystem;
-    TFisier in;
+    TFisier in(servicii);
     std::error_code ec;
     if (!in.Deschide(sursa)) {
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
@@ -187,7 +178,7 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
     }
 
     const std::string copie = destinatie + ".tmp";
-    TFisier out;
+    TFisier out(servicii);
     try {
         out.Creeaza(copie);
         std::string bloc(kBlocCopiere, '\0');
@@ -205,7 +196,7 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie) {
         }
         out.Finalizeaza();
         PastreazaDrepturile(destinatie, copie);
-        if (!OperatiePermisa(OperatieFisier::Redenumire, destinatie)) {
+        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, destinatie)) {
             throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
         }
         fs::rename(copie, destinatie, ec);
@@ -246,9 +237,9 @@ DigestMD5 TCalculMD5::Rezultat() {
     return digest;
 }
 
-DigestMD5 DigestFisier(const std::string& nume, bool* complet) {
+DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* servicii) {
     TCalculMD5 md5;
-    TFisier f;
+    TFisier f(servicii);
     bool citit = f.Deschide(nume);
     if (citit) {
         std::string bloc(kBlocCitire, '\0');
@@ -282,17 +273,18 @@ DigestMD5 DigestOcteti(std::string_view octeti) {
     return digest;
 }
 
-bool AcelasiDigest(const std::string& a, const std::string& b) {
+bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* servicii) {
     bool completA = false;
     bool completB = false;
-    const DigestMD5 da = DigestFisier(a, &completA);
-    const DigestMD5 db = DigestFisier(b, &completB);
+    const DigestMD5 da = DigestFisier(a, &completA, servicii);
+    const DigestMD5 db = DigestFisier(b, &completB, servicii);
     return completA && completB && da == db;
 }
 
-bool AreDigestul(const std::string& nume, const DigestMD5& asteptat) {
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat,
+                 const TServicii* servicii) {
     bool complet = false;
-    const DigestMD5 d = DigestFisier(nume, &complet);
+    const DigestMD5 d = DigestFisier(nume, &complet, servicii);
     return complet && d == asteptat;
 }
 

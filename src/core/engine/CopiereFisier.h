@@ -17,16 +17,18 @@ struct evp_md_ctx_st; // the digest state of the crypto library
 
 namespace dds {
 
-void SetInjectorDefecte(InjectorDefecte injector);
-// Asks the injector about an operation made outside TFisier (a rename, a link): false when it is
-// to fail.
-bool OperatiePermisa(OperatieFisier operatie, const std::string& nume);
-
 // One file, opened through the seam. A file dropped while still open is closed without checks:
 // only failure paths do that, and they already report a failure.
+// Asks the injector of `servicii` about an operation made outside TFisier (a rename, a link):
+// false when it is to fail.
+bool OperatiePermisa(const TServicii* servicii, OperatieFisier operatie, const std::string& nume);
+
+//
+// Every function of this file takes the services whose fault injector is asked before each
+// operation; without them (nullptr) nothing is made to fail.
 class TFisier {
 public:
-    TFisier() = default;
+    explicit TFisier(const TServicii* servicii = nullptr) : servicii_(servicii) {}
     TFisier(const TFisier&) = delete;
     TFisier& operator=(const TFisier&) = delete;
     ~TFisier();
@@ -52,7 +54,11 @@ public:
 
 private:
     void CuTampon();
+    bool Permis(OperatieFisier operatie, const std::string& nume) const {
+        return OperatiePermisa(servicii_, operatie, nume);
+    }
 
+    const TServicii* servicii_;
     std::FILE* f_ = nullptr;
     // The open file's buffer, kept for the object's life: the stream may use it up to its close.
     std::unique_ptr<char[]> tampon_;
@@ -62,7 +68,7 @@ private:
 
 // The whole content of a file; "Nu pot deschide %s" when it cannot be opened, "Nu pot citi
 // fisierul %s" when reading fails.
-std::string CitesteFisier(const std::string& nume);
+std::string CitesteFisier(const std::string& nume, const TServicii* servicii = nullptr);
 
 // Copies the file `sursa` over `destinatie`, reading the source in blocks of 2048 bytes. The copy
 // is first written beside the destination (destinatie + ".tmp"), sent to the disk, and then
@@ -71,7 +77,8 @@ std::string CitesteFisier(const std::string& nume);
 // opened, with "Am incercat sa citesc %d bytes; Am reusit sa citesc numai %d bytes" when a block
 // comes back short, and with the writing messages of TFisier or "Nu pot inlocui fisierul %s".
 // After a failure the destination is as it was and the sibling file is removed.
-void CopiazaFisier(const std::string& sursa, const std::string& destinatie);
+void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
+                   const TServicii* servicii = nullptr);
 
 using DigestMD5 = std::array<unsigned char, 16>;
 // The MD5 digest of bytes given in pieces, as they are written or read. Fails with "Nu pot calcula
@@ -90,13 +97,16 @@ private:
 };
 // The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
 // data; `complet`, when given, tells whether the whole file was read.
-DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr);
+DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr,
+                       const TServicii* servicii = nullptr);
 // The MD5 digest of bytes in memory.
 DigestMD5 DigestOcteti(std::string_view octeti);
 // True when both files were read whole and their MD5 digests are equal. A file that cannot be read
 // never matches, so that an unreadable copy is never taken for a good one.
-bool AcelasiDigest(const std::string& a, const std::string& b);
+bool AcelasiDigest(const std::string& a, const std::string& b,
+                   const TServicii* servicii = nullptr);
 // True when the file was read whole and its MD5 digest is `asteptat`.
-bool AreDigestul(const std::string& nume, const DigestMD5& asteptat);
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat,
+                 const TServicii* servicii = nullptr);
 
 } // namespace dds

@@ -222,8 +222,9 @@ TContinutJurnal CitesteJurnal(std::string_view octeti) {
 
 // ---- the open journal ----------------------------------------------------------------------
 
-TJurnal::TJurnal(std::string arhiva, TIdentitateArhiva identitate, std::size_t pastreaza)
-    : arhiva_(std::move(arhiva)), identitate_(identitate) {
+TJurnal::TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
+                 TIdentitateArhiva identitate, std::size_t pastreaza)
+    : servicii_(std::move(servicii)), arhiva_(std::move(arhiva)), identitate_(identitate) {
     const std::string nume = NumeJurnal(arhiva_);
     if (pastreaza == 0) {
         // Nothing of an earlier journal belongs to this one; the file comes with the first
@@ -259,11 +260,12 @@ void TJurnal::Opreste(const std::string& nume) {
     }
     oprit_ = true;
     const std::string cauza = errno != 0 ? std::strerror(errno) : std::string();
-    Dialog().Arata(Formateaza("Nu pot scrie jurnalul de recuperare %s (%s). Modificarile facute "
-                              "de acum pana la urmatoarea salvare nu vor putea fi recuperate daca "
-                              "programul se opreste neasteptat.",
-                              nume, cauza),
-                   TTipMesaj::Avertisment);
+    servicii_->Dialog().Arata(
+        Formateaza("Nu pot scrie jurnalul de recuperare %s (%s). Modificarile facute "
+                   "de acum pana la urmatoarea salvare nu vor putea fi recuperate daca "
+                   "programul se opreste neasteptat.",
+                   nume, cauza),
+        TTipMesaj::Avertisment);
 }
 
 void TJurnal::Scrie(std::string_view octeti) {

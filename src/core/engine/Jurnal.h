@@ -98,8 +98,10 @@ class TJurnal {
 public:
     // Starts the journal of an archive of this identity. `pastreaza` bytes of the journal file
     // already there are kept (the good part of a replayed journal, whose identity is this one);
-    // with 0 the file is emptied.
-    TJurnal(std::string arhiva, TIdentitateArhiva identitate, std::size_t pastreaza = 0);
+    // with 0 the file is emptied. A record that cannot be written is told through the dialog of
+    // `servicii`.
+    TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
+            TIdentitateArhiva identitate, std::size_t pastreaza = 0);
     ~TJurnal();
     TJurnal(const TJurnal&) = delete;
     TJurnal& operator=(const TJurnal&) = delete;
@@ -128,6 +130,7 @@ private:
     void Inchide();
     void Opreste(const std::string& motiv);
 
+    std::shared_ptr<const TServicii> servicii_;
     std::string arhiva_;
     TIdentitateArhiva identitate_;
     int fd_ = -1;

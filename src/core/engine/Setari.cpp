@@ -97,7 +97,8 @@ void TKvoRTTIShell::ScrieText(std::string_view nume, const std::string& valoare)
 
 // ---- TKvoRegistryClass ----
 
-TKvoRegistryClass::TKvoRegistryClass(std::string aPath) : FPath(std::move(aPath)) {}
+TKvoRegistryClass::TKvoRegistryClass(SettingsStore& store, std::string aPath)
+    : FStore(store), FPath(std::move(aPath)) {}
 
 void TKvoRegistryClass::DeclaraProprietati(TKvoRTTIShell& shell) {
     (void)shell;
@@ -110,7 +111,7 @@ TKvoRTTIShell TKvoRegistryClass::Proprietati() {
 }
 
 void TKvoRegistryClass::Incarca() {
-    auto& store = CurrentSettingsStore();
+    SettingsStore& store = FStore;
     store.DeschideCheie(FPath, true);
     const auto shell = Proprietati();
     for (std::size_t i = 0; i < shell.Count(); ++i) {
@@ -128,7 +129,7 @@ void TKvoRegistryClass::Incarca() {
 }
 
 void TKvoRegistryClass::Salveaza() {
-    auto& store = CurrentSettingsStore();
+    SettingsStore& store = FStore;
     store.DeschideCheie(FPath, true);
     const auto shell = Proprietati();
     for (std::size_t i = 0; i < shell.Count(); ++i) {
@@ -183,16 +184,17 @@ std::string TQuickKvoRegistryClass::CaleCheie(const std::filesystem::path& caleP
     return cale;
 }
 
-TQuickKvoRegistryClass::TQuickKvoRegistryClass(std::string_view numeClasa)
-    : TKvoRegistryClass(CaleCheie(CaleProgram(), numeClasa)) {}
+TQuickKvoRegistryClass::TQuickKvoRegistryClass(SettingsStore& store, std::string_view numeClasa)
+    : TKvoRegistryClass(store, CaleCheie(CaleProgram(), numeClasa)) {}
 
 // ---- TRegConfigGeneralitati ----
 
-TRegConfigGeneralitati::TRegConfigGeneralitati()
-    : TQuickKvoRegistryClass("TRegConfigGeneralitati") {}
+TRegConfigGeneralitati::TRegConfigGeneralitati(SettingsStore& store)
+    : TQuickKvoRegistryClass(store, "TRegConfigGeneralitati") {}
 
-TKvoRegistryClass::Ptr<TRegConfigGeneralitati> TRegConfigGeneralitati::Creeaza() {
-    return Incarcat(new TRegConfigGeneralitati());
+TKvoRegistryClass::Ptr<TRegConfigGeneralitati>
+TRegConfigGeneralitati::Creeaza(SettingsStore& store) {
+    return Incarcat(new TRegConfigGeneralitati(store));
 }
 
 void TRegConfigGeneralitati::DeclaraProprietati(TKvoRTTIShell& shell) {
@@ -233,36 +235,19 @@ std::optional<int> IntregZecimal(std::string_view text) {
     return static_cast<int>(valoare);
 }
 
-std::unique_ptr<TConfigGeneralitati>& ConfigGeneralitatiProces() {
-    static std::unique_ptr<TConfigGeneralitati> config;
-    return config;
-}
-
 } // namespace
 
-TConfigGeneralitati::TConfigGeneralitati() {
-    auto reg = TRegConfigGeneralitati::Creeaza();
+TConfigGeneralitati::TConfigGeneralitati(SettingsStore& store) : store_(store) {
+    auto reg = TRegConfigGeneralitati::Creeaza(store_);
     LunaCurenta = IntregZecimal(reg->LunaCurenta).value_or(1);
     // Freeing writes the settings back; written here so that a failure reaches the caller.
     reg->Salveaza();
 }
 
 void TConfigGeneralitati::Save() const {
-    auto reg = TRegConfigGeneralitati::Creeaza();
+    auto reg = TRegConfigGeneralitati::Creeaza(store_);
     reg->LunaCurenta = std::to_string(LunaCurenta);
     reg->Salveaza();
-}
-
-TConfigGeneralitati& ConfigGeneralitati() {
-    auto& config = ConfigGeneralitatiProces();
-    if (!config) {
-        config = std::make_unique<TConfigGeneralitati>();
-    }
-    return *config;
-}
-
-void ResetConfigGeneralitati() {
-    ConfigGeneralitatiProces().reset();
 }
 
 } // namespace dds

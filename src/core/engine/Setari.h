@@ -5,12 +5,14 @@
 // key (creating it) and loads every property stored there; freed, it writes every property back,
 // whether or not it changed. A settings object lives only for one load or save:
 //
-//     auto reg = TRegConfigGeneralitati::Creeaza(); // loads
+//     auto reg = TRegConfigGeneralitati::Creeaza(store); // loads
 //     reg->LunaCurenta = "7";
-//     reg->Salveaza();                              // writes; a failure reaches the caller
+//     reg->Salveaza();                                   // writes; a failure reaches the caller
 //
 // Freeing an object that was not saved writes it too, but a failure there is dropped, because a
 // release cannot report one: call Salveaza() where a failed write matters.
+
+#include "platform/SettingsStore.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -66,7 +68,7 @@ private:
     std::vector<Proprietate> FPropList;
 };
 
-// Base of the settings objects kept under one key of the current settings store.
+// Base of the settings objects kept under one key of a settings store.
 class TKvoRegistryClass {
 public:
     // Frees a settings object, writing it first unless it was already saved (or failed to load).
@@ -87,7 +89,8 @@ public:
     void Salveaza();
 
 protected:
-    explicit TKvoRegistryClass(std::string aPath);
+    // The store outlives the object.
+    TKvoRegistryClass(SettingsStore& store, std::string aPath);
     // Declares the object's properties; an override calls its base class's first.
     virtual void DeclaraProprietati(TKvoRTTIShell& shell);
 
@@ -111,6 +114,7 @@ private:
     // others keep the values the constructor gave them.
     void Incarca();
 
+    SettingsStore& FStore;
     std::string FPath;
     bool FDeScris = true;
 };
@@ -126,37 +130,35 @@ public:
 
 protected:
     // The key of the running program (CaleProgram()).
-    explicit TQuickKvoRegistryClass(std::string_view numeClasa);
+    TQuickKvoRegistryClass(SettingsStore& store, std::string_view numeClasa);
 };
 
 // The stored general settings: the current reporting month as text.
 class TRegConfigGeneralitati : public TQuickKvoRegistryClass {
 public:
-    static Ptr<TRegConfigGeneralitati> Creeaza();
+    static Ptr<TRegConfigGeneralitati> Creeaza(SettingsStore& store);
 
     std::string LunaCurenta;
 
 protected:
-    TRegConfigGeneralitati();
+    explicit TRegConfigGeneralitati(SettingsStore& store);
     void DeclaraProprietati(TKvoRTTIShell& shell) override;
 };
 
-// The general settings of the run.
+// The general settings of a document, read from its store; the store outlives the object.
 class TConfigGeneralitati {
 public:
     // Reads the stored month: a text that is not a decimal integer (an empty one too) gives 1.
     // Reading writes the settings back, so an empty month is stored when there was none.
-    TConfigGeneralitati();
+    explicit TConfigGeneralitati(SettingsStore& store);
 
     // Stores the month as decimal text. Throws the store's error.
     void Save() const;
 
     int LunaCurenta = 1;
-};
 
-// The one object of the run, read on first use.
-TConfigGeneralitati& ConfigGeneralitati();
-// Drops that object, so that the next use reads the settings again (tests that change the store).
-void ResetConfigGeneralitati();
+private:
+    SettingsStore& store_;
+};
 
 } // namespace dds

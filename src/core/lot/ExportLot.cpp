@@ -174,11 +174,11 @@ std::string NumeSablonLot(int luna) {
 
 // ---- the window's checks ----
 
-std::optional<TCampuriExportLot> VerificaCampuriExportLot(const TUnitate* unitate,
+std::optional<TCampuriExportLot> VerificaCampuriExportLot(IDialog& dialog, const TUnitate* unitate,
                                                           const std::string& lot,
                                                           const std::string& destinatie) {
     if (unitate == nullptr) {
-        Dialog().Arata("Nici o unitate selectata?", TTipMesaj::Avertisment);
+        dialog.Arata("Nici o unitate selectata?", TTipMesaj::Avertisment);
         return std::nullopt;
     }
     TCampuriExportLot r;
@@ -388,7 +388,7 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
                        const TProgresLot& progres) {
     (void)Luna(luna);
     const std::optional<TCampuriExportLot> campuri =
-        VerificaCampuriExportLot(&unitate, lot, destinatie);
+        VerificaCampuriExportLot(document.Servicii().Dialog(), &unitate, lot, destinatie);
     if (!campuri) {
         throw Eroare("Nici o unitate selectata?");
     }
@@ -427,8 +427,9 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
         // A template the export cannot fill still becomes the batch, as a copy of the template
         // would, so that the finance office's files show what was wrong with it.
         try {
-            ScrieFisiereSigur({{lotDbf, CitesteFisier(sablonDbf.string())},
-                               {lotCdx, CitesteFisier(sablonCdx.string())}});
+            ScrieFisiereSigur({{lotDbf, CitesteFisier(sablonDbf.string(), &document.Servicii())},
+                               {lotCdx, CitesteFisier(sablonCdx.string(), &document.Servicii())}},
+                              &document.Servicii());
         } catch (const Eroare&) {
             // The template's fault is the one to tell; the old batch files stay.
         }
@@ -444,7 +445,7 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
             tabel.Scrie(nr, "CODORD", ord);
         }
     }
-    tabel.Salveaza();
+    tabel.Salveaza(document.Servicii());
 
     if (transfer != nullptr) {
         transfer->QA(lotDbf.string(), lotDbf.filename().string(), "", "");

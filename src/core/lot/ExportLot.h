@@ -6,6 +6,7 @@
 // for transfer.
 
 #include "engine/Currency.h"
+#include "platform/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -99,7 +100,7 @@ struct TCampuriExportLot {
 // The checks of the export window's "Ok", in order: without a unit the warning "Nici o unitate
 // selectata?" is shown and nothing is returned; a batch number that is not exactly four digits or
 // a destination code that is not 2 to 10 digits (both trimmed) fails with its message.
-std::optional<TCampuriExportLot> VerificaCampuriExportLot(const TUnitate* unitate,
+std::optional<TCampuriExportLot> VerificaCampuriExportLot(IDialog& dialog, const TUnitate* unitate,
                                                           const std::string& lot,
                                                           const std::string& destinatie);
 

@@ -55,7 +55,8 @@ const std::vector<int>& RanduriFormularLot() {
     return randuri;
 }
 
-std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool trimestrial) {
+std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool trimestrial,
+                                     const TServicii& servicii) {
     const std::filesystem::path cale = dosar / (trimestrial ? "LOT0000.DBF" : "LOT0001.DBF");
     TTabelDbf t = TTabelDbf::Creeaza(cale, CampuriLot(), EticheteLot());
     const std::vector<std::string> formulare =
@@ -78,13 +79,13 @@ std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool tr
             t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(0));
         }
     }
-    t.Salveaza();
+    t.Salveaza(servicii);
     return cale;
 }
 
-void ScrieSabloaneLot(const std::filesystem::path& dosar) {
-    ScrieSablonLot(dosar, true);
-    ScrieSablonLot(dosar, false);
+void ScrieSabloaneLot(const std::filesystem::path& dosar, const TServicii& servicii) {
+    ScrieSablonLot(dosar, true, servicii);
+    ScrieSablonLot(dosar, false, servicii);
 }
 
 } // namespace dds

@@ -6,6 +6,8 @@
 #include "lot/IndexCdx.h"
 #include "lot/TabelDbf.h"
 
+#include "platform/Servicii.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +24,9 @@ const std::vector<int>& RanduriFormularLot();
 // Writes "LOT0000" (trimestrial) or "LOT0001" (.DBF and .CDX) into the folder and returns the
 // table's path. Every record: TIPUNT "01", CODSECT "0", CODORD "000000000", TIPIND "26", CODIND
 // chapter 5102 + form + row in 3 digits, NRVAL 3 for form 21 and 1 for the others, values 0.
-std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool trimestrial);
+std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool trimestrial,
+                                     const TServicii& servicii);
 // Writes both templates into the folder.
-void ScrieSabloaneLot(const std::filesystem::path& dosar);
+void ScrieSabloaneLot(const std::filesystem::path& dosar, const TServicii& servicii);
 
 } // namespace dds

@@ -52,7 +52,7 @@ void Sterge(const fs::path& cale) {
 
 } // namespace
 
-void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
+void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServicii* servicii) {
     std::vector<fs::path> temporare;
     auto curataTemporare = [&temporare] {
         for (const auto& t : temporare) {
@@ -62,7 +62,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
 
     for (const auto& f : fisiere) {
         fs::path temp;
-        TFisier h;
+        TFisier h(servicii);
         if (!CreeazaTemporar(f.Cale, ".tmp", temp, h)) {
             curataTemporare();
             throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
@@ -93,7 +93,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
             continue; // nothing to give back
         }
         fs::path copie;
-        TFisier h;
+        TFisier h(servicii);
         bool facuta = CreeazaTemporar(fisiere[i].Cale, ".bak", copie, h);
         if (facuta) {
             h.Abandoneaza();
@@ -116,7 +116,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere) {
 
     for (std::size_t i = 0; i < fisiere.size(); ++i) {
         std::error_code ec;
-        if (OperatiePermisa(OperatieFisier::Redenumire, fisiere[i].Cale.string())) {
+        if (OperatiePermisa(servicii, OperatieFisier::Redenumire, fisiere[i].Cale.string())) {
             fs::rename(temporare[i], fisiere[i].Cale, ec);
         } else {
             ec = std::make_error_code(std::errc::io_error);

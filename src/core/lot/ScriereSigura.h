@@ -4,6 +4,8 @@
 // write, flush and close is checked, and only when all are complete do they replace the targets.
 // Should a replacement fail midway, the targets already replaced get their old content back.
 
+#include "platform/Servicii.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ struct TFisierDeScris {
 };
 
 // Fails with "Nu pot scrie fisierul %s" or "Nu pot inlocui fisierul %s".
-void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere);
+// The file operations ask the fault injector of `servicii`, when given.
+void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere,
+                       const TServicii* servicii = nullptr);
 
 } // namespace dds

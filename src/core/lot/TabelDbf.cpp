@@ -392,11 +392,11 @@ std::vector<TVerificareEticheta> TTabelDbf::VerificaIndex() const {
     return index_->Verifica(*this);
 }
 
-void TTabelDbf::Salveaza() {
+void TTabelDbf::Salveaza(const TServicii& servicii) {
     std::string antet = antet_;
     cdx::ScrieLE32(antet, 4, numar_);
     if (modificat_) {
-        const DataOra azi = Ceas().AcumLocal();
+        const DataOra azi = servicii.Ceas().AcumLocal();
         antet[1] = static_cast<char>(azi.An % 100);
         antet[2] = static_cast<char>(azi.Luna);
         antet[3] = static_cast<char>(azi.Zi);
@@ -406,7 +406,7 @@ void TTabelDbf::Salveaza() {
     if (index_) {
         fisiere.push_back({caleIndex_, index_->Construieste(*this)});
     }
-    ScrieFisiereSigur(fisiere);
+    ScrieFisiereSigur(fisiere, &servicii);
     antet_ = std::move(antet);
     if (index_) {
         index_ = TIndexCdx::Citeste(fisiere[1].Continut, campuri_, caleIndex_.filename().string());

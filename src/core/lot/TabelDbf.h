@@ -15,6 +15,8 @@
 #include "lot/IndexCdx.h"
 #include "lot/ValoareDbf.h"
 
+#include "platform/Servicii.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -95,7 +97,7 @@ public:
     // replace the old files only when both are complete; on a failure the old files stay as they
     // were and the Romanian message is thrown. The last-update date (the clock's local date) is
     // set when the table was changed.
-    void Salveaza();
+    void Salveaza(const TServicii& servicii);
 
 private:
     const TCampDbf& Camp(std::string_view nume) const;

@@ -139,11 +139,6 @@ TComenziLunare::TComenziLunare() {
                               &ExportLot, &CopiereDischeta, &CopiereStick}) {
         *c = peConfigurator;
     }
-    // The desktop program sets the removal with its question; elsewhere the entry says what it is
-    // for.
-    StergeParagraf = [](TConfiguratorLunar&) {
-        Dialog().Arata("Elimina clasificatie functionala", TTipMesaj::Informatie);
-    };
     for (PeCapitol* c : {&Anexa2, &Anexa2a, &Anexa2b, &Anexa2c, &Anexa2abc}) {
         *c = peCapitol;
     }
@@ -276,8 +271,14 @@ void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {
     }
 }
 
-void TConfiguratorLunar::StergeParagraf() {
-    Comenzi.StergeParagraf(*this);
+void TConfiguratorLunar::StergeParagraf(IDialog& dialog) {
+    // The desktop program sets the removal with its question; elsewhere the entry says what it is
+    // for.
+    if (Comenzi.StergeParagraf) {
+        Comenzi.StergeParagraf(*this);
+    } else {
+        dialog.Arata("Elimina clasificatie functionala", TTipMesaj::Informatie);
+    }
 }
 
 void TConfiguratorLunar::GenereazaMeniu(TBancaDeDate& banca, int luna,
@@ -338,8 +339,8 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
                   peConfigurator("adauga_paragraf", &C::AdaugaParagraf), this);
     inregistreaza(p + "Configurare/Sterge paragraf", 13, u,
                   TComandaMeniu{"sterge_paragraf",
-                                [this] {
-                                    StergeParagraf();
+                                [this, u] {
+                                    StergeParagraf(u->BancaDate->Servicii->Dialog());
                                 }},
                   this);
     separator(p + "Configurare/-", u);

@@ -7,6 +7,7 @@
 #include "engine/Configurator.h"
 #include "engine/Sablon.h"
 #include "monthly/TabelGUI.h"
+#include "platform/Dialog.h"
 
 #include <functional>
 #include <map>
@@ -114,7 +115,7 @@ struct TComenziLunare {
     PeConfigurator ExportLot;          // "export_lot"
     PeConfigurator CopiereDischeta;    // "copiere_discheta"
     PeConfigurator CopiereStick;       // "copiere_stick"
-    PeConfigurator StergeParagraf;     // "Sterge paragraf" (by default only says what it is for)
+    PeConfigurator StergeParagraf;     // "Sterge paragraf" (when empty only says what it is for)
     PeCapitol Anexa2;                  // "anexa2"
     PeCapitol Anexa2a;                 // "anexa2a"
     PeCapitol Anexa2b;                 // "anexa2b"
@@ -140,7 +141,7 @@ public:
                                    const std::string& prefix, const std::string& sufix);
 
     // "Sterge paragraf": the command of Comenzi.
-    void StergeParagraf();
+    void StergeParagraf(IDialog& dialog);
 
     TSablonTabelDate DefDateLuna;
     TSablonTabelDate DefDateAn;

@@ -4,20 +4,22 @@
 
 namespace dds {
 
-TDocument::TDocument() : lunar_(std::make_shared<TConfiguratorLunar>()) {
+TDocument::TDocument()
+    : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()) {
     configuratoare_.Adauga(lunar_);
     banca_ = BancaGoala();
 }
 
 TDocument::TDocument(TListaConfiguratoare configuratoare)
-    : lunar_(std::make_shared<TConfiguratorLunar>()), configuratoare_(std::move(configuratoare)) {
+    : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()),
+      configuratoare_(std::move(configuratoare)) {
     banca_ = BancaGoala();
 }
 
 TDocument::~TDocument() = default;
 
 std::unique_ptr<TBancaDeDate> TDocument::BancaGoala() const {
-    auto banca = std::make_unique<TBancaDeDate>();
+    auto banca = std::make_unique<TBancaDeDate>(servicii_);
     banca->Configuratoare = configuratoare_;
     return banca;
 }
@@ -30,15 +32,15 @@ TBancaDeDate& TDocument::InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca) {
     auto veche = std::exchange(banca_, std::move(banca));
     lunar_->ListaCF.Clear();
     Stergeri.clear();
-    for (const auto& a : actiuni_) {
-        a();
-    }
-    veche.reset(); // after the actions: nothing points at its units any more
+    veche.reset(); // after the entries: nothing points at its units any more
     return *banca_;
 }
 
-void TDocument::LaInlocuireaBancii(std::function<void()> actiune) {
-    actiuni_.push_back(std::move(actiune));
+TConfigGeneralitati& TDocument::ConfigGeneralitati() {
+    if (!config_) {
+        config_ = std::make_unique<TConfigGeneralitati>(servicii_->Setari());
+    }
+    return *config_;
 }
 
 void TDocument::AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator) {

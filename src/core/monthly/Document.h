@@ -5,6 +5,7 @@
 // another archive replaces the bank and drops what pointed into the old one.
 
 #include "engine/BancaDeDate.h"
+#include "engine/Setari.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Stergere.h"
 #include "platform/Servicii.h"
@@ -26,9 +27,9 @@ public:
     TDocument& operator=(const TDocument&) = delete;
 
     TBancaDeDate& Banca() const { return *banca_; }
-    // The host's services: the programs and the tests fill them in before the document is used.
-    TServicii& Servicii() { return servicii_; }
-    const TServicii& Servicii() const { return servicii_; }
+    // The host's services, shared by every bank of the document: the programs and the tests fill
+    // them in before the document is used.
+    TServicii& Servicii() const { return *servicii_; }
     TConfiguratorLunar& Lunar() const { return *lunar_; }
 
     // A new, empty bank with the document's configurators, to load an archive into aside; it
@@ -36,11 +37,15 @@ public:
     std::unique_ptr<TBancaDeDate> BancaGoala() const;
     // Replaces the bank by a new, empty one and returns it.
     TBancaDeDate& BancaNoua();
-    // Replaces the bank by `banca` (made by BancaGoala) and returns it. The menu entries, and
-    // whatever was registered with LaInlocuireaBancii, let go of the old bank's units first.
+    // Replaces the bank by `banca` (made by BancaGoala) and returns it. The menu entries and the
+    // removals that could be undone let go of the old bank's units first.
     TBancaDeDate& InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca);
-    // An action run after every replacement of the bank (caches that point at units).
-    void LaInlocuireaBancii(std::function<void()> actiune);
+    // The general settings (the current reporting month), read from the services' settings store
+    // on first use.
+    TConfigGeneralitati& ConfigGeneralitati();
+    // Forgets them, so that the next use reads the store again (after the store was replaced).
+    void UitaConfigGeneralitati() { config_.reset(); }
+
     // Adds a configurator after the monthly one, for the current bank and every later one.
     void AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator);
 
@@ -49,11 +54,11 @@ public:
     std::vector<TStergere> Stergeri;
 
 private:
-    TServicii servicii_;
+    std::shared_ptr<TServicii> servicii_;
     std::shared_ptr<TConfiguratorLunar> lunar_;
     TListaConfiguratoare configuratoare_;
     std::unique_ptr<TBancaDeDate> banca_;
-    std::vector<std::function<void()>> actiuni_;
+    std::unique_ptr<TConfigGeneralitati> config_;
 };
 
 } // namespace dds

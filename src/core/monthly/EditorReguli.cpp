@@ -132,9 +132,9 @@ std::optional<std::string> TEditORegula::Verifica() const {
     return std::nullopt;
 }
 
-bool TEditORegula::Ok() const {
+bool TEditORegula::Ok(IDialog& dialog) const {
     if (const auto mesaj = Verifica()) {
-        Dialog().Arata(*mesaj, TTipMesaj::Eroare);
+        dialog.Arata(*mesaj, TTipMesaj::Eroare);
         return false;
     }
     return true;
@@ -263,7 +263,7 @@ bool TConfigLista::Modifica(std::size_t rand, const TEditORegula& editor) {
     return true;
 }
 
-bool TConfigLista::Sterge(std::size_t rand) {
+bool TConfigLista::Sterge(std::size_t rand, IDialog& dialog) {
     const std::vector<TRandRegula> randuri = Randuri();
     if (!Activ || rand >= randuri.size()) {
         return false;
@@ -271,7 +271,7 @@ bool TConfigLista::Sterge(std::size_t rand) {
     const TRandRegula& r = randuri[rand];
     const std::string intrebare =
         "Sigur doriti sa stergeti inregistrarea " + r.Capitol + " - " + r.Regula;
-    if (Dialog().Intreaba(intrebare, TButoane::DaNu, TTipMesaj::Avertisment) != TRaspuns::Da) {
+    if (dialog.Intreaba(intrebare, TButoane::DaNu, TTipMesaj::Avertisment) != TRaspuns::Da) {
         return false;
     }
     Lista.Delete(&Lista[r.Pozitie]);
@@ -322,10 +322,10 @@ TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& uni
     FaraLunileAnterioare = unitate.FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
 }
 
-bool TEdReguliTrim::Ok() {
+bool TEdReguliTrim::Ok(IDialog& dialog) {
     for (const TConfigLista* cadru : {&PaginaUnitate.Cadru, &PaginaLuna.Cadru}) {
         if (const auto mesaj = cadru->Verifica()) {
-            Dialog().Arata(*mesaj, TTipMesaj::Eroare);
+            dialog.Arata(*mesaj, TTipMesaj::Eroare);
             return false;
         }
     }

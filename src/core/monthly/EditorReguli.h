@@ -7,6 +7,8 @@
 
 #include "engine/ListaElemConfig.h"
 
+#include "platform/Dialog.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -72,7 +74,7 @@ public:
     // The first reason "Ok" is refused, or nothing when the editor may close.
     std::optional<std::string> Verifica() const;
     // "Ok": shows the first refusal as an error and returns false (the window stays open).
-    bool Ok() const;
+    bool Ok(IDialog& dialog) const;
     // Writes the fields into the rule; an editor that "Ok" would refuse fails with that message
     // and leaves the rule as it was.
     void ScrieIn(TElemConfig& regula) const;
@@ -133,7 +135,7 @@ public:
     std::optional<TEditORegula> EditorPentru(std::size_t rand) const;
     bool Modifica(std::size_t rand, const TEditORegula& editor);
     // "Sterge": asks for confirmation and deletes the row's rule on Yes; true when deleted.
-    bool Sterge(std::size_t rand);
+    bool Sterge(std::size_t rand, IDialog& dialog);
 };
 
 // ---- "Editor reguli trimestru" -------------------------------------------------------------
@@ -164,7 +166,7 @@ public:
     // "Ok": refuses (message shown, false) an upper area whose percentages exceed 100 %;
     // otherwise stores the check box and both editable lists, all or nothing, marks the data bank
     // modified when anything changed, and returns true. "Renunt" is simply not calling Ok.
-    bool Ok();
+    bool Ok(IDialog& dialog);
 
 private:
     TUnitate& Unitate;

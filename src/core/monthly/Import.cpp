@@ -403,28 +403,31 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
 }
 
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fisier) {
+    const TServicii& servicii = *banca.Servicii;
+    IDialog& dialog = servicii.Dialog();
     std::error_code ec;
     if (!fs::exists(fisier, ec)) {
-        Dialog().Arata("Va rugam exportati datele din Praxel!", TTipMesaj::Avertisment);
+        dialog.Arata("Va rugam exportati datele din Praxel!", TTipMesaj::Avertisment);
         return;
     }
-    if (Dialog().Intreaba("Sigur doriti sa importati datele din Praxel?", TButoane::DaNu,
+    if (dialog.Intreaba("Sigur doriti sa importati datele din Praxel?", TButoane::DaNu,
                           TTipMesaj::Intrebare) != TRaspuns::Da) {
         return;
     }
     TRezumatImport rezumat;
     std::vector<TLinieNeimportata> neimportate;
     {
-        const ProgresVizibil fereastra("Import din Praxel");
-        Progres().Mesaj("Citesc fisierul " + fisier.string());
+        IProgres& progres = servicii.Progres();
+        const ProgresVizibil fereastra(progres, "Import din Praxel");
+        progres.Mesaj("Citesc fisierul " + fisier.string());
         const std::vector<std::string> linii = CitesteLiniileExportului(fisier);
-        Progres().Mesaj(Formateaza("Import %d linii in unitatea %s", static_cast<int>(linii.size()),
-                                   unitate.Denumire));
+        progres.Mesaj(Formateaza("Import %d linii in unitatea %s", static_cast<int>(linii.size()),
+                                 unitate.Denumire));
         neimportate = ImportaLiniiPraxel(banca, unitate, linii, &rezumat);
     }
     std::string mesaj = TextRezumatImport(rezumat, fisier);
     if (neimportate.empty()) {
-        Dialog().Arata(mesaj, TTipMesaj::Informatie);
+        dialog.Arata(mesaj, TTipMesaj::Informatie);
         return;
     }
     mesaj += "\n\nSumele din liniile urmatoare nu au fost importate, deoarece codul lor economic "
@@ -432,7 +435,7 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
     for (const TLinieNeimportata& l : neimportate) {
         mesaj += Formateaza("\nlinia %d: \"%s\"", l.Numar, l.Text);
     }
-    Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+    dialog.Arata(mesaj, TTipMesaj::Avertisment);
 }
 
 std::string TextRezumatImport(const TRezumatImport& rezumat, const fs::path& fisier) {

@@ -102,8 +102,8 @@ namespace fs = std::filesystem;
 
 // Keeps the journal under its dated name: a copy when the journal itself stays in use, else the
 // journal is renamed. Returns the name, or nothing when even that failed.
-std::optional<std::string> Pastreaza(const std::string& arhiva, bool copie) {
-    const std::string pastrat = NumeJurnalPastrat(arhiva);
+std::optional<std::string> Pastreaza(ICeas& ceas, const std::string& arhiva, bool copie) {
+    const std::string pastrat = NumeJurnalPastrat(ceas, arhiva);
     std::error_code ec;
     if (copie) {
         fs::copy_file(NumeJurnal(arhiva), pastrat, ec);
@@ -117,15 +117,16 @@ std::optional<std::string> Pastreaza(const std::string& arhiva, bool copie) {
 }
 
 // Tells the user that a journal was not replayed and where it is kept.
-void SpunePastrat(const std::string& arhiva, const char* motiv) {
-    const auto pastrat = Pastreaza(arhiva, false);
-    Dialog().Arata(Formateaza(motiv, pastrat.value_or(NumeJurnal(arhiva))), TTipMesaj::Avertisment);
+void SpunePastrat(const TServicii& servicii, const std::string& arhiva, const char* motiv) {
+    const auto pastrat = Pastreaza(servicii.Ceas(), arhiva, false);
+    servicii.Dialog().Arata(Formateaza(motiv, pastrat.value_or(NumeJurnal(arhiva))),
+                            TTipMesaj::Avertisment);
 }
 
 } // namespace
 
-std::string NumeJurnalPastrat(const std::string& arhiva) {
-    const DataOra d = Ceas().AcumLocal();
+std::string NumeJurnalPastrat(ICeas& ceas, const std::string& arhiva) {
+    const DataOra d = ceas.AcumLocal();
     char stampila[32];
     std::snprintf(stampila, sizeof stampila, "%04d-%02d-%02d_%02d%02d", d.An, d.Luna, d.Zi, d.Ora,
                   d.Minut);
@@ -143,6 +144,7 @@ void PornesteJurnal(TDocument& document) {
     document.Banca().Jurnal.reset();
     // Replaying a removal replaces the data bank: it is not held across the replay.
     const std::string arhiva = document.Banca().NumeFisier;
+    const TServicii& servicii = document.Servicii();
     if (arhiva.empty()) {
         return;
     }
@@ -153,22 +155,22 @@ void PornesteJurnal(TDocument& document) {
     if (fs::exists(jurnal, ec) && fs::file_size(jurnal, ec) > 0 && !ec) {
         std::optional<TContinutJurnal> continut;
         try {
-            continut = CitesteJurnal(CitesteFisier(jurnal));
+            continut = CitesteJurnal(CitesteFisier(jurnal, &servicii));
         } catch (const Eroare&) {
         }
         if (!continut) {
-            SpunePastrat(arhiva, "Jurnalul de recuperare al arhivei nu poate fi citit; l-am "
+            SpunePastrat(servicii, arhiva, "Jurnalul de recuperare al arhivei nu poate fi citit; l-am "
                                  "pastrat in fisierul %s.");
         } else if (!(continut->Identitate == identitate)) {
-            SpunePastrat(arhiva, "Jurnalul de recuperare a fost scris pentru alta versiune a "
+            SpunePastrat(servicii, arhiva, "Jurnalul de recuperare a fost scris pentru alta versiune a "
                                  "arhivei si nu poate fi aplicat; l-am pastrat in fisierul %s.");
         } else if (!continut->Inregistrari.empty()) {
-            if (Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu, TTipMesaj::Intrebare) ==
+            if (servicii.Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu, TTipMesaj::Intrebare) ==
                 TRaspuns::Da) {
                 // A damaged tail is kept whole beside the archive before it is cut off.
                 std::optional<std::string> copie;
                 if (continut->Intrerupt) {
-                    copie = Pastreaza(arhiva, true);
+                    copie = Pastreaza(servicii.Ceas(), arhiva, true);
                 }
                 const std::size_t aplicate = AplicaJurnal(document, continut->Inregistrari);
                 pastreaza = continut->Sfarsit;
@@ -178,13 +180,14 @@ void PornesteJurnal(TDocument& document) {
                                         "este pastrat in fisierul %s.",
                                         *copie);
                 }
-                Dialog().Arata(mesaj, TTipMesaj::Informatie);
+                servicii.Dialog().Arata(mesaj, TTipMesaj::Informatie);
             } else {
-                Pastreaza(arhiva, false);
+                Pastreaza(servicii.Ceas(), arhiva, false);
             }
         }
     }
-    document.Banca().Jurnal = std::make_unique<TJurnal>(arhiva, identitate, pastreaza);
+    document.Banca().Jurnal =
+        std::make_unique<TJurnal>(document.Banca().Servicii, arhiva, identitate, pastreaza);
 }
 
 } // namespace dds

@@ -34,6 +34,6 @@ std::size_t AplicaJurnal(TDocument& document, const std::vector<TInregistrareJur
 
 // The dated name under which a journal that is not replayed is kept:
 // ARCHIVE.jurnal.YYYY-MM-DD_HHMM, with "_2", "_3"... when that name is taken.
-std::string NumeJurnalPastrat(const std::string& arhiva);
+std::string NumeJurnalPastrat(ICeas& ceas, const std::string& arhiva);
 
 } // namespace dds

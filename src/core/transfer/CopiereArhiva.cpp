@@ -25,14 +25,15 @@ bool PregatesteCopia(TBancaDeDate& banca, const std::string& mesajFaraCod,
     if (u == nullptr) {
         return false;
     }
+    IDialog& dialog = banca.Servicii->Dialog();
     if (Trim(u->CodFiscal).empty()) {
-        Dialog().Arata(mesajFaraCod, TTipMesaj::Informatie);
+        dialog.Arata(mesajFaraCod, TTipMesaj::Informatie);
         return false;
     }
     if (!CodFiscalValid(u->CodFiscal) &&
-        Dialog().Intreaba("Codul fiscal pentru aceasta unitate nu este valid. Sigur doriti sa "
-                          "continuati?",
-                          TButoane::DaNu, TTipMesaj::Intrebare) != TRaspuns::Da) {
+        dialog.Intreaba("Codul fiscal pentru aceasta unitate nu este valid. Sigur doriti sa "
+                        "continuati?",
+                        TButoane::DaNu, TTipMesaj::Intrebare) != TRaspuns::Da) {
         return false;
     }
     return salveaza();
@@ -53,10 +54,11 @@ void CopiazaArhivaPeDischeta(TBancaDeDate& banca, const SalvareArhiva& salveaza)
         return;
     }
     const fs::path arhiva = banca.NumeFisier;
-    const std::string radacina = Dispozitive().RadacinaFloppy();
-    CopiePeDischeta(arhiva.string(), radacina.empty()
-                                         ? std::string()
-                                         : (fs::path(radacina) / arhiva.filename()).string());
+    const TServicii& servicii = *banca.Servicii;
+    const std::string radacina = servicii.Dispozitive().RadacinaFloppy();
+    CopiePeDischeta(servicii, arhiva.string(),
+                    radacina.empty() ? std::string()
+                                     : (fs::path(radacina) / arhiva.filename()).string());
 }
 
 void CopiazaArhivaPeStick(TBancaDeDate& banca, const SalvareArhiva& salveaza,
@@ -79,8 +81,8 @@ void CopiazaArhivaPeStick(TBancaDeDate& banca, const SalvareArhiva& salveaza,
     }
     const fs::path arhiva = banca.NumeFisier;
     const fs::path destinatie = dosar / arhiva.filename();
-    CopieFisierInBlocuri(arhiva.string(), destinatie.string());
-    Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
+    CopieFisierInBlocuri(*banca.Servicii, arhiva.string(), destinatie.string());
+    banca.Servicii->Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
 }
 
 } // namespace dds

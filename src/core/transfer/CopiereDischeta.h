@@ -2,6 +2,8 @@
 // Copies of files to removable media: the block copy of one file, and the floppy-disk copy with
 // its capacity limit, its dialogue about the disk in the drive and its read-back verification.
 
+#include "platform/Servicii.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,16 +18,18 @@ constexpr std::uintmax_t kCapacitateDischeta = 1415577;
 // The copy replaces the destination only once it is whole, so a failure leaves the destination
 // as it was. Errors carry the block copy's messages ("Nu pot deschide %s", "Am incercat sa citesc
 // %d bytes; Am reusit sa citesc numai %d bytes", writing failures).
-void CopieFisierInBlocuri(const std::string& sursa, const std::string& destinatie);
+void CopieFisierInBlocuri(const TServicii& servicii, const std::string& sursa,
+                          const std::string& destinatie);
 
 // Copies each source to the destination at the same place of the other list, on the floppy disk
-// of the process's drives, asking the user for the disk and verifying every copy by reading it
+// of the services' drives, asking the user for the disk and verifying every copy by reading it
 // back. Refusals before the first prompt and failures are thrown; the outcomes of the dialogue
 // are message boxes. True when every file was copied and the success message shown; false when
 // the user cancelled or an old file could not be deleted.
-bool CopiePeDischeta(const std::vector<std::string>& surse,
+bool CopiePeDischeta(const TServicii& servicii, const std::vector<std::string>& surse,
                      const std::vector<std::string>& destinatii);
-bool CopiePeDischeta(const std::string& sursa, const std::string& destinatie);
+bool CopiePeDischeta(const TServicii& servicii, const std::string& sursa,
+                     const std::string& destinatie);
 
 // The temporary file of a read-back: test_N.bin in the folder with the first N from 1 for which
 // nothing of that name exists.

@@ -28,7 +28,8 @@ fs::path TintaInDosar(const fs::path& dosar, const std::string& numeDestinatie) 
 
 } // namespace
 
-void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dosar) {
+void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dosar,
+                     const TServicii* servicii) {
     const auto perechi = lista.PrepBulkPair(true);
     std::vector<TFisierDeScris> fisiere;
     for (std::size_t i = 0; i < perechi->Count(); ++i) {
@@ -38,7 +39,7 @@ void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dos
     // beside its target: a full disk, a folder that refuses files or a target that cannot be
     // replaced (a folder in its place) leaves every file of the chosen folder as it was.
     for (std::size_t i = 0; i < perechi->Count(); ++i) {
-        fisiere[i].Continut = CitesteFisier((*perechi)[i].NumeFisierLocal);
+        fisiere[i].Continut = CitesteFisier((*perechi)[i].NumeFisierLocal, servicii);
     }
     for (const TFisierDeScris& f : fisiere) {
         std::error_code ec;
@@ -47,7 +48,7 @@ void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dos
             throw Eroare(Formateaza("Nu pot crea dosarul %s", f.Cale.parent_path().string()));
         }
     }
-    ScrieFisiereSigur(fisiere);
+    ScrieFisiereSigur(fisiere, servicii);
 }
 
 std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dosar) {

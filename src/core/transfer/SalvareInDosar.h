@@ -2,6 +2,8 @@
 // "Salvează într-un folder" of the transfer window: the files of a transfer list copied into a
 // folder the user chose, under their destination names.
 
+#include "platform/Servicii.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,7 +17,9 @@ class TListaFisiereDeTransferat;
 // are replaced all together or not at all: on a failure (a source that cannot be read, a full
 // disk, a folder that refuses files, a target that cannot be replaced) the Romanian message is
 // thrown and every file of the folder is as it was.
-void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar);
+// The file operations ask the fault injector of `servicii`, when given.
+void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const std::filesystem::path& dosar,
+                     const TServicii* servicii = nullptr);
 
 // The message after a save into the folder: how many files went there, and where.
 std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista,

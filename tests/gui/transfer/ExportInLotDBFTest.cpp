@@ -262,7 +262,7 @@ TEST_F(ExportFereastra, FailuresOfTheExportAreShownAndOfferNoFiles) {
          [&] {
              TTabelDbf t = TTabelDbf::Deschide(sablon);
              t.Scrie(7, "TIPUNT", TValoareDbf::DinText("02"));
-             t.Salveaza();
+             t.Salveaza(TServicii());
          },
          "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 01 si 02"},
     };

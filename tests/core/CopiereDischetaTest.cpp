@@ -5,6 +5,7 @@
 #include "baza/Eroare.h"
 #include "core/LotTestUtil.h"
 #include "engine/CopiereFisier.h"
+#include "platform/Servicii.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +32,20 @@ const std::string kAltaDischeta =
     "Va rugam introduceti in unitate o alta discheta sau apasati \"Renunt\"";
 const std::string kSucces = "Copierea pe discheta s-a finalizat cu succes.";
 
-class CopiereDischeta : public CuDialog {
+class CopiereDischeta : public ::testing::Test {
 protected:
     void SetUp() override {
-        CuDialog::SetUp();
+        Servicii.PuneDialog(D);
         Radacina = fs::temp_directory_path() / ("dds_discheta_" + std::to_string(getpid()));
         fs::remove_all(Radacina);
         fs::create_directories(Radacina / "a");
         fs::create_directories(Radacina / "floppy");
         Drive->Floppy = (Radacina / "floppy").string();
-        SetDispozitive(Drive);
+        Servicii.PuneDispozitive(Drive);
     }
     void TearDown() override {
         SetInjectorDefecte(nullptr);
-        SetDispozitive(nullptr);
         fs::remove_all(Radacina);
-        CuDialog::TearDown();
     }
 
     std::string Sursa(const std::string& nume, const std::string& continut) {
@@ -72,13 +71,16 @@ protected:
 
     fs::path Radacina;
     std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
+    // The copies speak and find the floppy only through these.
+    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
+    TServicii Servicii;
 };
 
 TEST_F(CopiereDischeta, CapacityLimitIsCheckedBeforeAskingForADisk) {
     const std::string mare = Sursa("mare.ch17", std::string(1415000, 'x'));
     const std::string rest = Sursa("rest.bin", std::string(578, 'y'));
     try {
-        CopiePeDischeta({mare, rest}, {Dest("mare.ch17"), Dest("rest.bin")});
+        CopiePeDischeta(Servicii, {mare, rest}, {Dest("mare.ch17"), Dest("rest.bin")});
         FAIL() << "1,415,578 bytes were accepted";
     } catch (const Eroare& e) {
         EXPECT_STREQ(e.what(), "Nu pot copia pe discheta; Dimensiunea fisierelor depaseste "
@@ -88,7 +90,7 @@ TEST_F(CopiereDischeta, CapacityLimitIsCheckedBeforeAskingForADisk) {
 
     fs::resize_file(rest, 577);
     D->Raspunsuri = {TRaspuns::Da};
-    EXPECT_TRUE(CopiePeDischeta({mare, rest}, {Dest("mare.ch17"), Dest("rest.bin")}));
+    EXPECT_TRUE(CopiePeDischeta(Servicii, {mare, rest}, {Dest("mare.ch17"), Dest("rest.bin")}));
     EXPECT_EQ(TexteIntrebari(), std::vector<std::string>{kIntroduceti});
     EXPECT_EQ(TexteMesaje(), std::vector<std::string>{kSucces});
     EXPECT_EQ(fs::file_size(Dest("mare.ch17")) + fs::file_size(Dest("rest.bin")), 1415577u);
@@ -101,7 +103,7 @@ TEST_F(CopiereDischeta, RefusalsBeforeAnyPrompt) {
     EXPECT_THROW(
         {
             try {
-                CopiePeDischeta({a, lipsa}, {Dest("a"), Dest("b")});
+                CopiePeDischeta(Servicii, {a, lipsa}, {Dest("a"), Dest("b")});
             } catch (const Eroare& e) {
                 EXPECT_EQ(std::string(e.what()), "Fisierul " + lipsa + " nu exista!");
                 throw;
@@ -111,7 +113,7 @@ TEST_F(CopiereDischeta, RefusalsBeforeAnyPrompt) {
     EXPECT_THROW(
         {
             try {
-                CopiePeDischeta({a}, {Dest("a"), Dest("b")});
+                CopiePeDischeta(Servicii, {a}, {Dest("a"), Dest("b")});
             } catch (const Eroare& e) {
                 EXPECT_STREQ(e.what(), "Numarul destinatiilor nu este egal cu numarul surselor");
                 throw;
@@ -156,7 +158,7 @@ TEST_F(CopiereDischeta, DialogueFollowsTheDriveStates) {
         D->Mesaje.clear();
         Drive->Stari = c.Stari;
         D->Raspunsuri = c.Raspunsuri;
-        EXPECT_EQ(CopiePeDischeta(a, Dest("a.ch17")), c.Copiat);
+        EXPECT_EQ(CopiePeDischeta(Servicii, a, Dest("a.ch17")), c.Copiat);
         EXPECT_EQ(TexteIntrebari(), c.Intrebari);
         EXPECT_EQ(fs::exists(Dest("a.ch17")), c.Copiat);
         EXPECT_EQ(TexteMesaje(),
@@ -170,7 +172,7 @@ TEST_F(CopiereDischeta, DataOnTheDiskAsksAgainOnRetryWhileTheFileIsThere) {
     std::ofstream(Dest("a.ch17")) << "vechi";
     // No, Retry: the question again; No, Cancel: the old file stays.
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Nu, TRaspuns::Da, TRaspuns::Nu, TRaspuns::Renunt};
-    EXPECT_FALSE(CopiePeDischeta(a, Dest("a.ch17")));
+    EXPECT_FALSE(CopiePeDischeta(Servicii, a, Dest("a.ch17")));
     EXPECT_EQ(TexteIntrebari(), (std::vector<std::string>{kIntroduceti, kContineDate, kAltaDischeta,
                                                           kContineDate, kAltaDischeta}));
     EXPECT_EQ(D->Intrebari[1].Butoane, TButoane::DaNu);
@@ -180,7 +182,7 @@ TEST_F(CopiereDischeta, DataOnTheDiskAsksAgainOnRetryWhileTheFileIsThere) {
 
     D->Intrebari.clear();
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
-    EXPECT_TRUE(CopiePeDischeta(a, Dest("a.ch17")));
+    EXPECT_TRUE(CopiePeDischeta(Servicii, a, Dest("a.ch17")));
     EXPECT_EQ(CitesteTot(Dest("a.ch17")), "nou");
 }
 
@@ -188,7 +190,7 @@ TEST_F(CopiereDischeta, EmptyFileIsCopiedAndVerifiedAndNoTemporaryFileIsLeft) {
     const std::string a = Sursa("gol.ch17", "");
     const fs::path temporar = FisierTemporarVerificare(fs::temp_directory_path());
     D->Raspunsuri = {TRaspuns::Da};
-    EXPECT_TRUE(CopiePeDischeta(a, Dest("gol.ch17")));
+    EXPECT_TRUE(CopiePeDischeta(Servicii, a, Dest("gol.ch17")));
     EXPECT_EQ(fs::file_size(Dest("gol.ch17")), 0u);
     EXPECT_FALSE(fs::exists(temporar));
 }
@@ -206,7 +208,7 @@ TEST_F(CopiereDischeta, OldFileThatCannotBeDeletedEndsTheCopyWithAnErrorBox) {
     // A non-empty folder of the destination's name cannot be deleted as a file.
     fs::create_directories(fs::path(Dest("b.ch17")) / "x");
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
-    EXPECT_FALSE(CopiePeDischeta({a, b}, {Dest("a.ch17"), Dest("b.ch17")}));
+    EXPECT_FALSE(CopiePeDischeta(Servicii, {a, b}, {Dest("a.ch17"), Dest("b.ch17")}));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text,
               "Nu pot sterge fisierul " + Dest("b.ch17") + ". Discheta este protejata la scriere.");
@@ -229,7 +231,7 @@ TEST_F(CopiereDischeta, ReadBackThatDiffersIsAFaultyDisk) {
     });
     D->Raspunsuri = {TRaspuns::Da};
     try {
-        CopiePeDischeta(a, dest);
+        CopiePeDischeta(Servicii, a, dest);
         FAIL() << "a differing copy was reported good";
     } catch (const Eroare& e) {
         EXPECT_STREQ(e.what(), "Copierea pe discheta a esuat. Discheta este defecta - inlocuiti "
@@ -261,7 +263,7 @@ TEST_F(CopiereDischeta, WriteFaultsAreClearAndNeverReportedAsSuccess) {
         });
         D->Raspunsuri = {TRaspuns::Da};
         try {
-            CopiePeDischeta(a, dest);
+            CopiePeDischeta(Servicii, a, dest);
             ADD_FAILURE() << "no error";
         } catch (const Eroare& e) {
             EXPECT_EQ(std::string(e.what()), c.Mesaj);

@@ -2,8 +2,7 @@
 
 #include "baza/Eroare.h"
 #include "engine/CopiereFisier.h"
-#include "platform/Dialog.h"
-#include "platform/Dispozitive.h"
+#include "platform/Servicii.h"
 
 #include <system_error>
 
@@ -46,26 +45,29 @@ bool AcelasiContinut(const std::string& a, const std::string& b) {
 }
 
 // A warning with OK and Cancel; true for OK.
-bool OkSauRenunt(const char* text) {
-    return Dialog().Intreaba(text, TButoane::OkRenunt, TTipMesaj::Avertisment) == TRaspuns::Da;
+bool OkSauRenunt(IDialog& dialog, const char* text) {
+    return dialog.Intreaba(text, TButoane::OkRenunt, TTipMesaj::Avertisment) == TRaspuns::Da;
 }
 
 // The whole dialogue about the disk in the drive; true when the copy may start.
-bool AsteaptaDischeta(const std::vector<std::string>& destinatii) {
-    if (Dialog().Intreaba("Introduceti o discheta in unitate.", TButoane::OkRenunt,
-                          TTipMesaj::Informatie) != TRaspuns::Da) {
+bool AsteaptaDischeta(const TServicii& servicii, const std::vector<std::string>& destinatii) {
+    IDialog& dialog = servicii.Dialog();
+    if (dialog.Intreaba("Introduceti o discheta in unitate.", TButoane::OkRenunt,
+                        TTipMesaj::Informatie) != TRaspuns::Da) {
         return false;
     }
     for (;;) {
-        switch (Dispozitive().StareFloppy()) {
+        switch (servicii.Dispozitive().StareFloppy()) {
         case stareFloppyInDrive::nuExista:
-            if (!OkSauRenunt("Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in "
+            if (!OkSauRenunt(dialog,
+                             "Nu exista nici o discheta in unitate.\r\nIntroduceti o discheta in "
                              "unitate si apasati \r\nbutonul \"OK\" pentru a continua.")) {
                 return false;
             }
             continue;
         case stareFloppyInDrive::existaNeformatat:
             if (!OkSauRenunt(
+                    dialog,
                     "Discheta din unitate este defecta sau nu este formatata. \r\nIntroduceti "
                     "in unitate o discheta noua si apasati butonul \"OK\" \r\npentru a "
                     "continua.")) {
@@ -79,14 +81,14 @@ bool AsteaptaDischeta(const std::vector<std::string>& destinatii) {
         for (const std::string& d : destinatii) {
             areDate = areDate || Exista(d);
         }
-        if (!areDate || Dialog().Intreaba("Discheta contine date. Doriti sa stergeti datele "
-                                          "existente si sa copiati peste?",
-                                          TButoane::DaNu, TTipMesaj::Avertisment) == TRaspuns::Da) {
+        if (!areDate || dialog.Intreaba("Discheta contine date. Doriti sa stergeti datele "
+                                        "existente si sa copiati peste?",
+                                        TButoane::DaNu, TTipMesaj::Avertisment) == TRaspuns::Da) {
             return true;
         }
-        if (Dialog().Intreaba("Va rugam introduceti in unitate o alta discheta sau apasati "
-                              "\"Renunt\"",
-                              TButoane::RenuntReincearca, TTipMesaj::Avertisment) != TRaspuns::Da) {
+        if (dialog.Intreaba("Va rugam introduceti in unitate o alta discheta sau apasati "
+                            "\"Renunt\"",
+                            TButoane::RenuntReincearca, TTipMesaj::Avertisment) != TRaspuns::Da) {
             return false;
         }
     }
@@ -143,7 +145,7 @@ fs::path FisierTemporarVerificare(const fs::path& dosar) {
     }
 }
 
-bool CopiePeDischeta(const std::vector<std::string>& surse,
+bool CopiePeDischeta(const TServicii& servicii, const std::vector<std::string>& surse,
                      const std::vector<std::string>& destinatii) {
     std::uintmax_t total = 0;
     for (const std::string& s : surse) {
@@ -160,7 +162,7 @@ bool CopiePeDischeta(const std::vector<std::string>& surse,
         throw Eroare("Nu pot copia pe discheta; Dimensiunea fisierelor depaseste capacitatea "
                      "totala a dischetei!");
     }
-    if (!AsteaptaDischeta(destinatii)) {
+    if (!AsteaptaDischeta(servicii, destinatii)) {
         return false;
     }
     for (std::size_t i = 0; i < surse.size(); ++i) {
@@ -168,9 +170,9 @@ bool CopiePeDischeta(const std::vector<std::string>& surse,
         std::error_code ec;
         fs::remove(destinatie, ec);
         if (Exista(destinatie)) {
-            Dialog().Arata("Nu pot sterge fisierul " + destinatie +
-                               ". Discheta este protejata la scriere.",
-                           TTipMesaj::Eroare);
+            servicii.Dialog().Arata("Nu pot sterge fisierul " + destinatie +
+                                        ". Discheta este protejata la scriere.",
+                                    TTipMesaj::Eroare);
             return false;
         }
         const fs::path dosar = fs::path(destinatie).parent_path();
@@ -183,12 +185,14 @@ bool CopiePeDischeta(const std::vector<std::string>& surse,
         }
         Verifica(surse[i], destinatie);
     }
-    Dialog().Arata("Copierea pe discheta s-a finalizat cu succes.", TTipMesaj::Informatie);
+    servicii.Dialog().Arata("Copierea pe discheta s-a finalizat cu succes.", TTipMesaj::Informatie);
     return true;
 }
 
-bool CopiePeDischeta(const std::string& sursa, const std::string& destinatie) {
-    return CopiePeDischeta(std::vector<std::string>{sursa}, std::vector<std::string>{destinatie});
+bool CopiePeDischeta(const TServicii& servicii, const std::string& sursa,
+                     const std::string& destinatie) {
+    return CopiePeDischeta(servicii, std::vector<std::string>{sursa},
+                           std::vector<std::string>{destinatie});
 }
 
 } // namespace dds

@@ -9,6 +9,8 @@
 
 namespace dds {
 
+class TServicii;
+
 // What a floppy disk holds at most: 1.35 MiB.
 constexpr std::uintmax_t kCapacitateDischeta = 1415577;
 
@@ -19,13 +21,14 @@ constexpr std::uintmax_t kCapacitateDischeta = 1415577;
 void CopieFisierInBlocuri(const std::string& sursa, const std::string& destinatie);
 
 // Copies each source to the destination at the same place of the other list, on the floppy disk
-// of the process's drives, asking the user for the disk and verifying every copy by reading it
-// back. Refusals before the first prompt and failures are thrown; the outcomes of the dialogue
-// are message boxes. True when every file was copied and the success message shown; false when
-// the user cancelled or an old file could not be deleted.
-bool CopiePeDischeta(const std::vector<std::string>& surse,
+// of the services' drives, asking the user through their dialog for the disk and verifying every
+// copy by reading it back. Refusals before the first prompt and failures are thrown; the outcomes
+// of the dialogue are message boxes. True when every file was copied and the success message shown;
+// false when the user cancelled or an old file could not be deleted.
+bool CopiePeDischeta(const TServicii& servicii, const std::vector<std::string>& surse,
                      const std::vector<std::string>& destinatii);
-bool CopiePeDischeta(const std::string& sursa, const std::string& destinatie);
+bool CopiePeDischeta(const TServicii& servicii, const std::string& sursa,
+                     const std::string& destinatie);
 
 // The temporary file of a read-back: test_N.bin in the folder with the first N from 1 for which
 // nothing of that name exists.

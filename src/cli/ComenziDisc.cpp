@@ -6,7 +6,7 @@
 #include "disc/DiscLibburn.h"
 #include "gui/platform/QtSettingsStore.h"
 #include "lot/ListaTransfer.h"
-#include "platform/SettingsStore.h"
+#include "monthly/Document.h"
 #include "transfer/DispozitiveWindows.h"
 #include "transfer/ScriereDisc.h"
 #include "transfer/StickuriUSB.h"
@@ -32,19 +32,25 @@ std::string Inregistrator(IMasterDisc& master) {
     return linii.front().Id;
 }
 
+// The disc maker of the command: libburn on the one recorder the user named.
+void InstaleazaRecorder(TServicii& servicii, const std::string& drive) {
+    servicii.PuneFabricaDisc([drive] { return CreeazaMasterLibburn({drive}); });
+}
+
 std::string TextStare(const TVerificareMedia& v) {
     return v.Pagina == PaginaDisc::FaraDisc ? kTextFaraDisc : v.InfoStareMedia;
 }
 
 } // namespace
 
-int ComandaMedia(TDocument& /*doc*/, Argumente args) {
+int ComandaMedia(TDocument& doc, Argumente args) {
     const std::string drive = ScoateOptiune(args, "--drive");
     VerificaPozitionale(args, 0, 0);
     if (drive.empty()) {
         throw EroareUtilizare("lipseste --drive");
     }
-    const auto master = CreeazaMasterLibburn({drive});
+    InstaleazaRecorder(doc.Servicii(), drive);
+    const auto master = doc.Servicii().CreeazaMasterDisc();
     const TVerificareMedia v = VerificaMedia(*master, Inregistrator(*master));
     std::cout << v.NumeMedia << "\n"
               << TextStare(v) << "\n"
@@ -52,7 +58,7 @@ int ComandaMedia(TDocument& /*doc*/, Argumente args) {
     return 0;
 }
 
-int ComandaBurn(TDocument& /*doc*/, Argumente args) {
+int ComandaBurn(TDocument& doc, Argumente args) {
     const std::string drive = ScoateOptiune(args, "--drive");
     VerificaPozitionale(args, 1, 1000000);
     if (drive.empty()) {
@@ -63,7 +69,8 @@ int ComandaBurn(TDocument& /*doc*/, Argumente args) {
         const std::filesystem::path cale = std::filesystem::absolute(f);
         lista.QA(cale.string(), cale.filename().string(), "", "");
     }
-    const auto master = CreeazaMasterLibburn({drive});
+    InstaleazaRecorder(doc.Servicii(), drive);
+    const auto master = doc.Servicii().CreeazaMasterDisc();
     const std::string id = Inregistrator(*master);
     // The window writes only when the check allows it.
     const TVerificareMedia v = VerificaMedia(*master, id);
@@ -79,14 +86,15 @@ int ComandaBurn(TDocument& /*doc*/, Argumente args) {
     return 0;
 }
 
-int ComandaDrives(TDocument& /*doc*/, Argumente args) {
+int ComandaDrives(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 0, 0);
-    SetSettingsStore(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
-    SetDispozitive(DispozitiveSistem());
-    for (const std::string& linie : TListaInfoUSBDrive().Linii()) {
+    TServicii& servicii = doc.Servicii();
+    servicii.PuneSetari(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
+    servicii.PuneDispozitive(DispozitiveSistem(servicii));
+    for (const std::string& linie : TListaInfoUSBDrive(servicii.Dispozitive()).Linii()) {
         std::cout << linie << "\n";
     }
-    std::cout << "floppy: " << NumeStareFloppy(Dispozitive().StareFloppy()) << "\n";
+    std::cout << "floppy: " << NumeStareFloppy(servicii.Dispozitive().StareFloppy()) << "\n";
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "disc/DiscLibburn.h"
 
 #include "baza/Text.h"
+#include "platform/Servicii.h"
 
 #include <libburn/libburn.h>
 #include <libisofs/libisofs.h>
@@ -470,8 +471,8 @@ std::vector<std::string> AdreseInregistratoare() {
     return adrese;
 }
 
-void InstaleazaDiscLibburn() {
-    SetFabricaDisc([] { return std::make_unique<Master>(std::nullopt); });
+void InstaleazaDiscLibburn(TServicii& servicii) {
+    servicii.PuneFabricaDisc([] { return std::make_unique<Master>(std::nullopt); });
 }
 
 } // namespace dds

@@ -11,6 +11,8 @@
 
 namespace dds {
 
+class TServicii;
+
 // A disc master over these recorder addresses.
 std::unique_ptr<IMasterDisc> CreeazaMasterLibburn(std::vector<std::string> adrese);
 
@@ -18,7 +20,7 @@ std::unique_ptr<IMasterDisc> CreeazaMasterLibburn(std::vector<std::string> adres
 // (separated by ";") when it is set, otherwise the optical drives libburn finds.
 std::vector<std::string> AdreseInregistratoare();
 
-// Makes the libburn master the process's disc master.
-void InstaleazaDiscLibburn();
+// Makes the libburn master the disc master of these services.
+void InstaleazaDiscLibburn(TServicii& servicii);
 
 } // namespace dds

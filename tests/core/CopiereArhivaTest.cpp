@@ -6,6 +6,7 @@
 #include "core/LotTestUtil.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
+#include "platform/Servicii.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,16 @@ namespace {
 const std::string kInvalid =
     "Codul fiscal pentru aceasta unitate nu este valid. Sigur doriti sa continuati?";
 
-class CopiereArhiva : public CuDialog {
+class CopiereArhiva : public ::testing::Test {
 protected:
     void SetUp() override {
-        CuDialog::SetUp();
+        Servicii.PuneDialog(D);
         R = fs::temp_directory_path() / ("dds_copiere_arhiva_" + std::to_string(getpid()));
         fs::remove_all(R);
         fs::create_directories(R / "floppy");
         fs::create_directories(R / "stick");
         Drive->Floppy = (R / "floppy").string();
-        Banca.Servicii->PuneDialog(D);
-        Banca.Servicii->PuneDispozitive(Drive);
+        Servicii.PuneDispozitive(Drive);
         auto u = std::make_unique<TUnitate>(&Banca);
         u->Cod = "0000";
         Banca.UnitateImplicita = &Banca.ListaUnitati.Add(std::move(u));
@@ -43,7 +43,6 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(R);
-        CuDialog::TearDown();
     }
 
     // The save writes the archive anew and is counted.
@@ -57,6 +56,9 @@ protected:
     TBancaDeDate Banca;
     int Salvari = 0;
     std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
+    // The copies speak and find the floppy only through these.
+    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
+    TServicii Servicii;
 };
 
 TEST_F(CopiereArhiva, FiscalCodeChecksComeBeforeSaving) {
@@ -67,9 +69,9 @@ TEST_F(CopiereArhiva, FiscalCodeChecksComeBeforeSaving) {
         Banca.UnitateImplicita->CodFiscal = "  ";
         Salvari = 0;
         if (stick) {
-            CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+            CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [] { return std::string(); });
         } else {
-            CopiazaArhivaPeDischeta(Banca, Salveaza);
+            CopiazaArhivaPeDischeta(Servicii, Banca, Salveaza);
         }
         ASSERT_EQ(D->Mesaje.size(), 1u);
         EXPECT_EQ(D->Mesaje[0].Text,
@@ -83,9 +85,9 @@ TEST_F(CopiereArhiva, FiscalCodeChecksComeBeforeSaving) {
             Banca.UnitateImplicita->CodFiscal = cod;
             D->Raspunsuri = {TRaspuns::Nu};
             if (stick) {
-                CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+                CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [] { return std::string(); });
             } else {
-                CopiazaArhivaPeDischeta(Banca, Salveaza);
+                CopiazaArhivaPeDischeta(Servicii, Banca, Salveaza);
             }
             ASSERT_EQ(D->Intrebari.size(), 1u);
             EXPECT_EQ(D->Intrebari[0].Text, kInvalid);
@@ -97,7 +99,7 @@ TEST_F(CopiereArhiva, FiscalCodeChecksComeBeforeSaving) {
 TEST_F(CopiereArhiva, FloppyCopyOfTheSavedArchiveUnderItsOwnName) {
     Banca.UnitateImplicita->CodFiscal = "RO 123";
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da}; // continue with the invalid code; the disk
-    CopiazaArhivaPeDischeta(Banca, Salveaza);
+    CopiazaArhivaPeDischeta(Servicii, Banca, Salveaza);
     EXPECT_EQ(Salvari, 1);
     EXPECT_EQ(CitesteTot(R / "floppy/DDSDB.ch17"), "salvat 1");
     ASSERT_EQ(D->Mesaje.size(), 1u);
@@ -106,7 +108,7 @@ TEST_F(CopiereArhiva, FloppyCopyOfTheSavedArchiveUnderItsOwnName) {
     // A save that did not happen stops the copy.
     D->Intrebari.clear();
     D->Raspunsuri = {TRaspuns::Da};
-    CopiazaArhivaPeDischeta(Banca, [] { return false; });
+    CopiazaArhivaPeDischeta(Servicii, Banca, [] { return false; });
     EXPECT_EQ(D->Intrebari.size(), 1u);
 }
 
@@ -114,7 +116,7 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
     Banca.UnitateImplicita->CodFiscal = "ro 123";
     D->Raspunsuri = {TRaspuns::Da};
     int alegeri = 0;
-    CopiazaArhivaPeStick(Banca, Salveaza, [&] {
+    CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [&] {
         ++alegeri;
         return (R / "stick").string();
     });
@@ -131,7 +133,7 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
     D->Mesaje.clear();
     fs::remove(copie);
     D->Raspunsuri = {TRaspuns::Da};
-    CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string(); });
+    CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [] { return std::string(); });
     EXPECT_FALSE(fs::exists(copie));
     EXPECT_TRUE(D->Mesaje.empty());
 }
@@ -143,11 +145,12 @@ TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
     std::ofstream(copie) << "copia de ieri";
     for (const OperatieFisier op :
          {OperatieFisier::Creare, OperatieFisier::Scriere, OperatieFisier::Golire}) {
-        Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
+        Servicii.PuneInjectorDefecte([&](OperatieFisier o, const std::string& nume) {
             return !(o == op && nume.rfind(copie.string(), 0) == 0);
         });
-        EXPECT_THROW(CopiazaArhivaPeStick(Banca, Salveaza, [&] { return (R / "stick").string(); }),
-                     Eroare);
+        EXPECT_THROW(
+            CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [&] { return (R / "stick").string(); }),
+            Eroare);
         EXPECT_EQ(CitesteTot(copie), "copia de ieri");
         EXPECT_TRUE(D->Mesaje.empty());
     }
@@ -155,8 +158,8 @@ TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
 
 TEST_F(CopiereArhiva, NothingWithoutACurrentUnit) {
     Banca.UnitateImplicita = nullptr;
-    CopiazaArhivaPeDischeta(Banca, Salveaza);
-    CopiazaArhivaPeStick(Banca, Salveaza, [] { return std::string("x"); });
+    CopiazaArhivaPeDischeta(Servicii, Banca, Salveaza);
+    CopiazaArhivaPeStick(Servicii, Banca, Salveaza, [] { return std::string("x"); });
     EXPECT_EQ(Salvari, 0);
     EXPECT_TRUE(D->Mesaje.empty());
     EXPECT_TRUE(D->Intrebari.empty());

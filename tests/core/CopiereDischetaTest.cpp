@@ -5,6 +5,7 @@
 #include "baza/Eroare.h"
 #include "core/LotTestUtil.h"
 #include "engine/CopiereFisier.h"
+#include "platform/Servicii.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,19 @@ const std::string kAltaDischeta =
     "Va rugam introduceti in unitate o alta discheta sau apasati \"Renunt\"";
 const std::string kSucces = "Copierea pe discheta s-a finalizat cu succes.";
 
-class CopiereDischeta : public CuDialog {
+class CopiereDischeta : public ::testing::Test {
 protected:
     void SetUp() override {
-        CuDialog::SetUp();
+        Servicii.PuneDialog(D);
         Radacina = fs::temp_directory_path() / ("dds_discheta_" + std::to_string(getpid()));
         fs::remove_all(Radacina);
         fs::create_directories(Radacina / "a");
         fs::create_directories(Radacina / "floppy");
         Drive->Floppy = (Radacina / "floppy").string();
-        Servicii.PuneDialog(D);
         Servicii.PuneDispozitive(Drive);
     }
     void TearDown() override {
         fs::remove_all(Radacina);
-        CuDialog::TearDown();
     }
 
     std::string Sursa(const std::string& nume, const std::string& continut) {
@@ -71,6 +70,8 @@ protected:
 
     fs::path Radacina;
     std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
+    // The copies speak and find the floppy only through these.
+    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
     TServicii Servicii;
 };
 

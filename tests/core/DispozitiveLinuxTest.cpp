@@ -1,6 +1,7 @@
 #include "transfer/DispozitiveLinux.h"
 
 #include "DispozitiveFalse.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 #include "transfer/StickuriUSB.h"
 
@@ -24,12 +25,9 @@ protected:
         fs::create_directories(R / "sys/dev/block");
         fs::create_directories(R / "by-label");
         fs::create_directories(R / "media");
-        SetSettingsStore(Setari);
+        Servicii.PuneSetari(Setari);
     }
-    void TearDown() override {
-        SetSettingsStore(nullptr);
-        fs::remove_all(R);
-    }
+    void TearDown() override { fs::remove_all(R); }
 
     // A block device: the disk `disc` (removable or not), and its partition when given, reached
     // from /sys/dev/block/MAJ:MIN.
@@ -65,7 +63,8 @@ protected:
         fs::create_symlink("../../" + dispozitiv, R / "by-label" / nume);
     }
 
-    DrivesLinux Drives() {
+    DrivesLinux Drives() { return Drives(Servicii); }
+    DrivesLinux Drives(const TServicii& servicii) {
         std::ofstream(R / "mountinfo") << MountInfo;
         TRadaciniSistem r;
         r.Sysfs = R / "sys";
@@ -78,7 +77,7 @@ protected:
             }
             return it->second;
         };
-        return DrivesLinux(r);
+        return DrivesLinux(servicii, r);
     }
 
     fs::path R;
@@ -86,6 +85,7 @@ protected:
                             "malformed line\n";
     std::map<std::string, std::uint64_t> Marimi;
     std::shared_ptr<SettingsStoreMemorie> Setari = std::make_shared<SettingsStoreMemorie>();
+    TServicii Servicii;
 };
 
 TEST_F(DispozitiveLinux, SticksAreRemovableMountedVolumesAboveTwoMiB) {
@@ -146,6 +146,28 @@ TEST_F(DispozitiveLinux, FloppyState) {
     EXPECT_EQ(Drives().StareFloppy(), S::existaNeformatat) << "a volume that cannot be measured";
 }
 
+// Each document's drives read the floppy folder from the settings of their own services, even a
+// store put in after the drives were made; services without settings have no floppy drive.
+TEST_F(DispozitiveLinux, FloppyFolderComesFromTheDrivesOwnServices) {
+    const std::string floppy = Montare("2:0", "floppy", 1'474'560, "/dev/fd0");
+    Setari->DeschideCheie(kCheieDispozitive, true);
+    Setari->ScrieText(kCheieDispozitive, kValoareDischeta, floppy);
+
+    TServicii alte;
+    DrivesLinux faraSetari = Drives(alte);
+    EXPECT_EQ(faraSetari.RadacinaFloppy(), "");
+    EXPECT_EQ(faraSetari.StareFloppy(), stareFloppyInDrive::nuExista);
+    EXPECT_EQ(Drives().RadacinaFloppy(), floppy) << "the other services still see theirs";
+
+    auto setariAlte = std::make_shared<SettingsStoreMemorie>();
+    setariAlte->DeschideCheie(kCheieDispozitive, true);
+    setariAlte->ScrieText(kCheieDispozitive, kValoareDischeta, (R / "media/alta").string());
+    alte.PuneSetari(setariAlte);
+    EXPECT_EQ(faraSetari.RadacinaFloppy(), (R / "media/alta").string());
+    EXPECT_EQ(faraSetari.StareFloppy(), stareFloppyInDrive::nuExista) << "nothing mounted there";
+    EXPECT_EQ(Drives().RadacinaFloppy(), floppy);
+}
+
 TEST(MountInfo, UndoesEscapesAndSkipsMalformedLines) {
     const auto m =
         CitesteMountInfo("36 35 8:17 / /media/a\\040b rw shared:1 master:2 - vfat /dev/sdb1 rw\n"
@@ -162,29 +184,27 @@ TEST(MountInfo, UndoesEscapesAndSkipsMalformedLines) {
 
 TEST(AlegereStick, SelectionRules) {
     auto drives = std::make_shared<teste::DrivesScriptate>();
-    SetDispozitive(drives);
     TListaAlegereStick a;
 
     drives->Sticks = {{"E:\\", "DATE"}};
-    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive()));
+    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive(*drives)));
     EXPECT_EQ(a.ListaCurenta, std::vector<std::string>{"E:\\: DATE"});
     EXPECT_EQ(a.Selectat, 0) << "a single stick is selected by itself";
     EXPECT_EQ(a.CaleAleasa(), "E:\\");
 
     drives->Sticks = {{"E:\\", "DATE"}, {"F:\\", ""}};
-    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive()));
+    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive(*drives)));
     EXPECT_EQ(a.Selectat, -1) << "a stick plugged in clears the selection";
     EXPECT_EQ(a.CaleAleasa(), "");
     a.Selectat = 1;
-    EXPECT_FALSE(a.Actualizeaza(TListaInfoUSBDrive()));
+    EXPECT_FALSE(a.Actualizeaza(TListaInfoUSBDrive(*drives)));
     EXPECT_EQ(a.Selectat, 1) << "unchanged sticks keep the selection";
     EXPECT_EQ(a.CaleAleasa(), "F:\\");
     EXPECT_EQ(a.ListaCurenta[1], "F:\\: ");
 
     drives->Sticks = {{"F:\\", ""}};
-    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive()));
+    EXPECT_TRUE(a.Actualizeaza(TListaInfoUSBDrive(*drives)));
     EXPECT_EQ(a.CaleAleasa(), "F:\\");
-    SetDispozitive(nullptr);
 }
 
 } // namespace

@@ -74,9 +74,8 @@ TEST(DispozitiveWindows, SticksAreRemovableLettersAboveTwoMiBInLetterOrder) {
         {'Z', {kUnitateAmovibila, 32'000'000'000, {true, "ULTIMA", 0}}},
     };
     // The chooser's lines: root, ": " and the label, empty when it cannot be read.
-    SetDispozitive(std::make_shared<DrivesWindows>(apel));
-    const std::vector<std::string> linii = TListaInfoUSBDrive().Linii();
-    SetDispozitive(nullptr);
+    DrivesWindows drives(apel);
+    const std::vector<std::string> linii = TListaInfoUSBDrive(drives).Linii();
     EXPECT_EQ(linii,
               (std::vector<std::string>{"E:\\: DATE", "G:\\: MIC", "K:\\: ", "Z:\\: ULTIMA"}));
 

@@ -2,6 +2,7 @@
 // as the chooser lists it, then the floppy state and the floppy root. Run under wine by
 // test_dispozitive_wine.sh over drive letters it sets up.
 
+#include "platform/Servicii.h"
 #include "transfer/DispozitiveWindows.h"
 #include "transfer/StickuriUSB.h"
 
@@ -9,11 +10,13 @@
 
 int main() {
     using namespace dds;
-    SetDispozitive(DispozitiveSistem());
-    for (const std::string& linie : TListaInfoUSBDrive().Linii()) {
+    TServicii servicii;
+    servicii.PuneDispozitive(DispozitiveSistem(servicii));
+    Drives& dispozitive = servicii.Dispozitive();
+    for (const std::string& linie : TListaInfoUSBDrive(dispozitive).Linii()) {
         std::cout << linie << "\n";
     }
-    std::cout << "floppy: " << NumeStareFloppy(Dispozitive().StareFloppy()) << "\n";
-    std::cout << "radacina floppy: " << Dispozitive().RadacinaFloppy() << "\n";
+    std::cout << "floppy: " << NumeStareFloppy(dispozitive.StareFloppy()) << "\n";
+    std::cout << "radacina floppy: " << dispozitive.RadacinaFloppy() << "\n";
     return 0;
 }

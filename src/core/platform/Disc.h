@@ -2,7 +2,8 @@
 // The disc-mastering service the CD/DVD window and its writer use: the recorders of the computer,
 // a data format bound to one recorder that tells what medium it holds and writes a session, and
 // the file-system image of a session. Only these operations are relied on; the host provides them
-// (libburn and libisofs in the programs, scripted objects in tests). Failures are thrown as
+// (libburn and libisofs in the programs, scripted objects in tests) through the document's
+// services. Failures are thrown as
 // EroareDisc with a kind name and a text.
 //
 // Media are described with these codes: physical media types 0 (none or incompatible), 1 CD-ROM
@@ -84,9 +85,8 @@ public:
     virtual std::unique_ptr<IFormatDate> CreeazaFormat() = 0;
 };
 
-// Makes the disc master of the process; the host sets it (without one, there is no recorder).
+// Makes a disc master; the host gives one to the document's services (without one, there is no
+// recorder).
 using FabricaDisc = std::function<std::unique_ptr<IMasterDisc>()>;
-std::unique_ptr<IMasterDisc> CreeazaMasterDisc();
-void SetFabricaDisc(FabricaDisc fabrica);
 
 } // namespace dds

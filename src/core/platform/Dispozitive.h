@@ -1,9 +1,8 @@
 #pragma once
 // The removable media the archive can be copied to: the floppy drive and the USB sticks. The
-// host answers for its system (mount points on Linux, drive letters on Windows); tests put in
-// drives whose media are temporary folders.
+// host answers for its system (mount points on Linux, drive letters on Windows) through the
+// document's services; tests put in drives whose media are temporary folders.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,5 @@ public:
     // volume larger than 2 MiB; never the floppy drives.
     virtual std::vector<TInfoUSBDrive> Stickuri() = 0;
 };
-
-// The drives of the process; without any set, there is no floppy and no stick.
-Drives& Dispozitive();
-void SetDispozitive(std::shared_ptr<Drives> dispozitive);
 
 } // namespace dds

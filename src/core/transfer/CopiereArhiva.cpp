@@ -5,8 +5,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/OperatiiUnitate.h"
-#include "platform/Dialog.h"
-#include "platform/Dispozitive.h"
+#include "platform/Servicii.h"
 #include "transfer/CopiereDischeta.h"
 
 #include <filesystem>
@@ -19,7 +18,7 @@ namespace dds {
 namespace {
 
 // The checks of the fiscal code and the save before a copy; false when the copy must not go on.
-bool PregatesteCopia(TBancaDeDate& banca, const std::string& mesajFaraCod,
+bool PregatesteCopia(IDialog& dialog, TBancaDeDate& banca, const std::string& mesajFaraCod,
                      const SalvareArhiva& salveaza) {
     TUnitate* u = banca.UnitateImplicita;
     if (u == nullptr) {
@@ -47,24 +46,26 @@ std::string MesajCopiereStick(const std::string& cale) {
            cale;
 }
 
-void CopiazaArhivaPeDischeta(TBancaDeDate& banca, const SalvareArhiva& salveaza) {
+void CopiazaArhivaPeDischeta(const TServicii& servicii, TBancaDeDate& banca,
+                             const SalvareArhiva& salveaza) {
     if (!PregatesteCopia(
-            banca, "Va rugam sa completati codul fiscal inainte de a copia datele pe discheta",
+            servicii.Dialog(), banca,
+            "Va rugam sa completati codul fiscal inainte de a copia datele pe discheta",
             salveaza)) {
         return;
     }
     const fs::path arhiva = banca.NumeFisier;
-    const TServicii& servicii = *banca.Servicii;
     const std::string radacina = servicii.Dispozitive().RadacinaFloppy();
     CopiePeDischeta(servicii, arhiva.string(),
                     radacina.empty() ? std::string()
                                      : (fs::path(radacina) / arhiva.filename()).string());
 }
 
-void CopiazaArhivaPeStick(TBancaDeDate& banca, const SalvareArhiva& salveaza,
-                          const AlegereStick& alege) {
+void CopiazaArhivaPeStick(const TServicii& servicii, TBancaDeDate& banca,
+                          const SalvareArhiva& salveaza, const AlegereStick& alege) {
     if (!PregatesteCopia(
-            banca, "Va rugam sa completati codul fiscal inainte de a copia datele pe stick USB",
+            servicii.Dialog(), banca,
+            "Va rugam sa completati codul fiscal inainte de a copia datele pe stick USB",
             salveaza)) {
         return;
     }
@@ -81,8 +82,8 @@ void CopiazaArhivaPeStick(TBancaDeDate& banca, const SalvareArhiva& salveaza,
     }
     const fs::path arhiva = banca.NumeFisier;
     const fs::path destinatie = dosar / arhiva.filename();
-    CopieFisierInBlocuri(*banca.Servicii, arhiva.string(), destinatie.string());
-    banca.Servicii->Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
+    CopieFisierInBlocuri(servicii, arhiva.string(), destinatie.string());
+    servicii.Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
 }
 
 } // namespace dds

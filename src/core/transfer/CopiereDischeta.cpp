@@ -2,8 +2,7 @@
 
 #include "baza/Eroare.h"
 #include "engine/CopiereFisier.h"
-#include "platform/Dialog.h"
-#include "platform/Dispozitive.h"
+#include "platform/Servicii.h"
 
 #include <system_error>
 

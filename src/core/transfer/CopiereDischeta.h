@@ -11,6 +11,8 @@
 
 namespace dds {
 
+class TServicii;
+
 // What a floppy disk holds at most: 1.35 MiB.
 constexpr std::uintmax_t kCapacitateDischeta = 1415577;
 
@@ -22,10 +24,10 @@ void CopieFisierInBlocuri(const TServicii& servicii, const std::string& sursa,
                           const std::string& destinatie);
 
 // Copies each source to the destination at the same place of the other list, on the floppy disk
-// of the services' drives, asking the user for the disk and verifying every copy by reading it
-// back. Refusals before the first prompt and failures are thrown; the outcomes of the dialogue
-// are message boxes. True when every file was copied and the success message shown; false when
-// the user cancelled or an old file could not be deleted.
+// of the services' drives, asking the user through their dialog for the disk and verifying every
+// copy by reading it back. Refusals before the first prompt and failures are thrown; the outcomes
+// of the dialogue are message boxes. True when every file was copied and the success message shown;
+// false when the user cancelled or an old file could not be deleted.
 bool CopiePeDischeta(const TServicii& servicii, const std::vector<std::string>& surse,
                      const std::vector<std::string>& destinatii);
 bool CopiePeDischeta(const TServicii& servicii, const std::string& sursa,

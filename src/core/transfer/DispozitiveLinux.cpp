@@ -1,7 +1,7 @@
 #include "transfer/DispozitiveLinux.h"
 
 #include "baza/Text.h"
-#include "platform/SettingsStore.h"
+#include "platform/Servicii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,7 +114,8 @@ std::optional<std::uint64_t> MarimeVolumStatvfs(const fs::path& cale) {
 #endif
 }
 
-DrivesLinux::DrivesLinux(TRadaciniSistem radacini) : FRadacini(std::move(radacini)) {
+DrivesLinux::DrivesLinux(const TServicii& servicii, TRadaciniSistem radacini)
+    : FServicii(servicii), FRadacini(std::move(radacini)) {
     if (!FRadacini.MarimeVolum) {
         FRadacini.MarimeVolum = MarimeVolumStatvfs;
     }
@@ -122,7 +123,7 @@ DrivesLinux::DrivesLinux(TRadaciniSistem radacini) : FRadacini(std::move(radacin
 
 std::string DrivesLinux::RadacinaFloppy() {
     try {
-        SettingsStore& store = CurrentSettingsStore();
+        SettingsStore& store = FServicii.Setari();
         if (!store.DeschideCheie(kCheieDispozitive, false) ||
             !store.ExistaValoare(kCheieDispozitive, kValoareDischeta)) {
             return {};

@@ -14,8 +14,11 @@
 
 namespace dds {
 
+class TServicii;
+
 // Where the floppy disk is mounted: the text value "Discheta" of this key in the current user's
-// settings. Absent or empty, the computer has no floppy drive.
+// settings (the settings store of the services the drives are made with). Absent or empty, the
+// computer has no floppy drive.
 inline constexpr const char* kCheieDispozitive = "Software\\Kelvora SOFT\\Dispozitive";
 inline constexpr const char* kValoareDischeta = "Discheta";
 
@@ -29,13 +32,16 @@ struct TRadaciniSistem {
 
 class DrivesLinux : public Drives {
 public:
-    explicit DrivesLinux(TRadaciniSistem radacini = {});
+    // The settings are read from `servicii` each time, so a store put in later is the one used;
+    // the services must outlive the drives (they usually own them).
+    explicit DrivesLinux(const TServicii& servicii, TRadaciniSistem radacini = {});
 
     stareFloppyInDrive StareFloppy() override;
     std::string RadacinaFloppy() override;
     std::vector<TInfoUSBDrive> Stickuri() override;
 
 private:
+    const TServicii& FServicii;
     TRadaciniSistem FRadacini;
 };
 

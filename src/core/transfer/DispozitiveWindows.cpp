@@ -70,11 +70,11 @@ std::vector<TInfoUSBDrive> DrivesWindows::Stickuri() {
     return rezultat;
 }
 
-std::shared_ptr<Drives> DispozitiveSistem() {
+std::shared_ptr<Drives> DispozitiveSistem([[maybe_unused]] const TServicii& servicii) {
 #ifdef _WIN32
     return std::make_shared<DrivesWindows>(ApelWindowsSistem());
 #else
-    return std::make_shared<DrivesLinux>();
+    return std::make_shared<DrivesLinux>(servicii);
 #endif
 }
 

@@ -59,7 +59,10 @@ private:
     std::shared_ptr<TApelWindows> FApel;
 };
 
-// The drives of the system the program runs on: drive letters on Windows, mount points elsewhere.
-std::shared_ptr<Drives> DispozitiveSistem();
+class TServicii;
+
+// The drives of the system the program runs on: drive letters on Windows, mount points elsewhere
+// (whose floppy folder is read from the settings store of `servicii`, which must outlive them).
+std::shared_ptr<Drives> DispozitiveSistem(const TServicii& servicii);
 
 } // namespace dds

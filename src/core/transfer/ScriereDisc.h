@@ -1,7 +1,7 @@
 #pragma once
 // The logic of the CD/DVD window: the recorder lines, the media check with its texts, the free
 // space text, and the writer's steps that burn a transfer list as one closed session. The window
-// and the command line run these over the process's disc master (platform/Disc.h).
+// and the command line run these over the disc master of the document's services.
 
 #include "platform/Disc.h"
 

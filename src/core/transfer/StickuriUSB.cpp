@@ -33,7 +33,7 @@ std::filesystem::path CaleNormala(const std::filesystem::path& cale) {
     return p;
 }
 
-TListaInfoUSBDrive::TListaInfoUSBDrive() : Elemente(Dispozitive().Stickuri()) {}
+TListaInfoUSBDrive::TListaInfoUSBDrive(Drives& dispozitive) : Elemente(dispozitive.Stickuri()) {}
 
 std::vector<std::string> TListaInfoUSBDrive::Linii() const {
     std::vector<std::string> linii;

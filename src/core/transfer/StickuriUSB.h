@@ -27,10 +27,10 @@ void OrdoneazaStickuri(std::vector<TInfoUSBDrive>& stickuri);
 // A path without "." or ".." parts and without a trailing separator, for comparing folders.
 std::filesystem::path CaleNormala(const std::filesystem::path& cale);
 
-// The sticks found when the list is made, in the order of the process's drives.
+// The sticks of those drives found when the list is made, in the drives' order.
 class TListaInfoUSBDrive {
 public:
-    TListaInfoUSBDrive();
+    explicit TListaInfoUSBDrive(Drives& dispozitive);
     std::vector<TInfoUSBDrive> Elemente;
     // Root + ": " + VolLable, one line per stick.
     std::vector<std::string> Linii() const;

@@ -44,7 +44,7 @@ void InstaleazaPlatforma(TServicii& servicii) {
     servicii.PuneDialog(dialog);
     FolosesteAsteptatiPutin();
     servicii.PuneProgres(std::shared_ptr<IProgres>(&AsteptatiPutin(), [](IProgres*) {}));
-    InstaleazaDispozitive();
+    InstaleazaDispozitive(servicii);
 }
 
 // The commands that the windows of the other folders bring: the unit windows, the classification

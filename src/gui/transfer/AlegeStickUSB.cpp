@@ -9,8 +9,8 @@
 
 namespace dds {
 
-TAlegeStickUSB::TAlegeStickUSB(QWidget* parinte)
-    : QDialog(parinte), FLista(new QListWidget(this)),
+TAlegeStickUSB::TAlegeStickUSB(Drives& dispozitive, QWidget* parinte)
+    : QDialog(parinte), FDispozitive(dispozitive), FLista(new QListWidget(this)),
       FActualizeaza(new QPushButton(QStringLiteral("Actualizeaza"), this)),
       FOk(new QPushButton(QStringLiteral("Ok"), this)),
       FRenunt(new QPushButton(QStringLiteral("Renunt"), this)), FCronometru(new QTimer(this)) {
@@ -44,7 +44,7 @@ TAlegeStickUSB::TAlegeStickUSB(QWidget* parinte)
 }
 
 void TAlegeStickUSB::Actualizeaza() {
-    if (!FAlegere.Actualizeaza(TListaInfoUSBDrive())) {
+    if (!FAlegere.Actualizeaza(TListaInfoUSBDrive(FDispozitive))) {
         return;
     }
     const int selectat = FAlegere.Selectat;
@@ -83,8 +83,8 @@ void TAlegeStickUSB::done(int rezultat) {
     QDialog::done(rezultat);
 }
 
-std::string AlegeStick(QWidget* parinte) {
-    TAlegeStickUSB fereastra(parinte);
+std::string AlegeStick(Drives& dispozitive, QWidget* parinte) {
+    TAlegeStickUSB fereastra(dispozitive, parinte);
     return fereastra.exec() == QDialog::Accepted ? fereastra.CaleStick : std::string();
 }
 

@@ -17,7 +17,8 @@ namespace dds {
 class TAlegeStickUSB : public QDialog {
     Q_OBJECT
 public:
-    explicit TAlegeStickUSB(QWidget* parinte = nullptr);
+    // The sticks are those of `dispozitive`, which must outlive the window.
+    explicit TAlegeStickUSB(Drives& dispozitive, QWidget* parinte = nullptr);
 
     // The chosen stick's root after OK; empty otherwise.
     std::string CaleStick;
@@ -38,6 +39,7 @@ protected:
     void done(int rezultat) override;
 
 private:
+    Drives& FDispozitive;
     TListaAlegereStick FAlegere;
     QListWidget* FLista;
     QPushButton* FActualizeaza;
@@ -46,7 +48,8 @@ private:
     QTimer* FCronometru;
 };
 
-// Shows the chooser modally; the chosen stick's root, or empty on Cancel.
-std::string AlegeStick(QWidget* parinte);
+// Shows the chooser of the sticks of `dispozitive` modally; the chosen stick's root, or empty on
+// Cancel.
+std::string AlegeStick(Drives& dispozitive, QWidget* parinte);
 
 } // namespace dds

@@ -19,7 +19,7 @@ namespace dds {
 
 TExportInLotDBF* CreeazaExportLot(TDocument& document, QWidget* parinte) {
     return new TExportInLotDBF(document, document.Banca().UnitateImplicita,
-                               ConfigGeneralitati().LunaCurenta, parinte);
+                               document.ConfigGeneralitati().LunaCurenta, parinte);
 }
 
 void InregistreazaComenziTransfer(TDocument& document, QWidget* parinte) {
@@ -36,19 +36,24 @@ void InregistreazaCopiereArhiva(TDocument& document, QWidget* parinte,
     const QPointer<QWidget> p(parinte);
     TComenziLunare& comenzi = document.Lunar().Comenzi;
     comenzi.CopiereDischeta = [&document, salveaza](TConfiguratorLunar&) {
-        CopiazaArhivaPeDischeta(document.Banca(), salveaza);
+        CopiazaArhivaPeDischeta(document.Servicii(), document.Banca(), salveaza);
     };
     comenzi.CopiereStick = [&document, p, salveaza](TConfiguratorLunar&) {
-        CopiazaArhivaPeStick(document.Banca(), salveaza, [p] { return AlegeStick(p.data()); });
+        const TServicii& servicii = document.Servicii();
+        CopiazaArhivaPeStick(servicii, document.Banca(), salveaza, [&servicii, p] {
+            return AlegeStick(servicii.Dispozitive(), p.data());
+        });
     };
     copiazaPeDischeta = [&document, salveaza](QWidget*) {
-        RuleazaComanda([&] { CopiazaArhivaPeDischeta(document.Banca(), salveaza); });
+        RuleazaComanda(document.Servicii().Dialog(), [&] {
+            CopiazaArhivaPeDischeta(document.Servicii(), document.Banca(), salveaza);
+        });
     };
 }
 
-void InstaleazaDispozitive() {
-    SetDispozitive(DispozitiveSistem());
-    InstaleazaDiscLibburn();
+void InstaleazaDispozitive(TServicii& servicii) {
+    servicii.PuneDispozitive(DispozitiveSistem(servicii));
+    InstaleazaDiscLibburn(servicii);
 }
 
 } // namespace dds

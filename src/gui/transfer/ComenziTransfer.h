@@ -10,6 +10,7 @@ namespace dds {
 
 class TDocument;
 class TExportInLotDBF;
+class TServicii;
 
 // The export window for the data bank's current unit and the current reporting month, not yet
 // shown; the caller owns it.
@@ -25,7 +26,8 @@ void InregistreazaCopiereArhiva(TDocument& document, QWidget* parinte,
                                 std::function<bool()> salveaza,
                                 std::function<void(QWidget*)>& copiazaPeDischeta);
 
-// The drives and the disc recorders of this computer become the process's.
-void InstaleazaDispozitive();
+// The drives and the disc recorders of this computer become those of `servicii` (the drives read
+// the floppy folder from their settings store).
+void InstaleazaDispozitive(TServicii& servicii);
 
 } // namespace dds

@@ -5,8 +5,7 @@
 #include "gui/transfer/CopiazaFisierePeCD.h"
 #include "gui/transfer/Pozitionare.h"
 #include "lot/ListaTransfer.h"
-#include "platform/Dialog.h"
-#include "platform/Dispozitive.h"
+#include "platform/Servicii.h"
 #include "transfer/CopiereArhiva.h"
 #include "transfer/CopiereDischeta.h"
 #include "transfer/SalvareInDosar.h"
@@ -22,8 +21,10 @@
 
 namespace dds {
 
-TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, QWidget* parinte)
-    : QDialog(parinte), Fisiere(fisiere), FRezumat(new QLabel(this)), FLista(new QListWidget(this)),
+TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere,
+                                     const TServicii& servicii, QWidget* parinte)
+    : QDialog(parinte), Fisiere(fisiere), Servicii(servicii), FRezumat(new QLabel(this)),
+      FLista(new QListWidget(this)),
       FDischeta(new QPushButton(QString::fromUtf8("Copiază pe dischetă"), this)),
       FStick(new QPushButton(QString::fromUtf8("Copiază pe stick USB"), this)),
       FCD(new QPushButton(QString::fromUtf8("Copiază pe CD"), this)),
@@ -39,8 +40,8 @@ TCopiazaFisierePe::TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, Q
             p, QString::fromUtf8("Alegeţi directorul în care voi salva"), QString(),
             QFileDialog::ShowDirsOnly);
     };
-    AlegeStick = [](QWidget* p) {
-        return dds::AlegeStick(p);
+    AlegeStick = [&servicii](QWidget* p) {
+        return dds::AlegeStick(servicii.Dispozitive(), p);
     };
 
     auto* butoane = new QVBoxLayout;
@@ -98,16 +99,17 @@ void TCopiazaFisierePe::SalveazaInFolder() {
         return;
     }
     const std::filesystem::path cale(dosar.toStdU16String());
-    if (RuleazaComanda([&] { SalveazaInDosar(Fisiere, cale); })) {
-        Dialog().Arata(TextSalvareInDosar(Fisiere, cale), TTipMesaj::Informatie);
+    IDialog& dialog = Servicii.Dialog();
+    if (RuleazaComanda(dialog, [&] { SalveazaInDosar(Fisiere, cale, &Servicii); })) {
+        dialog.Arata(TextSalvareInDosar(Fisiere, cale), TTipMesaj::Informatie);
         accept();
     }
 }
 
 void TCopiazaFisierePe::CopiazaPeDischeta() {
     bool copiat = false;
-    RuleazaComanda([&] {
-        const std::filesystem::path radacina = Dispozitive().RadacinaFloppy();
+    RuleazaComanda(Servicii.Dialog(), [&] {
+        const std::filesystem::path radacina = Servicii.Dispozitive().RadacinaFloppy();
         const auto perechi = Fisiere.PrepBulkPair(true);
         std::vector<std::string> surse;
         std::vector<std::string> destinatii;
@@ -117,7 +119,7 @@ void TCopiazaFisierePe::CopiazaPeDischeta() {
                 (radacina / InlocuiesteTot((*perechi)[i].NumeFisierDestinatie, "\\", "/"))
                     .string());
         }
-        copiat = CopiePeDischeta(surse, destinatii);
+        copiat = CopiePeDischeta(Servicii, surse, destinatii);
     });
     if (copiat) {
         accept();
@@ -129,21 +131,24 @@ void TCopiazaFisierePe::CopiazaPeStick() {
     if (stick.empty()) {
         return;
     }
-    if (RuleazaComanda([&] { SalveazaInDosar(Fisiere, std::filesystem::path(stick)); })) {
-        Dialog().Arata(MesajCopiereStick(stick), TTipMesaj::Informatie);
+    IDialog& dialog = Servicii.Dialog();
+    if (RuleazaComanda(
+            dialog, [&] { SalveazaInDosar(Fisiere, std::filesystem::path(stick), &Servicii); })) {
+        dialog.Arata(MesajCopiereStick(stick), TTipMesaj::Informatie);
         accept();
     }
 }
 
 void TCopiazaFisierePe::CopiazaPeCD() {
-    TCopiazaFisierePe_CD cd(Fisiere, this);
+    TCopiazaFisierePe_CD cd(Fisiere, Servicii, this);
     if (cd.exec() == QDialog::Accepted) {
         accept();
     }
 }
 
-void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner, const QString& rezumat) {
-    TCopiazaFisierePe fereastra(fisiere, owner);
+void StartExport(const TListaFisiereDeTransferat& fisiere, const TServicii& servicii,
+                 QWidget* owner, const QString& rezumat) {
+    TCopiazaFisierePe fereastra(fisiere, servicii, owner);
     fereastra.SetRezumat(rezumat);
     fereastra.exec();
 }

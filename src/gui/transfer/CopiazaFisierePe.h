@@ -16,13 +16,15 @@ class QPushButton;
 namespace dds {
 
 class TListaFisiereDeTransferat;
+class TServicii;
 
 class TCopiazaFisierePe : public QDialog {
     Q_OBJECT
 public:
-    // The list stays the caller's and must outlive the window.
-    explicit TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere,
-                               QWidget* parinte = nullptr);
+    // The list and the services (the dialog, the drives, the disc recorders) stay the caller's
+    // and must outlive the window.
+    TCopiazaFisierePe(const TListaFisiereDeTransferat& fisiere, const TServicii& servicii,
+                      QWidget* parinte = nullptr);
 
     // Asks the user for the folder to save into; an empty text means Cancel. By default the
     // system's folder chooser, in which folders can be created and deleted.
@@ -31,6 +33,7 @@ public:
     std::function<std::string(QWidget* parinte)> AlegeStick;
 
     const TListaFisiereDeTransferat& Fisiere;
+    const TServicii& Servicii;
 
     // A line above the list that says what made the files (the export's outcome); none when
     // empty.
@@ -78,7 +81,7 @@ private:
 
 // Shows the transfer window modally for the list and returns when it closes; the list stays the
 // caller's. `rezumat`, when given, is shown above the list.
-void StartExport(const TListaFisiereDeTransferat& fisiere, QWidget* owner,
-                 const QString& rezumat = {});
+void StartExport(const TListaFisiereDeTransferat& fisiere, const TServicii& servicii,
+                 QWidget* owner, const QString& rezumat = {});
 
 } // namespace dds

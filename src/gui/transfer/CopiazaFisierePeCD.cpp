@@ -1,7 +1,7 @@
 #include "gui/transfer/CopiazaFisierePeCD.h"
 
 #include "gui/transfer/Pozitionare.h"
-#include "platform/Dialog.h"
+#include "platform/Servicii.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,7 +34,7 @@ TBackgroundWriterThread::TBackgroundWriterThread(TCopiazaFisierePe_CD* cd, std::
 void TBackgroundWriterThread::run() {
     TCopiazaFisierePe_CD* cd = CD;
     try {
-        const auto master = CreeazaMasterDisc();
+        const auto master = cd->Servicii.CreeazaMasterDisc();
         ScrieDisc(*master, DeviceID, cd->Fisiere, [cd](const std::string& mesaj) {
             const QString linie = QString::fromStdString(LinieJurnal(mesaj));
             QMetaObject::invokeMethod(
@@ -54,8 +54,8 @@ void TBackgroundWriterThread::run() {
 // ---- TCopiazaFisierePe_CD ----
 
 TCopiazaFisierePe_CD::TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisiere,
-                                           QWidget* parinte)
-    : QDialog(parinte), Fisiere(fisiere), FInregistratoare(new QComboBox(this)),
+                                           const TServicii& servicii, QWidget* parinte)
+    : QDialog(parinte), Fisiere(fisiere), Servicii(servicii), FInregistratoare(new QComboBox(this)),
       FScrie(new QPushButton(QStringLiteral("Scrie datele pe disc"), this)),
       FPagini(new QStackedWidget(this)), FNumeMedia(new QLabel(this)), FStare(new QLabel(this)),
       FJurnal(new QPlainTextEdit(this)), FCronometru(new QTimer(this)) {
@@ -95,7 +95,7 @@ TCopiazaFisierePe_CD::TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisi
     FPagini->addWidget(FJurnal);
 
     // The recorder list.
-    FMaster = CreeazaMasterDisc();
+    FMaster = Servicii.CreeazaMasterDisc();
     const std::vector<TLinieInregistrator> linii = ListaInregistratoare(*FMaster);
     if (linii.empty()) {
         FInregistratoare->addItem(
@@ -200,7 +200,7 @@ void TCopiazaFisierePe_CD::ScriereReusita() {
 }
 
 void TCopiazaFisierePe_CD::ScriereEsuata(const QString& mesaj) {
-    Dialog().Arata(mesaj.toStdString(), TTipMesaj::Eroare);
+    Servicii.Dialog().Arata(mesaj.toStdString(), TTipMesaj::Eroare);
 }
 
 void TCopiazaFisierePe_CD::ScriereTerminata() {

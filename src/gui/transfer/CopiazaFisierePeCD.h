@@ -24,6 +24,7 @@ class QTimer;
 namespace dds {
 
 class TListaFisiereDeTransferat;
+class TServicii;
 class TCopiazaFisierePe_CD;
 
 // Burns the window's list on the recorder of DeviceID with its own disc objects.
@@ -41,12 +42,14 @@ protected:
 class TCopiazaFisierePe_CD : public QDialog {
     Q_OBJECT
 public:
-    // The list stays the caller's and must outlive the window.
-    explicit TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisiere,
-                                  QWidget* parinte = nullptr);
+    // The list and the services (the dialog and the disc recorders) stay the caller's and must
+    // outlive the window.
+    TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisiere, const TServicii& servicii,
+                         QWidget* parinte = nullptr);
     ~TCopiazaFisierePe_CD() override;
 
     const TListaFisiereDeTransferat& Fisiere;
+    const TServicii& Servicii;
     std::vector<std::string> DeviceIDS;
     TVerificareMedia Media;
     bool ScriuDateAcum = false;

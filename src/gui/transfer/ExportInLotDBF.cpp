@@ -5,6 +5,7 @@
 #include "lot/ExportLot.h"
 #include "lot/ListaTransfer.h"
 #include "lot/RezumatLot.h"
+#include "monthly/Document.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
 
@@ -33,7 +34,7 @@ TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, int lun
     setMinimumWidth(440);
 
     DeschideTransfer = [this](const TListaFisiereDeTransferat& fisiere) {
-        StartExport(fisiere, this, FRezumat);
+        StartExport(fisiere, FDocument.Servicii(), this, FRezumat);
     };
 
     auto* titlu = new QLabel(QStringLiteral("Export in fisier DBF"), this);
@@ -85,9 +86,10 @@ void TExportInLotDBF::Ok() {
     std::optional<std::string> rezumat;
     TListaFisiereDeTransferat fisiere;
     std::string lot;
-    RuleazaComanda([&] {
-        const std::optional<TCampuriExportLot> campuri = VerificaCampuriExportLot(
-            FUnitate, FLot->text().toStdString(), cod_titular->text().toStdString());
+    RuleazaComanda(FDocument.Servicii().Dialog(), [&] {
+        const std::optional<TCampuriExportLot> campuri =
+            VerificaCampuriExportLot(FDocument.Servicii().Dialog(), FUnitate,
+                                     FLot->text().toStdString(), cod_titular->text().toStdString());
         if (!campuri) {
             return;
         }

@@ -25,17 +25,14 @@ protected:
         std::filesystem::create_directories(Dosar / "stick");
         Drive->Floppy = (Dosar / "floppy").string();
         Drive->Sticks = {{(Dosar / "stick").string(), "DATE"}};
-        SetDispozitive(Drive);
-    }
-    void TearDown() override {
-        SetDispozitive(nullptr);
-        FixturaApp::TearDown();
     }
 
     // The window with one unit of that fiscal code, its March menu built, the copy commands
-    // registered as the program registers them, and the save dialog answering the archive's path.
+    // registered as the program registers them, the drives in its document's services and the
+    // save dialog answering the archive's path.
     TQuorinDDSMain& Pregateste(const std::string& codFiscal) {
         TQuorinDDSMain& f = Porneste({"--cu-fisiere"});
+        f.Document().Servicii().PuneDispozitive(Drive);
         Unitate(kUnitate).CodFiscal = codFiscal;
         Actiune({"Luna de raportare", "Martie"})->trigger();
         Proceseaza();

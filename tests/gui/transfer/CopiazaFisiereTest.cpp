@@ -7,6 +7,7 @@
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "gui/transfer/Pozitionare.h"
 #include "lot/ListaTransfer.h"
+#include "platform/Servicii.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -25,10 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CopiazaFisiere : public CuDialog {
+class CopiazaFisiere : public ::testing::Test {
 protected:
     void SetUp() override {
-        CuDialog::SetUp();
+        Servicii.PuneDialog(D);
         fs::create_directories(Sursa());
         ScrieTot(Sursa() / "LOT1234.DBF", "tabel nou");
         ScrieTot(Sursa() / "LOT1234.CDX", "index nou");
@@ -46,7 +47,7 @@ protected:
 
     // The window shown over the list, whose folder chooser answers `raspuns` and counts its calls.
     std::unique_ptr<TCopiazaFisierePe> Fereastra(const QString& raspuns) {
-        auto f = std::make_unique<TCopiazaFisierePe>(Lista);
+        auto f = std::make_unique<TCopiazaFisierePe>(Lista, Servicii);
         f->AlegeDosar = [this, raspuns](QWidget*) {
             ++Intrebari;
             return raspuns;
@@ -58,6 +59,8 @@ protected:
     DosarTemporar Dosar;
     TListaFisiereDeTransferat Lista;
     int Intrebari = 0;
+    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
+    TServicii Servicii;
 };
 
 TEST_F(CopiazaFisiere, ListsTheDestinationNamesAndDisablesTheButtonsThatDoNothing) {

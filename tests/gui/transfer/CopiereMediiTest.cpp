@@ -11,6 +11,7 @@
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "gui/transfer/CopiazaFisierePeCD.h"
 #include "lot/ListaTransfer.h"
+#include "platform/Servicii.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,10 +47,9 @@ template <class F> bool AsteaptaPana(F conditie) {
     return conditie();
 }
 
-class CopiereMedii : public CuDialog {
+class CopiereMedii : public ::testing::Test {
 protected:
     void SetUp() override {
-        CuDialog::SetUp();
         fs::create_directories(Dosar.Cale() / "sursa");
         fs::create_directories(Dosar.Cale() / "floppy");
         fs::create_directories(Dosar.Cale() / "stick");
@@ -58,23 +58,22 @@ protected:
             Lista.QA((Dosar.Cale() / "sursa" / nume).string(), nume, "", "");
         }
         Drive->Floppy = (Dosar.Cale() / "floppy").string();
-        SetDispozitive(Drive);
-        SetFabricaDisc([s = Disc] { return std::make_unique<MasterFals>(s); });
-    }
-    void TearDown() override {
-        SetFabricaDisc(nullptr);
-        SetDispozitive(nullptr);
-        CuDialog::TearDown();
+        Servicii.PuneDialog(D);
+        Servicii.PuneDispozitive(Drive);
+        Servicii.PuneFabricaDisc([s = Disc] { return std::make_unique<MasterFals>(s); });
     }
 
     DosarTemporar Dosar;
     TListaFisiereDeTransferat Lista;
     std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
     std::shared_ptr<StareDiscFals> Disc = std::make_shared<StareDiscFals>();
+    std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
+    // The windows speak, find the drives and the recorders only through these.
+    TServicii Servicii;
 };
 
 TEST_F(CopiereMedii, FloppyButtonTwice) {
-    TCopiazaFisierePe f(Lista);
+    TCopiazaFisierePe f(Lista, Servicii);
     f.show();
     // First: a disk is put in and the files are copied; the window closes with OK.
     D->Raspunsuri = {TRaspuns::Da};
@@ -96,8 +95,46 @@ TEST_F(CopiereMedii, FloppyButtonTwice) {
     EXPECT_TRUE(D->Raspunsuri.empty());
 }
 
+// Two documents open side by side: each transfer window copies to the floppy of its own services
+// and speaks through their dialog; a window over services left bare sees no recorder.
+TEST_F(CopiereMedii, EachWindowUsesTheServicesItWasGiven) {
+    fs::create_directories(Dosar.Cale() / "alt_floppy");
+    auto altDialog = std::make_shared<DialogScriptat>();
+    auto altDrive = std::make_shared<DrivesScriptate>();
+    altDrive->Floppy = (Dosar.Cale() / "alt_floppy").string();
+    TServicii alte;
+    alte.PuneDialog(altDialog);
+    alte.PuneDispozitive(altDrive);
+
+    TCopiazaFisierePe primul(Lista, Servicii);
+    TCopiazaFisierePe alDoilea(Lista, alte);
+    alDoilea.show();
+    altDialog->Raspunsuri = {TRaspuns::Da};
+    alDoilea.ButonDischeta()->click();
+    EXPECT_EQ(CitesteTot(Dosar.Cale() / "alt_floppy/LOT0001.DBF"), "continut LOT0001.DBF");
+    EXPECT_FALSE(fs::exists(Dosar.Cale() / "floppy/LOT0001.DBF"));
+    ASSERT_EQ(altDialog->Mesaje.size(), 1u);
+    EXPECT_EQ(altDialog->Mesaje[0].Text, "Copierea pe discheta s-a finalizat cu succes.");
+    EXPECT_EQ(Drive->Citiri, 0);
+    EXPECT_TRUE(D->Intrebari.empty());
+    EXPECT_TRUE(D->Mesaje.empty());
+
+    primul.show();
+    D->Raspunsuri = {TRaspuns::Da};
+    primul.ButonDischeta()->click();
+    EXPECT_EQ(CitesteTot(Dosar.Cale() / "floppy/LOT0001.DBF"), "continut LOT0001.DBF");
+    EXPECT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(altDialog->Mesaje.size(), 1u);
+
+    TCopiazaFisierePe_CD faraInregistrator(Lista, alte);
+    EXPECT_EQ(faraInregistrator.Pagini()->currentIndex(), 0);
+    EXPECT_FALSE(faraInregistrator.ButonScrie()->isEnabled());
+    TCopiazaFisierePe_CD cuInregistrator(Lista, Servicii);
+    EXPECT_EQ(cuInregistrator.Inregistratoare()->currentText(), "PRODUS rec0");
+}
+
 TEST_F(CopiereMedii, StickButtonTwice) {
-    TCopiazaFisierePe f(Lista);
+    TCopiazaFisierePe f(Lista, Servicii);
     int alegeri = 0;
     f.AlegeStick = [&](QWidget*) {
         return ++alegeri == 1 ? (Dosar.Cale() / "stick").string() : std::string();
@@ -119,7 +156,7 @@ TEST_F(CopiereMedii, StickButtonTwice) {
 
 TEST_F(CopiereMedii, StickChooserFromTheTransferWindow) {
     Drive->Sticks = {{(Dosar.Cale() / "stick").string(), "DATE"}};
-    TCopiazaFisierePe f(Lista);
+    TCopiazaFisierePe f(Lista, Servicii);
     f.show();
     for (int i = 0; i < 2; ++i) {
         PeFereastraModala<TAlegeStickUSB> ok([](TAlegeStickUSB& a) {
@@ -138,7 +175,7 @@ TEST_F(CopiereMedii, StickChooserFromTheTransferWindow) {
 
 TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
     Drive->Sticks = {{"E:\\", "DATE"}, {"F:\\", ""}};
-    TAlegeStickUSB a;
+    TAlegeStickUSB a(*Drive);
     EXPECT_EQ(a.windowTitle(),
               QString("Alege STICK-ul USB pe care se va efectua copia de siguranta"));
     a.show();
@@ -171,7 +208,7 @@ TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
 }
 
 TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
-    TCopiazaFisierePe f(Lista);
+    TCopiazaFisierePe f(Lista, Servicii);
     f.show();
     {
         PeFereastraModala<TCopiazaFisierePe_CD> cd([&](TCopiazaFisierePe_CD& w) {
@@ -224,7 +261,7 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     };
-    TCopiazaFisierePe_CD w(Lista);
+    TCopiazaFisierePe_CD w(Lista, Servicii);
     w.show();
     w.ButonScrie()->click();
     EXPECT_TRUE(w.ScriuDateAcum);
@@ -244,7 +281,7 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
 TEST_F(CopiereMedii, CdWindowPagesWithoutRecorderOrDisc) {
     Disc->Iduri.clear();
     {
-        TCopiazaFisierePe_CD w(Lista);
+        TCopiazaFisierePe_CD w(Lista, Servicii);
         EXPECT_EQ(w.Inregistratoare()->count(), 1);
         EXPECT_EQ(w.Inregistratoare()->itemText(0),
                   "Nici o unitate compatibila CD sau DVD nu este disponibila.");
@@ -254,7 +291,7 @@ TEST_F(CopiereMedii, CdWindowPagesWithoutRecorderOrDisc) {
     }
     Disc->Iduri = {"rec0"};
     Disc->MediuSuportat = false;
-    TCopiazaFisierePe_CD w(Lista);
+    TCopiazaFisierePe_CD w(Lista, Servicii);
     EXPECT_EQ(w.Pagini()->currentIndex(), 1);
     EXPECT_FALSE(w.ButonScrie()->isEnabled());
     // A disc is put in: the next tick of the timer shows it.

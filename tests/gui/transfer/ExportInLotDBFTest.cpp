@@ -52,6 +52,7 @@ class ExportFereastra : public CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
+        Doc.Servicii().PuneDialog(D);
         U = &AdaugaUnitateU1(Doc);
         for (const auto& [ref, lei] : std::vector<std::pair<std::string, Currency>>{
                  {"{100101/AN@A/02510201@U1}", 10000000},
@@ -179,7 +180,7 @@ TEST_F(ExportFereastra, MarchExportsTheBatchAndHandsBothFilesToTheTransferWindow
     Transfer = [&](const TListaFisiereDeTransferat& fisiere) {
         // The export window is still open behind the transfer window, with its summary.
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        TCopiazaFisierePe t(fisiere);
+        TCopiazaFisierePe t(fisiere, Doc.Servicii());
         t.SetRezumat(f->Rezumat());
         rezumat = t.Rezumat()->isVisibleTo(&t) ? t.Rezumat()->text() : QString();
         t.AlegeDosar = [&](QWidget*) {
@@ -288,10 +289,9 @@ TEST_F(ExportFereastra, FailuresOfTheExportAreShownAndOfferNoFiles) {
 
 // The menu command opens the window for the data bank's current unit and the reporting month.
 TEST(ComenziTransfer, ExportLotOpensTheWindowForTheCurrentUnitAndMonth) {
-    SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
-    ResetConfigGeneralitati();
-    ConfigGeneralitati().LunaCurenta = 6;
     TDocument document;
+    document.Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
+    document.ConfigGeneralitati().LunaCurenta = 6;
     TBancaDeDate& banca = document.Banca();
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "0001";
@@ -306,9 +306,6 @@ TEST(ComenziTransfer, ExportLotOpensTheWindowForTheCurrentUnitAndMonth) {
     EXPECT_EQ(f->Luna(), 6);
     EXPECT_EQ(f->parentWidget(), &parinte);
     EXPECT_TRUE(f->isModal());
-
-    ResetConfigGeneralitati();
-    SetSettingsStore(nullptr);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ namespace {
 
 using EdUnitate = CuDialog;
 
-TUnitate& Adauga(TBancaDeDate& banca, const QString& denumire) {
-    TEdUnitate fereastra(*D, banca);
+TUnitate& Adauga(IDialog& dialog, TBancaDeDate& banca, const QString& denumire) {
+    TEdUnitate fereastra(dialog, banca);
     fereastra.Denumire()->setText(denumire);
     fereastra.Ok();
     EXPECT_EQ(fereastra.result(), QDialog::Accepted);
@@ -73,13 +73,13 @@ TEST_F(EdUnitate, OkAddsTheTypedUnitWithTheFirstFreeCode) {
 
 TEST_F(EdUnitate, CodesCountUpAndTheFirstGapIsReused) {
     TBancaDeDate banca;
-    EXPECT_EQ(Adauga(banca, "A").Cod, "0000");
-    EXPECT_EQ(Adauga(banca, "B").Cod, "0001");
+    EXPECT_EQ(Adauga(*D, banca, "A").Cod, "0000");
+    EXPECT_EQ(Adauga(*D, banca, "B").Cod, "0001");
     auto straina = std::make_unique<TUnitate>(&banca);
     straina->Cod = "0003";
     banca.ListaUnitati.Add(std::move(straina));
-    EXPECT_EQ(Adauga(banca, "C").Cod, "0002");
-    EXPECT_EQ(Adauga(banca, "D").Cod, "0004");
+    EXPECT_EQ(Adauga(*D, banca, "C").Cod, "0002");
+    EXPECT_EQ(Adauga(*D, banca, "D").Cod, "0004");
     EXPECT_EQ(banca.ListaUnitati.Count(), 5u);
 }
 

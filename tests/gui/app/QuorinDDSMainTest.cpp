@@ -618,6 +618,23 @@ TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
+// The ten minutes are those of the clock of the window's document, whatever the process holds.
+TEST_F(FereastraTest, AutomaticSaveIsTimedByTheDocumentsClock) {
+    const auto propriu = std::make_shared<CeasScriptat>();
+    Doc().Servicii().PuneCeas(propriu);
+    TQuorinDDSMain& f = Porneste();
+    Unitate("U");
+    Banca().SetModificat(true);
+    for (int i = 0; i < 60; ++i) {
+        f.ActiveSave();
+    }
+    EXPECT_TRUE(Banca().Modificat());
+    propriu->Ms += 10 * 60 * 1000;
+    f.ActiveSave();
+    EXPECT_FALSE(Banca().Modificat());
+    EXPECT_TRUE(fs::exists(ArhivaImplicita()));
+}
+
 TEST_F(FereastraTest, AutomaticSaveNeedsTheDefaultArchive) {
     TParametriProgram p = AnalizeazaParametri({"fisier"});
     p.Profil.NumeFisierImplicit.clear();

@@ -1,6 +1,7 @@
 #include "gui/platform/QtSettingsStore.h"
 #include "baza/Eroare.h"
 #include "engine/Setari.h"
+#include "monthly/Document.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -116,15 +117,15 @@ TEST(QtSettingsStore, UnwritableFileIsAStoreError) {
 
 TEST(QtSettingsStore, GeneralSettingsLiveUnderTheProgramPath) {
     setenv("DDS_PROGRAM_DIR", "/opt/dds", 1);
-    SetSettingsStore(std::make_shared<QtSettingsStore>());
-    ResetConfigGeneralitati();
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
-    ConfigGeneralitati().LunaCurenta = 7;
-    ConfigGeneralitati().Save();
-    ResetConfigGeneralitati();
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 7);
-    ResetConfigGeneralitati();
-    SetSettingsStore(nullptr);
+    {
+        TDocument document;
+        document.Servicii().PuneSetari(std::make_shared<QtSettingsStore>());
+        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta, 1);
+        document.ConfigGeneralitati().LunaCurenta = 7;
+        document.ConfigGeneralitati().Save();
+        document.UitaConfigGeneralitati();
+        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta, 7);
+    }
     unsetenv("DDS_PROGRAM_DIR");
 
     QSettings ini(QString::fromStdString(

@@ -21,6 +21,7 @@
 #include "gui/transfer/ComenziTransfer.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -38,12 +39,9 @@ void InstaleazaPlatforma(TServicii& servicii) {
     InstaleazaTraducereaQt();
     const auto setari = std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator);
     const auto dialog = std::make_shared<DialogQt>();
-    SetSettingsStore(setari);
-    SetDialog(dialog);
     servicii.PuneSetari(setari);
     servicii.PuneDialog(dialog);
-    FolosesteAsteptatiPutin();
-    servicii.PuneProgres(std::shared_ptr<IProgres>(&AsteptatiPutin(), [](IProgres*) {}));
+    FolosesteAsteptatiPutin(servicii);
     InstaleazaDispozitive(servicii);
 }
 
@@ -60,20 +58,22 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
         document, &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
     InregistreazaStergerea(fereastra);
     fereastra.AdaugaUnitate = [&document](QWidget* parinte) {
-        return ArataAdaugaUnitate(document.Banca(), parinte);
+        return ArataAdaugaUnitate(document, parinte);
     };
-    fereastra.DespreProgram = ArataDespre;
+    fereastra.DespreProgram = [&document](QWidget* parinte) {
+        ArataDespre(document.Servicii().Dialog(), parinte);
+    };
     fereastra.TransmiteMesaj = ArataMesaj;
 }
 
 // The start-up step of the budget mapping: "maparebuget.txt" of the program folder is read and
 // its tags are handed to the classification library. A refused file is reported and the program
 // goes on with the library's own funding sources.
-void PornesteMaparea() {
-    RuleazaComanda([] {
+void PornesteMaparea(IDialog& dialog) {
+    RuleazaComanda(dialog, [&dialog] {
         const std::string mesaj = PornesteMapareBuget(DosarProgram(), AdaugaTagClasificatii);
         if (!mesaj.empty()) {
-            Dialog().Arata(mesaj, TTipMesaj::Avertisment);
+            dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }
     });
 }
@@ -83,10 +83,13 @@ void PornesteMaparea() {
 int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPornire& optiuni) {
     // The one document of the run, made first: its services speak for every step of the start.
     auto document = std::make_unique<TDocument>();
-    if (optiuni.InstaleazaPlatforma) {
+    if (optiuni.InstaleazaServicii) {
+        optiuni.InstaleazaServicii(document->Servicii());
+    } else {
         InstaleazaPlatforma(document->Servicii());
     }
-    PornesteMaparea();
+    IDialog& dialog = document->Servicii().Dialog();
+    PornesteMaparea(dialog);
     // The grid printer of the run: every PrintGrid reaches it until the program ends.
     TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());
     tiparire.Inregistreaza();
@@ -95,7 +98,7 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
 
     const TInstantaUnica instanta(optiuni.DosarBlocare);
     if (!instanta.Obtinuta()) {
-        Dialog().Arata(kMesajInstantaDubla, TTipMesaj::Eroare);
+        dialog.Arata(kMesajInstantaDubla, TTipMesaj::Eroare);
         return 1;
     }
 

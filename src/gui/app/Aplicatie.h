@@ -13,11 +13,12 @@ namespace dds {
 
 class ISursaImprimante;
 class TQuorinDDSMain;
+class TServicii;
 
 struct TOptiuniPornire {
-    // Installs the Qt settings store, the message boxes and the wait window as the core's
-    // platform; tests keep their own.
-    bool InstaleazaPlatforma = true;
+    // Fills the services of the program's document before anything else runs; empty: the Qt
+    // settings store, the message boxes and the wait window. Tests put in their own.
+    std::function<void(TServicii&)> InstaleazaServicii;
     // Folder of the single-instance lock; empty: the user's runtime folder.
     QString DosarBlocare;
     // The printers the print window offers; empty: the installed ones.

@@ -15,7 +15,7 @@
 #include "monthly/Import.h"
 #include "monthly/RecuperareJurnal.h"
 #include "platform/Cai.h"
-#include "platform/Dialog.h"
+#include "platform/Servicii.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -55,8 +55,8 @@ private:
     bool& FSteag;
 };
 
-void Nedisponibila() {
-    Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
+void Nedisponibila(IDialog& dialog) {
+    dialog.Arata(kComandaNedisponibila, TTipMesaj::Informatie);
 }
 
 // "description|pattern" as a Qt name filter: "description (pattern)".
@@ -126,18 +126,18 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     connect(FListaUnitati, &QListWidget::currentRowChanged, this,
             [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
 
-    AdaugaUnitate = [](QWidget*) {
-        Nedisponibila();
+    AdaugaUnitate = [this](QWidget*) {
+        Nedisponibila(FDocument->Servicii().Dialog());
         return false;
     };
-    DespreProgram = [](QWidget*) {
-        Nedisponibila();
+    DespreProgram = [this](QWidget*) {
+        Nedisponibila(FDocument->Servicii().Dialog());
     };
-    TransmiteMesaj = [](QWidget*) {
-        Nedisponibila();
+    TransmiteMesaj = [this](QWidget*) {
+        Nedisponibila(FDocument->Servicii().Dialog());
     };
-    CopiazaPeDischeta = [](QWidget*) {
-        Nedisponibila();
+    CopiazaPeDischeta = [this](QWidget*) {
+        Nedisponibila(FDocument->Servicii().Dialog());
     };
     AlegeFisierDeschis = [](QWidget* p) {
         return AlegeArhiva(p, QFileDialog::AcceptOpen);
@@ -157,7 +157,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     Executa([this] { InitGUI(false); });
     FDocument->Banca().SetModificat(false);
     setWindowTitle(QString::fromLatin1(kTitluProgram));
-    FSalvareAutomata.Porneste();
+    FSalvareAutomata.Porneste(FDocument->Servicii().Ceas());
     DeschideLaPornire(parametri);
     ActualizeazaMeniu();
 }
@@ -258,14 +258,14 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
 }
 
 bool TQuorinDDSMain::Executa(const std::function<void()>& comanda) {
-    return RuleazaComanda(comanda);
+    return RuleazaComanda(FDocument->Servicii().Dialog(), comanda);
 }
 
 // ---- rebuilding ----
 
 void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     const Steag construiesc(FBuildingGUI);
-    const int lunaCurenta = ConfigGeneralitati().LunaCurenta;
+    const int lunaCurenta = FDocument->ConfigGeneralitati().LunaCurenta;
     for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
         luna->Checked = luna->Tag == lunaCurenta;
         luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
@@ -520,7 +520,7 @@ void TQuorinDDSMain::Afiseaza(TEcranDDS* ecran) {
 
 void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
                               std::unique_ptr<TDXBLink> link) {
-    auto ecran = std::make_unique<TEcranDDSDoc>(FZonaEcrane);
+    auto ecran = std::make_unique<TEcranDDSDoc>(FDocument->Servicii().Dialog(), FZonaEcrane);
     ecran->hide();
     ecran->OnActiveSave = [this] {
         ActiveSave();
@@ -630,7 +630,7 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
     if (TJurnal* jurnal = banca.Jurnal.get()) {
         jurnal->Muta(*cale);
     } else {
-        banca.Jurnal = std::make_unique<TJurnal>(*cale, IdentitateArhiva(*cale));
+        banca.Jurnal = std::make_unique<TJurnal>(banca.Servicii, *cale, IdentitateArhiva(*cale));
     }
     setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     return true;
@@ -646,7 +646,8 @@ bool TQuorinDDSMain::OkSaInchid() {
     if (!banca.Modificat()) {
         return true;
     }
-    switch (Dialog().Intreaba(kIntrebareInchidere, TButoane::DaNuRenunt, TTipMesaj::Avertisment)) {
+    switch (FDocument->Servicii().Dialog().Intreaba(kIntrebareInchidere, TButoane::DaNuRenunt,
+                                                    TTipMesaj::Avertisment)) {
     case TRaspuns::Da:
         // A cancelled save dialog keeps the document open: closing would lose the changes.
         return Salveaza();
@@ -685,10 +686,11 @@ void TQuorinDDSMain::DupaAnulare(bool aplicat, const char* mesajGol) {
 }
 
 void TQuorinDDSMain::ActiveSave() {
-    if (!FSalvareAutomata.Editare()) {
+    ICeas& ceas = FDocument->Servicii().Ceas();
+    if (!FSalvareAutomata.Editare(ceas)) {
         return;
     }
-    FSalvareAutomata.Porneste();
+    FSalvareAutomata.Porneste(ceas);
     TBancaDeDate& banca = FDocument->Banca();
     if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
         return;
@@ -704,7 +706,7 @@ void TQuorinDDSMain::SelecteazaLuna(int luna) {
         throw Eroare(kLunaZero);
     }
     NumeLuna(luna); // refuses a month outside 1 to 12 before anything changes
-    TConfigGeneralitati& config = ConfigGeneralitati();
+    TConfigGeneralitati& config = FDocument->ConfigGeneralitati();
     const int anterioara = config.LunaCurenta;
     config.LunaCurenta = luna;
     try {

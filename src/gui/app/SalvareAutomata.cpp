@@ -4,14 +4,14 @@
 
 namespace dds {
 
-void TSalvareAutomata::Porneste() {
+void TSalvareAutomata::Porneste(ICeas& ceas) {
     ActiveCount = 0;
-    LastSave = Ceas().Milisecunde();
+    LastSave = ceas.Milisecunde();
 }
 
-bool TSalvareAutomata::Editare() {
+bool TSalvareAutomata::Editare(ICeas& ceas) {
     ++ActiveCount;
-    return ActiveCount > kEditari && Ceas().Milisecunde() - LastSave >= kIntervalMs;
+    return ActiveCount > kEditari && ceas.Milisecunde() - LastSave >= kIntervalMs;
 }
 
 } // namespace dds

@@ -2,11 +2,13 @@
 // When the main window saves the archive by itself: after more than 50 stored-value edits, once at
 // least ten minutes have passed since the last automatic save (or since start-up). A steady typist
 // thus loses at most about ten minutes of work; a few edits now and then never cause a save.
-// Time is read from the core's clock (Ceas().Milisecunde()), so tests set it.
+// Time is read from the clock of the window's document, so tests set it.
 
 #include <cstdint>
 
 namespace dds {
+
+class ICeas;
 
 class TSalvareAutomata {
 public:
@@ -15,12 +17,12 @@ public:
 
     // Starts a new interval now: at start-up and after an automatic save was made or attempted
     // (so a failing disk is reported once per interval rather than at every edit).
-    void Porneste();
+    void Porneste(ICeas& ceas);
     // Counts one edit; true when a save is due.
-    bool Editare();
+    bool Editare(ICeas& ceas);
 
     int ActiveCount = 0;
-    std::int64_t LastSave = 0; // Ceas().Milisecunde() of the last automatic save
+    std::int64_t LastSave = 0; // the clock's Milisecunde() at the last automatic save
 };
 
 } // namespace dds

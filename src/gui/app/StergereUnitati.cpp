@@ -5,7 +5,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/Stergere.h"
-#include "platform/Dialog.h"
+#include "platform/Servicii.h"
 
 #include <QInputDialog>
 #include <QPointer>
@@ -44,8 +44,9 @@ void Reconstruieste(TQuorinDDSMain& fereastra,
 void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std::string& item) {
     TDocument& document = fereastra.Document();
     TBancaDeDate& banca = document.Banca();
+    IDialog& dialog = document.Servicii().Dialog();
     TStergere stergere = PregatesteStergerea(banca, codUnitate, item);
-    if (Dialog().Intreaba(stergere.Intrebare(), TButoane::DaNu, TTipMesaj::Intrebare) !=
+    if (dialog.Intreaba(stergere.Intrebare(), TButoane::DaNu, TTipMesaj::Intrebare) !=
         TRaspuns::Da) {
         return;
     }
@@ -60,13 +61,14 @@ void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std:
                               "Configurare, \"" +
                               kAnuleazaStergerea + "\".";
     document.Stergeri.push_back(std::move(stergere));
-    Dialog().Arata(mesaj, TTipMesaj::Informatie);
+    dialog.Arata(mesaj, TTipMesaj::Informatie);
 }
 
 void Anuleaza(TQuorinDDSMain& fereastra) {
     TDocument& document = fereastra.Document();
+    IDialog& dialog = document.Servicii().Dialog();
     if (document.Stergeri.empty()) {
-        Dialog().Arata("Nu exista nicio stergere de anulat", TTipMesaj::Informatie);
+        dialog.Arata("Nu exista nicio stergere de anulat", TTipMesaj::Informatie);
         return;
     }
     const TStergere ultima = document.Stergeri.back();
@@ -75,7 +77,7 @@ void Anuleaza(TQuorinDDSMain& fereastra) {
     });
     const std::string mesaj = ultima.MesajRestaurare();
     document.Stergeri.pop_back();
-    Dialog().Arata(mesaj, TTipMesaj::Informatie);
+    dialog.Arata(mesaj, TTipMesaj::Informatie);
 }
 
 } // namespace
@@ -98,8 +100,8 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
         }
         const std::vector<std::string> iteme = unitate->ListaConfig.ByGUID(kConfigCF).Config;
         if (iteme.empty()) {
-            Dialog().Arata("Unitatea " + unitate->Denumire + " nu are niciun paragraf",
-                           TTipMesaj::Informatie);
+            f->Document().Servicii().Dialog().Arata(
+                "Unitatea " + unitate->Denumire + " nu are niciun paragraf", TTipMesaj::Informatie);
             return;
         }
         if (const auto item = AlegeItemDeSters()(f.data(), iteme)) {
@@ -114,8 +116,8 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
         }
         const TUnitate* unitate = f->Document().Banca().UnitateImplicita;
         if (unitate == nullptr) {
-            Dialog().Arata("Alegeti din lista unitatea pe care doriti sa o stergeti",
-                           TTipMesaj::Informatie);
+            f->Document().Servicii().Dialog().Arata(
+                "Alegeti din lista unitatea pe care doriti sa o stergeti", TTipMesaj::Informatie);
             return;
         }
         Sterge(*f, unitate->Cod, {});

@@ -30,8 +30,8 @@ template <class C> auto Campuri(const TCfgUnitate& fereastra, C& config) {
 
 } // namespace
 
-TCfgUnitate::TCfgUnitate(TUnitate& unitate, QWidget* parinte)
-    : QDialog(parinte), FUnitate(unitate), FCodFiscal(new QLineEdit(this)),
+TCfgUnitate::TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog), FUnitate(unitate), FCodFiscal(new QLineEdit(this)),
       FAntet1(new QLineEdit(this)), FAntet2(new QLineEdit(this)),
       FNumeIntocmit(new QLineEdit(this)), FTelefon(new QLineEdit(this)),
       FOrdonator1(new QLineEdit(this)), FOrdonator2(new QLineEdit(this)) {
@@ -59,7 +59,7 @@ TCfgUnitate::TCfgUnitate(TUnitate& unitate, QWidget* parinte)
 }
 
 void TCfgUnitate::Ok() {
-    RuleazaComanda([this] {
+    RuleazaComanda(FDialog, [this] {
         TConfigurareUnitate config;
         for (const auto& [camp, valoare] : Campuri(*this, config)) {
             *valoare = S(camp->text());

@@ -8,13 +8,15 @@ class QLineEdit;
 
 namespace dds {
 
+class IDialog;
 class TUnitate;
 
 class TCfgUnitate : public QDialog {
     Q_OBJECT
 public:
-    // Shows the unit's values; the unit must outlive the window.
-    explicit TCfgUnitate(TUnitate& unitate, QWidget* parinte = nullptr);
+    // Shows the unit's values; the unit and the dialog that reports errors must outlive the
+    // window.
+    TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte = nullptr);
 
     QLineEdit* CodFiscal() const { return FCodFiscal; }
     QLineEdit* Antet1() const { return FAntet1; }
@@ -30,6 +32,7 @@ public slots:
     void Ok();
 
 private:
+    IDialog& FDialog;
     TUnitate& FUnitate;
     QLineEdit* FCodFiscal;
     QLineEdit* FAntet1;

@@ -8,6 +8,7 @@
 #include "gui/dialoguri/EdUnitate.h"
 #include "gui/dialoguri/TransmiteMesaj.h"
 #include "monthly/Document.h"
+#include "platform/Servicii.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,26 +21,27 @@ void InregistreazaComenziDialoguri(TDocument& document, QWidget* parinte) {
     TComenziLunare& comenzi = document.Lunar().Comenzi;
     comenzi.InformatiiUnitate = [&document, fereastra](TConfiguratorLunar&) {
         if (TUnitate* unitate = document.Banca().UnitateImplicita) {
-            TCfgUnitate dialog(*unitate, fereastra.data());
+            TCfgUnitate dialog(document.Servicii().Dialog(), *unitate, fereastra.data());
             dialog.exec();
         }
     };
     comenzi.ModCalculTrimestru = [&document, fereastra](TConfiguratorLunar&) {
         if (TUnitate* unitate = document.Banca().UnitateImplicita) {
-            TEdReguliTrimDlg dialog(*unitate, ConfigGeneralitati().LunaCurenta, fereastra.data());
+            TEdReguliTrimDlg dialog(document.Servicii().Dialog(), *unitate,
+                                    document.ConfigGeneralitati().LunaCurenta, fereastra.data());
             dialog.exec();
         }
     };
 }
 
-bool ArataAdaugaUnitate(TBancaDeDate& banca, QWidget* parinte) {
-    TEdUnitate dialog(banca, parinte);
+bool ArataAdaugaUnitate(TDocument& document, QWidget* parinte) {
+    TEdUnitate dialog(document.Servicii().Dialog(), document.Banca(), parinte);
     return dialog.exec() == QDialog::Accepted && dialog.UnitateAdaugata() != nullptr;
 }
 
-void ArataDespre(QWidget* parinte) {
-    TDespre dialog(parinte);
-    dialog.exec();
+void ArataDespre(IDialog& dialog, QWidget* parinte) {
+    TDespre fereastra(dialog, parinte);
+    fereastra.exec();
 }
 
 void ArataMesaj(QWidget* parinte) {

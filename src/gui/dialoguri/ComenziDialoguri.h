@@ -7,7 +7,7 @@ class QWidget;
 
 namespace dds {
 
-class TBancaDeDate;
+class IDialog;
 class TDocument;
 
 // Sets the monthly configurator's commands InformatiiUnitate and ModCalculTrimestru to open
@@ -15,11 +15,11 @@ class TDocument;
 // data bank's current unit, parented to `parinte`. Without a current unit they do nothing.
 void InregistreazaComenziDialoguri(TDocument& document, QWidget* parinte);
 
-// "Adauga unitate" on the data bank; true when a unit was added (the caller then
+// "Adauga unitate" on the document's data bank; true when a unit was added (the caller then
 // rebuilds its menus).
-bool ArataAdaugaUnitate(TBancaDeDate& banca, QWidget* parinte);
+bool ArataAdaugaUnitate(TDocument& document, QWidget* parinte);
 // "Despre acest program".
-void ArataDespre(QWidget* parinte);
+void ArataDespre(IDialog& dialog, QWidget* parinte);
 // "Transmite un mesaj catre Kelvora SOFT".
 void ArataMesaj(QWidget* parinte);
 

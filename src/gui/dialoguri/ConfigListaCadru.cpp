@@ -17,10 +17,10 @@
 
 namespace dds {
 
-TConfigListaCadru::TConfigListaCadru(TConfigLista& model, QWidget* parinte)
+TConfigListaCadru::TConfigListaCadru(IDialog& dialog, TConfigLista& model, QWidget* parinte)
     : QWidget(parinte),
       DeschideEditor([](TEditORegulaDlg& editor) { return editor.exec() == QDialog::Accepted; }),
-      FModel(model), FImplicit(new QGroupBox(Q(TexteReguli::TitluImplicit), this)),
+      FDialog(dialog), FModel(model), FImplicit(new QGroupBox(Q(TexteReguli::TitluImplicit), this)),
       FPerCapitol(new QGroupBox(Q(TexteReguli::TitluPerCapitol), this)),
       FExplicit(new QRadioButton(Q(TexteReguli::ModExplicit), FImplicit)),
       FUrmeaza(new QRadioButton(Q(model.TextUrmeaza), FImplicit)),
@@ -127,11 +127,11 @@ void TConfigListaCadru::Adauga() {
     if (!FModel.Activ) {
         return;
     }
-    TEditORegulaDlg editor(FModel.EditorNou(), this);
+    TEditORegulaDlg editor(FDialog, FModel.EditorNou(), this);
     if (!DeschideEditor(editor)) {
         return;
     }
-    RuleazaComanda([&] { FModel.Adauga(editor.Editor()); });
+    RuleazaComanda(FDialog, [&] { FModel.Adauga(editor.Editor()); });
     Reumple(DoarLitereSiCifre(editor.Editor().Capitol));
 }
 
@@ -140,8 +140,8 @@ void TConfigListaCadru::Sterge() {
     if (!FModel.Activ || rand < 0) {
         return;
     }
-    RuleazaComanda([&] {
-        if (FModel.Sterge(static_cast<std::size_t>(rand))) {
+    RuleazaComanda(FDialog, [&] {
+        if (FModel.Sterge(static_cast<std::size_t>(rand), FDialog)) {
             Reumple();
         }
     });
@@ -156,12 +156,12 @@ void TConfigListaCadru::Modifica() {
     if (!model) {
         return;
     }
-    TEditORegulaDlg editor(*model, this);
+    TEditORegulaDlg editor(FDialog, *model, this);
     if (!DeschideEditor(editor)) {
         return;
     }
     std::string capitol = S(FLista->topLevelItem(rand)->text(0));
-    RuleazaComanda([&] {
+    RuleazaComanda(FDialog, [&] {
         FModel.Modifica(static_cast<std::size_t>(rand), editor.Editor());
         capitol = DoarLitereSiCifre(editor.Editor().Capitol);
     });

@@ -15,6 +15,7 @@ class QTreeWidget;
 
 namespace dds {
 
+class IDialog;
 class TConfigLista;
 class TEditORegulaDlg;
 class TPanouProcente;
@@ -22,8 +23,9 @@ class TPanouProcente;
 class TConfigListaCadru : public QWidget {
     Q_OBJECT
 public:
-    // Shows the model as it is; the model must outlive the frame.
-    explicit TConfigListaCadru(TConfigLista& model, QWidget* parinte = nullptr);
+    // Shows the model as it is; the model and the dialog that speaks to the user must outlive
+    // the frame.
+    TConfigListaCadru(IDialog& dialog, TConfigLista& model, QWidget* parinte = nullptr);
 
     // Runs the rule editor and tells whether it closed with "Ok"; a modal exec() unless replaced
     // (tests drive the editor themselves).
@@ -57,6 +59,7 @@ private:
     void ActualizeazaButoane();
     int RandSelectat() const;
 
+    IDialog& FDialog;
     TConfigLista& FModel;
     QGroupBox* FImplicit;
     QGroupBox* FPerCapitol;

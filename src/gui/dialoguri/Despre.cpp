@@ -27,8 +27,8 @@ QLabel* Legatura(const QString& adresa, const QString& text, QWidget* parinte) {
 
 } // namespace
 
-TDespre::TDespre(QWidget* parinte)
-    : QDialog(parinte), DeschideAdresa(&QDesktopServices::openUrl),
+TDespre::TDespre(IDialog& dialog, QWidget* parinte)
+    : QDialog(parinte), DeschideAdresa(&QDesktopServices::openUrl), FDialog(dialog),
       FTitlu(new QLabel(QStringLiteral("Redezuveri du vizuzude - 2017"), this)),
       FVersiune(new QLabel(QStringLiteral("Ver: ") + Q(VersiuneProgram()), this)),
       FWeb(Legatura(Q(ContactProducator::Web), Q(ContactProducator::Web).section('/', -1), this)),
@@ -69,7 +69,7 @@ TDespre::TDespre(QWidget* parinte)
 
 void TDespre::Deschide(const QString& adresa) {
     if (!DeschideAdresa(QUrl(adresa))) {
-        Dialog().Arata("Adresa " + S(adresa) + " nu poate fi deschisa", TTipMesaj::Avertisment);
+        FDialog.Arata("Adresa " + S(adresa) + " nu poate fi deschisa", TTipMesaj::Avertisment);
     }
 }
 

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace dds {
 
+class IDialog;
+
 // The maker's contact details.
 namespace ContactProducator {
 inline constexpr const char* Web = "http://www.kelvora.ro";
@@ -23,7 +25,8 @@ inline constexpr const char* Fax = "0200 000 001";
 class TDespre : public QDialog {
     Q_OBJECT
 public:
-    explicit TDespre(QWidget* parinte = nullptr);
+    // An address that cannot be opened is reported through `dialog`, which outlives the window.
+    explicit TDespre(IDialog& dialog, QWidget* parinte = nullptr);
 
     // Opens an address; QDesktopServices::openUrl unless replaced (tests).
     std::function<bool(const QUrl&)> DeschideAdresa;
@@ -39,6 +42,7 @@ public slots:
     void Deschide(const QString& adresa);
 
 private:
+    IDialog& FDialog;
     QLabel* FTitlu;
     QLabel* FVersiune;
     QLabel* FWeb;

@@ -13,8 +13,8 @@
 
 namespace dds {
 
-TEdReguliTrimDlg::TEdReguliTrimDlg(TUnitate& unitate, int luna, QWidget* parinte)
-    : QDialog(parinte), FModel(unitate, luna), FPagini(new QTabWidget(this)),
+TEdReguliTrimDlg::TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna, QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog), FModel(unitate, luna), FPagini(new QTabWidget(this)),
       FFaraLunileAnterioare(new QCheckBox(Q(TEdReguliTrim::TextFaraLunileAnterioare), this)) {
     setWindowTitle(Q(TexteReguli::TitluFereastra));
     AdaugaPagina(FModel.PaginaProgram, FCadruProgram);
@@ -40,7 +40,7 @@ void TEdReguliTrimDlg::AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& c
         layout->addWidget(extra);
     }
     // The frame edits the page's own model, which the window's Ok writes back.
-    cadru = new TConfigListaCadru(pagina.Cadru, widget);
+    cadru = new TConfigListaCadru(FDialog, pagina.Cadru, widget);
     layout->addWidget(cadru, 1);
     // A title's line break shows as a second line of the tab.
     FPagini->addTab(widget, Q(pagina.Titlu).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -52,7 +52,7 @@ void TEdReguliTrimDlg::Ok() {
             cadru->PreiaProcente();
         } catch (const Eroare& e) {
             FPagini->setCurrentWidget(cadru->parentWidget());
-            Dialog().Arata(e.what(), TTipMesaj::Eroare);
+            FDialog.Arata(e.what(), TTipMesaj::Eroare);
             return;
         }
         if (cadru->Model().Verifica()) {
@@ -63,7 +63,7 @@ void TEdReguliTrimDlg::Ok() {
     }
     FModel.FaraLunileAnterioare = FFaraLunileAnterioare->isChecked();
     bool scris = false;
-    RuleazaComanda([&] { scris = FModel.Ok(); });
+    RuleazaComanda(FDialog, [&] { scris = FModel.Ok(FDialog); });
     if (scris) {
         accept();
     }

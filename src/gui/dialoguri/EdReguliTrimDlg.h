@@ -14,15 +14,16 @@ class QTabWidget;
 
 namespace dds {
 
+class IDialog;
 class TConfigListaCadru;
 class TUnitate;
 
 class TEdReguliTrimDlg : public QDialog {
     Q_OBJECT
 public:
-    // For the unit and the month (1 to 12); a month out of range fails. The unit must outlive
-    // the window.
-    TEdReguliTrimDlg(TUnitate& unitate, int luna, QWidget* parinte = nullptr);
+    // For the unit and the month (1 to 12); a month out of range fails. The unit and the dialog
+    // that speaks to the user must outlive the window.
+    TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna, QWidget* parinte = nullptr);
 
     TEdReguliTrim& Model() { return FModel; }
     QTabWidget* Pagini() const { return FPagini; }
@@ -40,6 +41,7 @@ private:
     // A tab with the page's note, the extra control if any, and the frame of the page's model.
     void AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& cadru, QWidget* extra = nullptr);
 
+    IDialog& FDialog;
     TEdReguliTrim FModel;
     QTabWidget* FPagini;
     QCheckBox* FFaraLunileAnterioare;

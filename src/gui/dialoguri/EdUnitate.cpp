@@ -14,8 +14,8 @@
 
 namespace dds {
 
-TEdUnitate::TEdUnitate(TBancaDeDate& banca, QWidget* parinte)
-    : QDialog(parinte), FBanca(banca), FDenumire(new QLineEdit(this)),
+TEdUnitate::TEdUnitate(IDialog& dialog, TBancaDeDate& banca, QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog), FBanca(banca), FDenumire(new QLineEdit(this)),
       FCodFiscal(new QLineEdit(this)),
       FCodCaen(new QLineEdit(this)), FAntet{new QLineEdit(this), new QLineEdit(this),
                                             new QLineEdit(this)},
@@ -46,7 +46,7 @@ QLineEdit* TEdUnitate::Antet(int linie) const {
 }
 
 void TEdUnitate::Ok() {
-    RuleazaComanda([this] {
+    RuleazaComanda(FDialog, [this] {
         TDateUnitateNoua date;
         date.Denumire = S(FDenumire->text());
         date.CodFiscal = S(FCodFiscal->text());

@@ -8,14 +8,15 @@ class QLineEdit;
 
 namespace dds {
 
+class IDialog;
 class TBancaDeDate;
 class TUnitate;
 
 class TEdUnitate : public QDialog {
     Q_OBJECT
 public:
-    // The data bank must outlive the window.
-    explicit TEdUnitate(TBancaDeDate& banca, QWidget* parinte = nullptr);
+    // The data bank and the dialog that reports errors must outlive the window.
+    TEdUnitate(IDialog& dialog, TBancaDeDate& banca, QWidget* parinte = nullptr);
 
     // The unit "Ok" added, or nullptr.
     TUnitate* UnitateAdaugata() const { return FAdaugata; }
@@ -32,6 +33,7 @@ public slots:
     void Ok();
 
 private:
+    IDialog& FDialog;
     TBancaDeDate& FBanca;
     TUnitate* FAdaugata = nullptr;
     QLineEdit* FDenumire;

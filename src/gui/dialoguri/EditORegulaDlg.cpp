@@ -17,8 +17,8 @@
 
 namespace dds {
 
-TEditORegulaDlg::TEditORegulaDlg(const TEditORegula& editor, QWidget* parinte)
-    : QDialog(parinte), FEditor(editor), FCapitol(new QLineEdit(this)),
+TEditORegulaDlg::TEditORegulaDlg(IDialog& dialog, const TEditORegula& editor, QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog), FEditor(editor), FCapitol(new QLineEdit(this)),
       FExplicit(new QRadioButton(Q(TexteReguli::ModExplicit), this)),
       FProcentual(new QRadioButton(Q(TexteReguli::ModProcentual), this)),
       FProcente(new TPanouProcente(this)) {
@@ -80,10 +80,10 @@ void TEditORegulaDlg::Ok() {
     }
     if (procentGresit) {
         // The chapter and the mode are refused before anything about the percentages.
-        Dialog().Arata(FEditor.Verifica().value_or(*procentGresit), TTipMesaj::Eroare);
+        FDialog.Arata(FEditor.Verifica().value_or(*procentGresit), TTipMesaj::Eroare);
         return;
     }
-    if (FEditor.Ok()) {
+    if (FEditor.Ok(FDialog)) {
         accept();
     }
 }

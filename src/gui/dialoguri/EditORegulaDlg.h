@@ -12,12 +12,14 @@ class QRadioButton;
 
 namespace dds {
 
+class IDialog;
 class TPanouProcente;
 
 class TEditORegulaDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TEditORegulaDlg(const TEditORegula& editor, QWidget* parinte = nullptr);
+    // A refused rule is reported through `dialog`, which outlives the window.
+    TEditORegulaDlg(IDialog& dialog, const TEditORegula& editor, QWidget* parinte = nullptr);
 
     // The editor with the fields as "Ok" read them.
     const TEditORegula& Editor() const { return FEditor; }
@@ -35,6 +37,7 @@ public slots:
 private:
     void SchimbaMod();
 
+    IDialog& FDialog;
     TEditORegula FEditor;
     QLineEdit* FCapitol;
     QRadioButton* FExplicit;

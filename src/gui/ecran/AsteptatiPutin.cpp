@@ -1,6 +1,7 @@
 #include "gui/ecran/AsteptatiPutin.h"
 
 #include "gui/platform/TextQt.h"
+#include "platform/Servicii.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,14 +104,10 @@ bool TAsteptatiPutin::AmRenuntat() const {
     return !FRenunt->isHidden() && !FRenunt->isEnabled();
 }
 
-TAsteptatiPutin& AsteptatiPutin() {
-    // Never destroyed: it may be asked for until the very end of the process.
-    static TAsteptatiPutin* fereastra = new TAsteptatiPutin();
+TAsteptatiPutin& FolosesteAsteptatiPutin(TServicii& servicii) {
+    auto fereastra = std::make_shared<TAsteptatiPutin>();
+    servicii.PuneProgres(fereastra);
     return *fereastra;
-}
-
-void FolosesteAsteptatiPutin() {
-    SetProgres(std::shared_ptr<IProgres>(&AsteptatiPutin(), [](IProgres*) {}));
 }
 
 } // namespace dds

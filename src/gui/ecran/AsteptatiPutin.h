@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace dds {
 
+class TServicii;
+
 class TAsteptatiPutin : public QDialog, public IProgres {
     Q_OBJECT
 public:
@@ -56,10 +58,8 @@ private:
     bool FCursorSchimbat = false;
 };
 
-// The window of the process, made on first use (a QApplication must exist) and kept until the
-// process ends.
-TAsteptatiPutin& AsteptatiPutin();
-// Makes the window of the process the core's progress display.
-void FolosesteAsteptatiPutin();
+// Makes a new wait window the progress display of the services; it lives as long as they hold it
+// (a QApplication must exist until then).
+TAsteptatiPutin& FolosesteAsteptatiPutin(TServicii& servicii);
 
 } // namespace dds

@@ -63,7 +63,8 @@ void SetTiparirePoza(TTiparirePoza tiparire) {
     TiparirePoza() = std::move(tiparire);
 }
 
-TEcranDDSDoc::TEcranDDSDoc(QWidget* parinte) : TEcranDDS(parinte) {
+TEcranDDSDoc::TEcranDDSDoc(IDialog& dialog, QWidget* parinte)
+    : TEcranDDS(parinte), FDialog(dialog) {
     FEcran.OnActiveSave = [this] {
         if (OnActiveSave) {
             OnActiveSave();
@@ -126,7 +127,8 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
 
     auto comanda = [this](QMenu* meniu, const char* text, auto functie) {
         QAction* a = meniu->addAction(text);
-        connect(a, &QAction::triggered, this, [this, functie] { RuleazaComanda(functie); });
+        connect(a, &QAction::triggered, this,
+                [this, functie] { RuleazaComanda(FDialog, functie); });
         return a;
     };
     FMeniuCopiere = new QMenu(this);
@@ -263,7 +265,7 @@ void TEcranDDSDoc::StergeSelectia() {
     if (FGrila->EditorDeschis()) {
         return;
     }
-    RuleazaComanda([this] {
+    RuleazaComanda(FDialog, [this] {
         const RedeseneazaLaSfarsit redeseneaza(*FGrila);
         bool scris = false;
         CaPasDeAnulare([&] { scris = FEcran.GolesteCelule(FGrila->CeluleSelectate()); });
@@ -299,7 +301,7 @@ void TEcranDDSDoc::ClicPeCelula(int linie, int col) {
         FEcran.Coloana(col).Tip != TTipColoanaEcran::tcBifa) {
         return;
     }
-    RuleazaComanda([&] {
+    RuleazaComanda(FDialog, [&] {
         bool comutat = false;
         CaPasDeAnulare([&] { comutat = FEcran.ComutaBifa(linie, col); });
         if (comutat) {
@@ -313,10 +315,10 @@ void TEcranDDSDoc::ExplicatiiFormula() {
     if (!FButonExplicatii->isEnabled()) {
         return;
     }
-    RuleazaComanda([this] {
+    RuleazaComanda(FDialog, [this] {
         const PCelula celula =
             FEcran.CelulaLegata(FGrila->LinieCurenta(), FGrila->ColoanaCurenta());
-        auto* fereastra = new TInformatiiFormula(celula, false, FEcran.OnActiveSave, this);
+        auto* fereastra = new TInformatiiFormula(FDialog, celula, false, FEcran.OnActiveSave, this);
         fereastra->PasDeAnulare = [this](const std::function<void()>& m) {
             CaPasDeAnulare(m);
         };
@@ -357,7 +359,7 @@ void TEcranDDSDoc::ListaFunctii() {
 }
 
 void TEcranDDSDoc::ListaCoduri() {
-    auto* fereastra = new TListaCoduriDlg(ListaCoduriLinii(FEcran), this);
+    auto* fereastra = new TListaCoduriDlg(FDialog, ListaCoduriLinii(FEcran), this);
     fereastra->open();
 }
 
@@ -369,9 +371,9 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
     auto* intrebare = new TFormatPozaDlg(this);
     connect(intrebare, &QDialog::finished, this, [this, tiparireTabel](int rezultat) {
         if (rezultat == TFormatPozaDlg::kFormatPoza) {
-            RuleazaComanda([this] { TiparestePoza(); });
+            RuleazaComanda(FDialog, [this] { TiparestePoza(); });
         } else if (rezultat == TFormatPozaDlg::kFormatTabel) {
-            RuleazaComanda(tiparireTabel);
+            RuleazaComanda(FDialog, tiparireTabel);
         }
     });
     intrebare->open();
@@ -379,7 +381,7 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
 
 void TEcranDDSDoc::TiparestePoza() {
     if (!TiparirePoza()) {
-        Dialog().Arata(kComandaNedisponibila, TTipMesaj::Informatie);
+        FDialog.Arata(kComandaNedisponibila, TTipMesaj::Informatie);
         return;
     }
     TiparirePoza()(*this);

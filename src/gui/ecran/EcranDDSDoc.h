@@ -19,6 +19,7 @@ class QTimer;
 
 namespace dds {
 
+class IDialog;
 class TBancaDeDate;
 class TDXBLink;
 class TEcranDDSDoc;
@@ -34,7 +35,8 @@ void SetTiparirePoza(TTiparirePoza tiparire);
 class TEcranDDSDoc : public TEcranDDS {
     Q_OBJECT
 public:
-    explicit TEcranDDSDoc(QWidget* parinte = nullptr);
+    // The screen and the windows it opens speak to the user through `dialog`, which outlives them.
+    explicit TEcranDDSDoc(IDialog& dialog, QWidget* parinte = nullptr);
     ~TEcranDDSDoc() override;
 
     // Builds the grid from the definition and binds its cells; errors end the load with their
@@ -108,6 +110,7 @@ private:
     void CuFormat(std::function<void()> tiparireTabel);
     void TiparestePoza();
 
+    IDialog& FDialog;
     TEcranTabel FEcran;
     TBancaDeDate* FBanca = nullptr;        // the bank the cells are bound to
     const TTabelGUI* FDefinitie = nullptr; // compared only, never read

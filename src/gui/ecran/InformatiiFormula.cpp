@@ -12,10 +12,10 @@
 
 namespace dds {
 
-TInformatiiFormula::TInformatiiFormula(PCelula celula, bool cuInapoi,
+TInformatiiFormula::TInformatiiFormula(IDialog& dialog, PCelula celula, bool cuInapoi,
                                        std::function<void()> laEditare, QWidget* parinte)
-    : QDialog(parinte), FCelula(std::move(celula)), FRanduri(RanduriExplicatie(*FCelula)),
-      FLaEditare(std::move(laEditare)) {
+    : QDialog(parinte), FDialog(dialog), FCelula(std::move(celula)),
+      FRanduri(RanduriExplicatie(*FCelula)), FLaEditare(std::move(laEditare)) {
     setWindowTitle("Informatii formula");
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -111,13 +111,13 @@ void TInformatiiFormula::Explicatii() {
     const int linie = FGrila->LinieCurenta();
     if (linie < 0 || linie >= static_cast<int>(FRanduri.size()) ||
         !FRanduri[static_cast<std::size_t>(linie)].Celula) {
-        Dialog().Arata("Va rog selectati o formula", TTipMesaj::Informatie);
+        FDialog.Arata("Va rog selectati o formula", TTipMesaj::Informatie);
         return;
     }
     TInformatiiFormula* urmatoarea = nullptr;
-    if (!RuleazaComanda([&] {
-            urmatoarea = new TInformatiiFormula(FRanduri[static_cast<std::size_t>(linie)].Celula,
-                                                true, FLaEditare, this);
+    if (!RuleazaComanda(FDialog, [&] {
+            urmatoarea = new TInformatiiFormula(
+                FDialog, FRanduri[static_cast<std::size_t>(linie)].Celula, true, FLaEditare, this);
             urmatoarea->PasDeAnulare = PasDeAnulare;
         })) {
         return;

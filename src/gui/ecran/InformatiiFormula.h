@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace dds {
 
+class IDialog;
 class TGrilaWidget;
 
 class TInformatiiFormula : public QDialog {
@@ -24,9 +25,10 @@ public:
     static constexpr int kInapoi = 2;
 
     // Reads the rows of the cell (errors of the breakdown leave the constructor). laEditare runs
-    // after every value written from this window or one opened from it.
-    TInformatiiFormula(PCelula celula, bool cuInapoi, std::function<void()> laEditare,
-                       QWidget* parinte = nullptr);
+    // after every value written from this window or one opened from it. The window and those it
+    // opens speak to the user through `dialog`, which outlives them.
+    TInformatiiFormula(IDialog& dialog, PCelula celula, bool cuInapoi,
+                       std::function<void()> laEditare, QWidget* parinte = nullptr);
 
     const std::vector<TRandExplicatie>& Randuri() const { return FRanduri; }
     TGrilaWidget* Grila() const { return FGrila; }
@@ -48,6 +50,7 @@ public:
 private:
     void ActualizeazaRezultat();
 
+    IDialog& FDialog;
     PCelula FCelula;
     std::vector<TRandExplicatie> FRanduri;
     std::function<void()> FLaEditare;

@@ -44,7 +44,8 @@ TListaFunctiiDlg::TListaFunctiiDlg(const TListaFunctiiDisponibile& functii, QWid
     resize(520, 420);
 }
 
-TListaCoduriDlg::TListaCoduriDlg(std::vector<TRandCodLinie> randuri, QWidget* parinte)
+TListaCoduriDlg::TListaCoduriDlg(IDialog& dialog, std::vector<TRandCodLinie> randuri,
+                                 QWidget* parinte)
     : QDialog(parinte), FRanduri(std::move(randuri)) {
     const QString titlu = "Lista cu codurile disponibile pentru acest document";
     setWindowTitle(titlu);
@@ -83,8 +84,9 @@ TListaCoduriDlg::TListaCoduriDlg(std::vector<TRandCodLinie> randuri, QWidget* pa
     FTipareste = new QPushButton("Tipareste", this);
     FOk = new QPushButton("Ok", this);
     FOk->setDefault(true);
-    connect(FTipareste, &QPushButton::clicked, this,
-            [this] { RuleazaComanda([this] { FGrila->Grila().PrintGrid(false); }); });
+    connect(FTipareste, &QPushButton::clicked, this, [this, &dialog] {
+        RuleazaComanda(dialog, [this] { FGrila->Grila().PrintGrid(false); });
+    });
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* asezare = new QVBoxLayout(this);

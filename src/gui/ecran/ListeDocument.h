@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace dds {
 
+class IDialog;
 class TGrilaWidget;
 class TListaFunctiiDisponibile;
 
@@ -35,11 +36,13 @@ private:
 };
 
 // "Lista cu codurile disponibile pentru acest document": a read-only grid of the line codes and
-// texts, which "Tipareste" prints.
+// texts, which "Tipareste" prints (its errors are shown through `dialog`, which outlives the
+// window).
 class TListaCoduriDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TListaCoduriDlg(std::vector<TRandCodLinie> randuri, QWidget* parinte = nullptr);
+    TListaCoduriDlg(IDialog& dialog, std::vector<TRandCodLinie> randuri,
+                    QWidget* parinte = nullptr);
 
     TGrilaWidget* Grila() const { return FGrila; }
     QPushButton* ButonTipareste() const { return FTipareste; }

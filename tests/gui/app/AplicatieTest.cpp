@@ -31,7 +31,9 @@ protected:
     void SetUp() override {
         FixturaApp::SetUp();
         setenv("DDS_SPLASH_MS", "0", 1);
-        Optiuni.InstaleazaPlatforma = false;
+        Optiuni.InstaleazaServicii = [this](TServicii& s) {
+            PuneServiciileTestului(s);
+        };
         Optiuni.DosarBlocare = QString::fromStdString(Dosar.string());
         Optiuni.Bucla = [this](TQuorinDDSMain& f) {
             ++Bucle;
@@ -90,6 +92,44 @@ TEST_F(AplicatieTest, StartsTheMainWindowAndReleasesTheLockAtTheEnd) {
     EXPECT_EQ(Bucle, 1);
     EXPECT_TRUE(D->Mesaje.empty());
     EXPECT_EQ(RuleazaProgram({}, Optiuni), 7);
+}
+
+// The start and the window speak through the dialog of the program's own document, whatever else
+// the process holds: the refused budget mapping, the second copy's error, the window's commands.
+TEST_F(AplicatieTest, TheProgramSpeaksThroughItsDocumentsDialog) {
+    std::ofstream(Dosar / "maparebuget.txt", std::ios::binary) << "";
+    const auto propriu = std::make_shared<DialogScriptat>();
+    Optiuni.InstaleazaServicii = [&](TServicii& s) {
+        PuneServiciileTestului(s);
+        s.PuneDialog(propriu);
+    };
+    const std::string refuzat = "Fisierul maparebuget.txt nu este luat in considerare";
+    {
+        const TInstantaUnica prima(Optiuni.DosarBlocare);
+        ASSERT_TRUE(prima.Obtinuta());
+        EXPECT_EQ(RuleazaProgram({}, Optiuni), 1);
+        ASSERT_EQ(propriu->Mesaje.size(), 2u);
+        EXPECT_EQ(propriu->Mesaje[0].Text.rfind(refuzat, 0), 0u) << propriu->Mesaje[0].Text;
+        EXPECT_EQ(propriu->Mesaje[0].Tip, TTipMesaj::Avertisment);
+        EXPECT_EQ(propriu->Mesaje[1].Text.rfind("Aplicatia Dovevududu rorururu ruleaza deja!", 0),
+                  0u);
+        EXPECT_EQ(propriu->Mesaje[1].Tip, TTipMesaj::Eroare);
+    }
+    propriu->Mesaje.clear();
+    Optiuni.Bucla = [&](TQuorinDDSMain& f) {
+        EXPECT_EQ(&f.Document().Servicii().Dialog(), propriu.get());
+        QAction* sterge = ActiuneDinMeniu(*f.menuBar(), {"Configurare", "Sterge unitate"});
+        EXPECT_NE(sterge, nullptr);
+        if (sterge != nullptr) {
+            sterge->trigger();
+        }
+        return 7;
+    };
+    EXPECT_EQ(RuleazaProgram({}, Optiuni), 7);
+    ASSERT_EQ(propriu->Mesaje.size(), 2u);
+    EXPECT_EQ(propriu->Mesaje[0].Text.rfind(refuzat, 0), 0u);
+    EXPECT_EQ(propriu->Mesaje[1].Text, "Alegeti din lista unitatea pe care doriti sa o stergeti");
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 // Clicks the splash window once it is shown.

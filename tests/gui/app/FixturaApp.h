@@ -11,6 +11,7 @@
 #include "gui/app/QuorinDDSMain.h"
 #include "monthly/Document.h"
 #include "platform/Ceas.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 
 #include <QAction>
@@ -44,18 +45,12 @@ protected:
         ASSERT_NE(mkdtemp(sablon.data()), nullptr);
         Dosar = sablon;
         setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
-        SetSettingsStore(Setari);
-        ResetConfigGeneralitati();
-        SetCeas(CeasTest);
         Urmator = DocumentNou();
     }
 
     void TearDown() override {
         Fereastra.reset();
         Urmator.reset();
-        SetCeas(nullptr);
-        ResetConfigGeneralitati();
-        SetSettingsStore(nullptr);
         unsetenv("DDS_PROGRAM_DIR");
         std::error_code ec;
         std::filesystem::remove_all(Dosar, ec);
@@ -88,10 +83,13 @@ protected:
     // the scripted clock.
     std::unique_ptr<TDocument> DocumentNou() {
         auto doc = std::make_unique<TDocument>();
-        doc->Servicii().PuneDialog(D);
-        doc->Servicii().PuneSetari(Setari);
-        doc->Servicii().PuneCeas(CeasTest);
+        PuneServiciileTestului(doc->Servicii());
         return doc;
+    }
+    void PuneServiciileTestului(TServicii& servicii) const {
+        servicii.PuneDialog(D);
+        servicii.PuneSetari(Setari);
+        servicii.PuneCeas(CeasTest);
     }
 
     // The window's document, or before the window starts the one it will start with.

@@ -164,7 +164,10 @@ protected:
 
 TEST_F(MeniuriTest, EveryEntryClickedTwiceInARow) {
     TOptiuniPornire optiuni;
-    optiuni.InstaleazaPlatforma = false;
+    optiuni.InstaleazaServicii = [this](TServicii& s) {
+        PuneServiciileTestului(s);
+        s.PuneDialog(Raspunsuri);
+    };
     optiuni.DosarBlocare = QString::fromStdString(Dosar.string());
     int facute = 0;
     optiuni.Bucla = [&](TQuorinDDSMain& f) {

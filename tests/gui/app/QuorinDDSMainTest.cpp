@@ -12,6 +12,8 @@
 #include "monthly/TabelGUI.h"
 #include "platform/Progres.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -74,9 +76,9 @@ TEST_F(FereastraTest, MonthEntriesFollowTheCurrentMonth) {
     ASSERT_NE(martie, nullptr);
     martie->trigger();
     Proceseaza();
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3);
-    ResetConfigGeneralitati();
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 3); // stored
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3);
+    Doc().UitaConfigGeneralitati();
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3); // stored
     EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
     EXPECT_FALSE(Actiune({"Luna de raportare", "Ianuarie"})->isChecked());
     EXPECT_EQ(f.Meniu().LunaDeRaportare->Copil("Martie")->Icon, 3 + 38);
@@ -135,7 +137,7 @@ TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Luna nu poate fi 0");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
-    EXPECT_EQ(ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 1);
     EXPECT_FALSE(f.BuildingGUI());
 }
 
@@ -326,6 +328,39 @@ TEST_F(FereastraTest, TableThatFailsToLoadLeavesTheScreenAreaAsItWas) {
     EXPECT_EQ(f.TagUnitate(&Banca().ListaUnitati[0])->DocImplicit, nullptr);
 }
 
+// Whatever the process holds, a window, its table screens and its close question speak through
+// the dialog of the window's own document.
+TEST_F(FereastraTest, TheWindowAndItsScreensSpeakThroughItsDocumentsDialog) {
+    const auto propriu = std::make_shared<DialogScriptat>();
+    Doc().Servicii().PuneDialog(propriu);
+    Unitate("Primaria A");
+    TQuorinDDSMain& f = Porneste({"fisier"});
+    EXPECT_FALSE(f.Executa([] { throw Eroare("Comanda a esuat"); }));
+    f.CopiazaPeDischeta(&f); // not registered by this test: "not available yet"
+
+    f.GoDDSTab(*Definitie("2+3"), &Banca().ListaUnitati[0], std::make_unique<TDXBLink>());
+    auto* ecran = qobject_cast<TEcranDDSDoc*>(f.EcranAfisat());
+    ASSERT_NE(ecran, nullptr);
+    QGuiApplication::clipboard()->setText("nu este un tabel");
+    ecran->ActiuneLipeste()->trigger();
+
+    Banca().NumeFisier.clear();
+    Banca().SetModificat(true);
+    propriu->Raspunsuri = {TRaspuns::Renunt};
+    EXPECT_FALSE(f.OkSaInchid());
+
+    ASSERT_EQ(propriu->Mesaje.size(), 3u);
+    EXPECT_EQ(propriu->Mesaje[0].Text, "Comanda a esuat");
+    EXPECT_EQ(propriu->Mesaje[1].Text, kComandaNedisponibila);
+    EXPECT_EQ(
+        propriu->Mesaje[2].Text.rfind("Datele din clipboard nu corespund cu tabelul curent", 0), 0u)
+        << propriu->Mesaje[2].Text;
+    ASSERT_EQ(propriu->Intrebari.size(), 1u);
+    EXPECT_EQ(propriu->Intrebari[0].Butoane, TButoane::DaNuRenunt);
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_TRUE(D->Intrebari.empty());
+}
+
 // ---- the document ----
 
 TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
@@ -380,6 +415,7 @@ TEST_F(FereastraTest, StartLoadsTheArchiveOnceUnderTheWaitWindow) {
         std::vector<std::string> Jurnal;
     };
     const auto progres = std::make_shared<ProgresInregistrat>();
+    Doc().Servicii().PuneProgres(progres);
     SetProgres(progres);
     TQuorinDDSMain& f = Porneste();
     SetProgres(nullptr);
@@ -580,6 +616,23 @@ TEST_F(FereastraTest, AutomaticSaveAfterFiftyEditsOnceTenMinutesHavePassed) {
     editeaza(1);
     EXPECT_FALSE(Banca().Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
+}
+
+// The ten minutes are those of the clock of the window's document, whatever the process holds.
+TEST_F(FereastraTest, AutomaticSaveIsTimedByTheDocumentsClock) {
+    const auto propriu = std::make_shared<CeasScriptat>();
+    Doc().Servicii().PuneCeas(propriu);
+    TQuorinDDSMain& f = Porneste();
+    Unitate("U");
+    Banca().SetModificat(true);
+    for (int i = 0; i < 60; ++i) {
+        f.ActiveSave();
+    }
+    EXPECT_TRUE(Banca().Modificat());
+    propriu->Ms += 10 * 60 * 1000;
+    f.ActiveSave();
+    EXPECT_FALSE(Banca().Modificat());
+    EXPECT_TRUE(fs::exists(ArhivaImplicita()));
 }
 
 TEST_F(FereastraTest, AutomaticSaveNeedsTheDefaultArchive) {

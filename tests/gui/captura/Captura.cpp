@@ -11,7 +11,9 @@
 #include "gui/app/QuorinDDSMain.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
 #include "platform/Dialog.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsStoreMemorie.h"
 
@@ -58,11 +60,13 @@ int main(int argc, char** argv) {
     }
     using namespace dds;
     auto dialog = std::make_shared<DialogConsola>();
-    SetDialog(dialog);
-    SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
-    ConfigGeneralitati().LunaCurenta = 3;
+    const auto setari = std::make_shared<SettingsStoreMemorie>();
+    auto document = std::make_unique<TDocument>();
+    document->Servicii().PuneDialog(dialog);
+    document->Servicii().PuneSetari(setari);
+    document->ConfigGeneralitati().LunaCurenta = 3;
 
-    TQuorinDDSMain fereastra(AnalizeazaParametri({}));
+    TQuorinDDSMain fereastra(AnalizeazaParametri({}), std::move(document));
     fereastra.resize(1640, 900);
     fereastra.show();
     Asteapta(300);

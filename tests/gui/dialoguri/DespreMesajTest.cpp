@@ -25,7 +25,7 @@ using dds::teste::PeFereastraModala;
 using Despre = CuDialog;
 
 TEST_F(Despre, ShowsTheTitleAndTheVersion) {
-    TDespre fereastra;
+    TDespre fereastra(*D);
     EXPECT_EQ(fereastra.windowTitle(), "Despre");
     EXPECT_EQ(fereastra.Titlu()->text(), "Redezuveri du vizuzude - 2017");
     EXPECT_EQ(fereastra.Versiune()->text().toStdString(), "Ver: " + VersiuneProgram());
@@ -33,7 +33,7 @@ TEST_F(Despre, ShowsTheTitleAndTheVersion) {
 }
 
 TEST_F(Despre, TheWebAndEMailLinksOpenTheirAddresses) {
-    TDespre fereastra;
+    TDespre fereastra(*D);
     std::vector<QUrl> deschise;
     fereastra.DeschideAdresa = [&](const QUrl& url) {
         deschise.push_back(url);
@@ -52,7 +52,7 @@ TEST_F(Despre, TheWebAndEMailLinksOpenTheirAddresses) {
 }
 
 TEST_F(Despre, AnAddressTheSystemCannotOpenIsReported) {
-    TDespre fereastra;
+    TDespre fereastra(*D);
     fereastra.DeschideAdresa = [](const QUrl&) {
         return false;
     };
@@ -63,7 +63,7 @@ TEST_F(Despre, AnAddressTheSystemCannotOpenIsReported) {
 
 TEST_F(Despre, OkCloses) {
     PeFereastraModala<TDespre> garda([](TDespre& f) { f.ButonOk()->click(); });
-    ArataDespre(nullptr);
+    ArataDespre(*D, nullptr);
     EXPECT_EQ(garda.Deschise(), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ TEST_F(EditorRegula, RefusesInOrderAndStaysOpen) {
     };
     for (const Caz& c : cazuri) {
         D->Mesaje.clear();
-        TEditORegulaDlg editor{TEditORegula{}};
+        TEditORegulaDlg editor{*D, TEditORegula{}};
         editor.show();
         editor.Capitol()->setText(c.capitol);
         if (c.mod == 1) {
@@ -141,7 +142,7 @@ TEST_F(EditorRegula, RefusesInOrderAndStaysOpen) {
 }
 
 TEST_F(EditorRegula, AnAcceptedEditorWritesTheRule) {
-    TEditORegulaDlg editor{TEditORegula{}};
+    TEditORegulaDlg editor{*D, TEditORegula{}};
     Completeaza(editor, "51.02", "50,00", "50");
     editor.Ok();
     ASSERT_EQ(editor.result(), QDialog::Accepted);
@@ -154,7 +155,7 @@ TEST_F(EditorRegula, AnAcceptedEditorWritesTheRule) {
 }
 
 TEST_F(EditorRegula, ABadPercentageTextIsQuotedAndKeepsTheWindowOpen) {
-    TEditORegulaDlg editor{TEditORegula{}};
+    TEditORegulaDlg editor{*D, TEditORegula{}};
     editor.show();
     Completeaza(editor, "5102", "12,345", "1");
     editor.Ok();
@@ -164,7 +165,7 @@ TEST_F(EditorRegula, ABadPercentageTextIsQuotedAndKeepsTheWindowOpen) {
 }
 
 TEST_F(EditorRegula, ThePercentageFieldsShowOnlyInPercentageMode) {
-    TEditORegulaDlg nou{TEditORegula{}};
+    TEditORegulaDlg nou{*D, TEditORegula{}};
     EXPECT_FALSE(nou.OptiuneExplicit()->isChecked());
     EXPECT_FALSE(nou.OptiuneProcentual()->isChecked());
     EXPECT_FALSE(nou.Procente()->isVisibleTo(&nou));
@@ -175,7 +176,7 @@ TEST_F(EditorRegula, ThePercentageFieldsShowOnlyInPercentageMode) {
 
     TEditORegula model;
     model.CitesteDin({"5102", 6000, 4000, 0});
-    TEditORegulaDlg procentual(model);
+    TEditORegulaDlg procentual(*D, model);
     EXPECT_EQ(procentual.Capitol()->text(), "5102");
     EXPECT_TRUE(procentual.OptiuneProcentual()->isChecked());
     EXPECT_TRUE(procentual.Procente()->isVisibleTo(&procentual));
@@ -183,7 +184,7 @@ TEST_F(EditorRegula, ThePercentageFieldsShowOnlyInPercentageMode) {
     EXPECT_EQ(procentual.Procente()->Camp2()->text(), "40,00");
 
     model.CitesteDin({"5102", 0, 0, 0});
-    TEditORegulaDlg explicit_(model);
+    TEditORegulaDlg explicit_(*D, model);
     EXPECT_TRUE(explicit_.OptiuneExplicit()->isChecked());
     EXPECT_FALSE(explicit_.Procente()->isVisibleTo(&explicit_));
 }
@@ -217,7 +218,7 @@ protected:
 } // namespace
 
 TEST_F(CadruReguli, ShowsTheStarRuleAboveAndTheOthersSortedBelow) {
-    Cadru = std::make_unique<TConfigListaCadru>(Model);
+    Cadru = std::make_unique<TConfigListaCadru>(*D, Model);
     EXPECT_TRUE(Cadru->OptiuneProcentual()->isChecked());
     EXPECT_EQ(Cadru->OptiuneUrmeaza()->text(), "Fac cum zice configuratia implicita din program");
     EXPECT_TRUE(Cadru->Procente()->isVisibleTo(Cadru.get()));
@@ -237,7 +238,7 @@ TEST_F(CadruReguli, ShowsTheStarRuleAboveAndTheOthersSortedBelow) {
 }
 
 TEST_F(CadruReguli, TheFieldsShowOnlyInPercentageMode) {
-    Cadru = std::make_unique<TConfigListaCadru>(Model);
+    Cadru = std::make_unique<TConfigListaCadru>(*D, Model);
     Cadru->OptiuneExplicit()->click();
     EXPECT_EQ(Model.Alegere, TAlegereImplicita::Explicit);
     EXPECT_FALSE(Cadru->Procente()->isVisibleTo(Cadru.get()));
@@ -253,7 +254,7 @@ TEST_F(CadruReguli, TheFieldsShowOnlyInPercentageMode) {
 }
 
 TEST_F(CadruReguli, AddsARuleAndRefusesASecondRuleForAChapter) {
-    Cadru = std::make_unique<TConfigListaCadru>(Model);
+    Cadru = std::make_unique<TConfigListaCadru>(*D, Model);
     LaEditor([](TEditORegulaDlg& e) {
         Completeaza(e, "7002", "30", "20,5");
         e.Ok();
@@ -288,7 +289,7 @@ TEST_F(CadruReguli, AddsARuleAndRefusesASecondRuleForAChapter) {
 }
 
 TEST_F(CadruReguli, DeletesTheSelectedRowAfterTheQuestion) {
-    Cadru = std::make_unique<TConfigListaCadru>(Model);
+    Cadru = std::make_unique<TConfigListaCadru>(*D, Model);
     Cadru->Sterge(); // nothing selected: no question
     EXPECT_TRUE(D->Intrebari.empty());
 
@@ -308,7 +309,7 @@ TEST_F(CadruReguli, DeletesTheSelectedRowAfterTheQuestion) {
 }
 
 TEST_F(CadruReguli, ModifiesTheSelectedRuleAndRefusesAnotherRulesChapter) {
-    Cadru = std::make_unique<TConfigListaCadru>(Model);
+    Cadru = std::make_unique<TConfigListaCadru>(*D, Model);
     Cadru->Modifica(); // nothing selected: no editor
     EXPECT_EQ(EditoareDeschise, 0);
 
@@ -353,7 +354,7 @@ protected:
 } // namespace
 
 TEST_F(ReguliTrimestru, ShowsThreeTabsWithTheProgramTabReadOnly) {
-    TEdReguliTrimDlg fereastra(*U, 3);
+    TEdReguliTrimDlg fereastra(*D, *U, 3);
     EXPECT_EQ(fereastra.windowTitle(), "Editor reguli trimestru");
     ASSERT_EQ(fereastra.Pagini()->count(), 3);
     EXPECT_EQ(fereastra.Pagini()->tabText(0), "Valori implicite\ndin program");
@@ -388,11 +389,11 @@ TEST_F(ReguliTrimestru, ShowsThreeTabsWithTheProgramTabReadOnly) {
     EXPECT_EQ(fereastra.FaraLunileAnterioare()->parentWidget(), fereastra.Pagini()->widget(2));
     EXPECT_FALSE(fereastra.FaraLunileAnterioare()->isChecked());
     U->FaraLunileAnterioare[2] = true;
-    EXPECT_TRUE(TEdReguliTrimDlg(*U, 3).FaraLunileAnterioare()->isChecked());
+    EXPECT_TRUE(TEdReguliTrimDlg(*D, *U, 3).FaraLunileAnterioare()->isChecked());
 }
 
 TEST_F(ReguliTrimestru, OkWritesTheMonthFlagAndBothLists) {
-    TEdReguliTrimDlg fereastra(*U, 3);
+    TEdReguliTrimDlg fereastra(*D, *U, 3);
     fereastra.FaraLunileAnterioare()->setChecked(true);
     // The unit tab follows the program: its "*" rule goes, its chapter rule stays.
     fereastra.CadruUnitate()->OptiuneUrmeaza()->click();
@@ -418,7 +419,7 @@ TEST_F(ReguliTrimestru, OkWritesTheMonthFlagAndBothLists) {
 
 TEST_F(ReguliTrimestru, RenuntChangesNothing) {
     {
-        TEdReguliTrimDlg fereastra(*U, 3);
+        TEdReguliTrimDlg fereastra(*D, *U, 3);
         fereastra.FaraLunileAnterioare()->setChecked(true);
         fereastra.CadruUnitate()->OptiuneExplicit()->click();
         fereastra.CadruLuna()->Lista()->topLevelItem(0)->setSelected(true);
@@ -446,7 +447,7 @@ TEST_F(ReguliTrimestru, ARefusedPercentageKeepsTheWindowOpenOnItsTab) {
     };
     for (const Caz& c : cazuri) {
         D->Mesaje.clear();
-        TEdReguliTrimDlg fereastra(*U, 3);
+        TEdReguliTrimDlg fereastra(*D, *U, 3);
         fereastra.show();
         fereastra.FaraLunileAnterioare()->setChecked(true);
         fereastra.Pagini()->setCurrentIndex(1);
@@ -477,11 +478,10 @@ TEST_F(ReguliTrimestru, ARefusedPercentageKeepsTheWindowOpenOnItsTab) {
 }
 
 TEST_F(ReguliTrimestru, TheMenuCommandOpensTheCurrentUnitInTheCurrentMonth) {
-    SetSettingsStore(std::make_shared<SettingsStoreMemorie>());
-    ResetConfigGeneralitati();
-    ConfigGeneralitati().LunaCurenta = 5;
     QWidget principala;
     TDocument document;
+    document.Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
+    document.ConfigGeneralitati().LunaCurenta = 5;
     InregistreazaComenziDialoguri(document, &principala);
     EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(document, &TComenziLunare::ModCalculTrimestru,
                                                [](TEdReguliTrimDlg& f) { f.reject(); }),
@@ -498,6 +498,27 @@ TEST_F(ReguliTrimestru, TheMenuCommandOpensTheCurrentUnitInTheCurrentMonth) {
     const std::array<bool, 12>& fara = unitate.FaraLunileAnterioare;
     EXPECT_TRUE(fara[4]);
     EXPECT_EQ(std::count(fara.begin(), fara.end(), true), 1);
-    ResetConfigGeneralitati();
-    SetSettingsStore(nullptr);
+}
+
+// The window the menu command opens speaks through the dialog of the command's document.
+TEST_F(ReguliTrimestru, TheMenuCommandsWindowSpeaksThroughItsDocumentsDialog) {
+    TDocument document;
+    document.Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
+    const auto propriu = std::make_shared<teste::DialogScriptat>();
+    document.Servicii().PuneDialog(propriu);
+    InregistreazaComenziDialoguri(document, nullptr);
+    UnitateCurentaNoua(document.Banca());
+    EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(document, &TComenziLunare::ModCalculTrimestru,
+                                               [](TEdReguliTrimDlg& f) {
+                                                   TConfigListaCadru& luna = *f.CadruLuna();
+                                                   luna.OptiuneProcentual()->click();
+                                                   luna.Procente()->Camp1()->setText("5x");
+                                                   f.Ok();
+                                                   EXPECT_TRUE(f.isVisible());
+                                               }),
+              1);
+    ASSERT_EQ(propriu->Mesaje.size(), 1u);
+    EXPECT_EQ(propriu->Mesaje[0].Text.rfind("Valoarea \"5x\" nu este un procent valid", 0), 0u)
+        << propriu->Mesaje[0].Text;
+    EXPECT_TRUE(D->Mesaje.empty());
 }

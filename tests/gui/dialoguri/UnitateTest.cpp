@@ -28,8 +28,8 @@ namespace {
 
 using EdUnitate = CuDialog;
 
-TUnitate& Adauga(TBancaDeDate& banca, const QString& denumire) {
-    TEdUnitate fereastra(banca);
+TUnitate& Adauga(IDialog& dialog, TBancaDeDate& banca, const QString& denumire) {
+    TEdUnitate fereastra(dialog, banca);
     fereastra.Denumire()->setText(denumire);
     fereastra.Ok();
     EXPECT_EQ(fereastra.result(), QDialog::Accepted);
@@ -41,7 +41,7 @@ TUnitate& Adauga(TBancaDeDate& banca, const QString& denumire) {
 
 TEST_F(EdUnitate, OkAddsTheTypedUnitWithTheFirstFreeCode) {
     TBancaDeDate banca;
-    TEdUnitate fereastra(banca);
+    TEdUnitate fereastra(*D, banca);
     fereastra.Denumire()->setText(QStringLiteral("Şcoala Gimnazială nr. 1"));
     fereastra.CodFiscal()->setText("13548146");
     fereastra.CodCaen()->setText("8520");
@@ -73,19 +73,19 @@ TEST_F(EdUnitate, OkAddsTheTypedUnitWithTheFirstFreeCode) {
 
 TEST_F(EdUnitate, CodesCountUpAndTheFirstGapIsReused) {
     TBancaDeDate banca;
-    EXPECT_EQ(Adauga(banca, "A").Cod, "0000");
-    EXPECT_EQ(Adauga(banca, "B").Cod, "0001");
+    EXPECT_EQ(Adauga(*D, banca, "A").Cod, "0000");
+    EXPECT_EQ(Adauga(*D, banca, "B").Cod, "0001");
     auto straina = std::make_unique<TUnitate>(&banca);
     straina->Cod = "0003";
     banca.ListaUnitati.Add(std::move(straina));
-    EXPECT_EQ(Adauga(banca, "C").Cod, "0002");
-    EXPECT_EQ(Adauga(banca, "D").Cod, "0004");
+    EXPECT_EQ(Adauga(*D, banca, "C").Cod, "0002");
+    EXPECT_EQ(Adauga(*D, banca, "D").Cod, "0004");
     EXPECT_EQ(banca.ListaUnitati.Count(), 5u);
 }
 
 TEST_F(EdUnitate, RenuntAddsNothing) {
     TBancaDeDate banca;
-    TEdUnitate fereastra(banca);
+    TEdUnitate fereastra(*D, banca);
     fereastra.Denumire()->setText("A");
     fereastra.reject();
     EXPECT_EQ(banca.ListaUnitati.Count(), 0u);
@@ -98,7 +98,7 @@ TEST_F(EdUnitate, ArataAdaugaUnitateTellsWhetherAUnitWasAdded) {
     TBancaDeDate& banca = document.Banca();
     {
         PeFereastraModala<TEdUnitate> renunt([](TEdUnitate& f) { f.reject(); });
-        EXPECT_FALSE(ArataAdaugaUnitate(banca, nullptr));
+        EXPECT_FALSE(ArataAdaugaUnitate(document, nullptr));
         EXPECT_EQ(renunt.Deschise(), 1);
     }
     EXPECT_EQ(banca.ListaUnitati.Count(), 0u);
@@ -107,7 +107,7 @@ TEST_F(EdUnitate, ArataAdaugaUnitateTellsWhetherAUnitWasAdded) {
             f.Denumire()->setText("Primaria");
             f.Ok();
         });
-        EXPECT_TRUE(ArataAdaugaUnitate(banca, nullptr));
+        EXPECT_TRUE(ArataAdaugaUnitate(document, nullptr));
         EXPECT_EQ(ok.Deschise(), 1);
     }
     ASSERT_EQ(banca.ListaUnitati.Count(), 1u);
@@ -147,7 +147,7 @@ protected:
 } // namespace
 
 TEST_F(CfgUnitate, ShowsTheUnitsValuesAndOkWritesAllSeven) {
-    TCfgUnitate fereastra(*U);
+    TCfgUnitate fereastra(*D, *U);
     const std::vector<std::string> vechi = {"1", "a1", "a2", "i", "t", "o1", "o2"};
     const auto campuri = Campuri(fereastra);
     for (std::size_t i = 0; i < campuri.size(); ++i) {
@@ -165,7 +165,7 @@ TEST_F(CfgUnitate, ShowsTheUnitsValuesAndOkWritesAllSeven) {
 }
 
 TEST_F(CfgUnitate, RenuntWritesNothing) {
-    TCfgUnitate fereastra(*U);
+    TCfgUnitate fereastra(*D, *U);
     for (const auto& [camp, membru] : Campuri(fereastra)) {
         camp->setText("schimbat");
     }

@@ -1,12 +1,16 @@
 #include "gui/ecran/AsteptatiPutin.h"
+#include "platform/Servicii.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace dds {
 namespace {
@@ -62,20 +66,40 @@ TEST(AsteptatiPutinTest, RenuntButton) {
     f.Ascunde();
 }
 
-TEST(AsteptatiPutinTest, IsTheCoresProgressDisplay) {
-    FolosesteAsteptatiPutin();
-    TAsteptatiPutin& f = AsteptatiPutin();
-    EXPECT_EQ(&f, &AsteptatiPutin());
+TEST(AsteptatiPutinTest, IsTheProgressDisplayOfTheServicesItIsPutInto) {
+    TServicii servicii;
+    TAsteptatiPutin& f = FolosesteAsteptatiPutin(servicii);
+    EXPECT_EQ(&servicii.Progres(), static_cast<IProgres*>(&f));
     f.TicuriArata = 0;
     {
-        const ProgresVizibil progres("Salvez");
+        const ProgresVizibil progres(servicii.Progres(), "Salvez");
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.LinieMesaj()->text(), "Salvez");
-        Progres().Mesaj("scriu");
+        servicii.Progres().Mesaj("scriu");
         EXPECT_EQ(f.LinieProgres()->text(), "scriu");
     }
     EXPECT_FALSE(f.isVisible());
-    SetProgres(nullptr);
+}
+
+// Each document's services have a window of their own, which goes with them.
+TEST(AsteptatiPutinTest, EachServicesHaveTheirOwnWindowWhichGoesWithThem) {
+    auto prime = std::make_unique<TServicii>();
+    TServicii alte;
+    const QPointer<TAsteptatiPutin> prima = &FolosesteAsteptatiPutin(*prime);
+    const QPointer<TAsteptatiPutin> adoua = &FolosesteAsteptatiPutin(alte);
+    ASSERT_NE(prima.data(), adoua.data());
+    prima->TicuriArata = 0;
+    {
+        const ProgresVizibil progres(prime->Progres(), "Import din Praxel");
+        EXPECT_TRUE(prima->isVisible());
+        EXPECT_FALSE(adoua->isVisible());
+    }
+    prime.reset();
+    EXPECT_TRUE(prima.isNull());
+    EXPECT_FALSE(adoua.isNull());
+    // Put back to the quiet default, the services let their window go.
+    alte.PuneProgres(nullptr);
+    EXPECT_TRUE(adoua.isNull());
 }
 
 } // namespace

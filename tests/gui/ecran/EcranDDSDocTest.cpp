@@ -96,7 +96,7 @@ protected:
         Unitate = &Banca.ListaUnitati.Add(std::move(u));
         Lunar.GenereazaTabele(Banca, *Unitate);
         Banca.UnitateImplicita = Unitate;
-        Ecran = std::make_unique<TEcranDDSDoc>();
+        Ecran = std::make_unique<TEcranDDSDoc>(*D);
         Ecran->OnActiveSave = [this] {
             ++Salvari;
         };

@@ -37,7 +37,7 @@ protected:
             l.CodLinie = cod;
             l.Valori = {text, suma};
         }
-        Ecran = std::make_unique<TEcranDDSDoc>();
+        Ecran = std::make_unique<TEcranDDSDoc>(*D);
         Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca);
         Ecran->resize(800, 500);
         Ecran->show();

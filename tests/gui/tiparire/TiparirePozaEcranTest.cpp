@@ -80,7 +80,7 @@ protected:
     }
 
     void Deschide() {
-        Ecran = std::make_unique<TEcranDDSDoc>();
+        Ecran = std::make_unique<TEcranDDSDoc>(*D);
         Ecran->LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
         Ecran->resize(800, 500);
         Ecran->show();

@@ -1,7 +1,8 @@
 #pragma once
 // The clock of the core: the local date and time (the day copy of a save, the stamps of the
 // rolling backup copies) and a steady millisecond counter that paces progress messages. The
-// process uses the system's clock unless another one is set (tests set a scripted clock).
+// document's services use the system's clock unless another one is put in (tests put a scripted
+// clock).
 
 #include <cstdint>
 #include <memory>
@@ -25,11 +26,6 @@ public:
     // A steady counter in milliseconds; only differences between two readings mean something.
     virtual std::int64_t Milisecunde() = 0;
 };
-
-// The clock of the process; the system's local time unless another clock was set.
-ICeas& Ceas();
-// Sets the clock of the process; nullptr restores the system's clock.
-void SetCeas(std::shared_ptr<ICeas> ceas);
 
 // Whole days from 30 December 1899 to the date (1 January 1900 gives 2).
 std::int32_t ZileDin1899(const DataOra& data);

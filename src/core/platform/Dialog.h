@@ -1,6 +1,7 @@
 #pragma once
 // How the core speaks to the user: questions with Yes/No or Yes/No/Cancel buttons and messages.
 // The desktop program shows message boxes; the command line and the tests answer from a script.
+// The dialog in use is the one of the document's services.
 
 #include <functional>
 #include <memory>
@@ -21,14 +22,9 @@ public:
     virtual void Arata(const std::string& text, TTipMesaj tip) = 0;
 };
 
-// The dialog of the process; without one set, questions are answered "Nu" and messages dropped.
-IDialog& Dialog();
-void SetDialog(std::shared_ptr<IDialog> dialog);
-
 // Runs a command the user gave: a failure ends it and its message is shown as an error, and false
 // is returned, so that the window that ran it stays usable with what was typed. A failure the user
 // was already told about (EroareTacuta) is not shown again.
 bool RuleazaComanda(IDialog& dialog, const std::function<void()>& comanda);
-bool RuleazaComanda(const std::function<void()>& comanda);
 
 } // namespace dds

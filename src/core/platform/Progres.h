@@ -14,17 +14,12 @@ public:
     virtual void Termina() = 0;
 };
 
-// The progress display of the process; without one set, progress is not shown.
-IProgres& Progres();
-void SetProgres(std::shared_ptr<IProgres> progres);
-
 // Shows the window for the lifetime of the object, closing it on every exit.
 class ProgresVizibil {
 public:
     ProgresVizibil(IProgres& progres, const std::string& titlu) : progres_(progres) {
         progres_.Incepe(titlu);
     }
-    explicit ProgresVizibil(const std::string& titlu) : ProgresVizibil(Progres(), titlu) {}
     ~ProgresVizibil() { progres_.Termina(); }
     ProgresVizibil(const ProgresVizibil&) = delete;
     ProgresVizibil& operator=(const ProgresVizibil&) = delete;

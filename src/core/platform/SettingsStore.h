@@ -38,25 +38,4 @@ public:
     virtual void StergeValoare(const std::string& cheie, const std::string& nume) = 0;
 };
 
-namespace detaliu {
-inline std::shared_ptr<SettingsStore>& SettingsStoreProces() {
-    static std::shared_ptr<SettingsStore> store;
-    return store;
-}
-} // namespace detaliu
-
-// The store every settings object of the process uses. The host sets it at start-up (the Qt store
-// in the programs, an in-memory store in tests); nullptr clears it.
-inline void SetSettingsStore(std::shared_ptr<SettingsStore> store) {
-    detaliu::SettingsStoreProces() = std::move(store);
-}
-
-inline SettingsStore& CurrentSettingsStore() {
-    const auto& store = detaliu::SettingsStoreProces();
-    if (!store) {
-        throw Eroare("Bug: depozitul setarilor nu a fost stabilit");
-    }
-    return *store;
-}
-
 } // namespace dds

@@ -538,6 +538,28 @@ TEST(Grila, TiparireaPrinImprimantaInregistrata) {
     EXPECT_FALSE(tiparite[0].second);
 }
 
+TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
+    std::vector<std::pair<std::string, TKvoVirtualGrid*>> tiparite;
+    const auto imprimanta = [&](std::string nume) {
+        return [&tiparite, nume](TKvoVirtualGrid& grila, bool) {
+            tiparite.push_back({nume, &grila});
+        };
+    };
+    TKvoVirtualGrid a;
+    TKvoVirtualGrid b;
+    TKvoVirtualGrid faraImprimanta;
+    a.Imprimanta = imprimanta("a");
+    b.Imprimanta = imprimanta("b");
+    SetImprimantaGrila(imprimanta("proces"));
+    b.PrintGrid(false);
+    a.PrintGrid(true);
+    faraImprimanta.PrintGrid(false);
+    SetImprimantaGrila(nullptr);
+    faraImprimanta.PrintGrid(false); // nothing happens
+    EXPECT_EQ(tiparite, (std::vector<std::pair<std::string, TKvoVirtualGrid*>>{
+                            {"b", &b}, {"a", &a}, {"proces", &faraImprimanta}}));
+}
+
 TEST(Grila, InformatiiDePaginaNoua) {
     GrilaTest t(2, {TD::atString});
     t.G.Linie(1).StartNewPage = true;

@@ -540,18 +540,18 @@ std::string MesajFaraVariante(const TKvoEditare& editare) {
 // ---- printer hook ----
 
 namespace {
-TImprimantaGrila& Imprimanta() {
+TImprimantaGrila& ImprimantaProces() {
     static TImprimantaGrila imprimanta;
     return imprimanta;
 }
 } // namespace
 
 void SetImprimantaGrila(TImprimantaGrila imprimanta) {
-    Imprimanta() = std::move(imprimanta);
+    ImprimantaProces() = std::move(imprimanta);
 }
 
 bool ImprimantaGrilaInregistrata() {
-    return static_cast<bool>(Imprimanta());
+    return static_cast<bool>(ImprimantaProces());
 }
 
 // ---- grid ----
@@ -890,7 +890,8 @@ void TKvoVirtualGrid::ConfirmaEditarea(int linie, int col, const TKvoValoareDate
 }
 
 void TKvoVirtualGrid::PrintGrid(bool autoPrint) {
-    const TImprimantaGrila imprimanta = Imprimanta();
+    // A copy: the printer may replace the grid's own while it runs.
+    const TImprimantaGrila imprimanta = Imprimanta ? Imprimanta : ImprimantaProces();
     if (imprimanta) {
         imprimanta(*this, autoPrint);
     }

@@ -288,8 +288,10 @@ std::vector<std::string> FiltreazaVariante(const std::vector<std::string>& varia
 std::string MesajFaraVariante(const TKvoEditare& editare);
 
 class TKvoVirtualGrid;
-// The grid printer of the process (registered by the printing subsystem at start-up).
+// What prints a grid (the printing window of the desktop program), given to the grid by its owner.
 using TImprimantaGrila = std::function<void(TKvoVirtualGrid& grila, bool autoPrint)>;
+// The printer of the grids whose owners give them none yet; it goes once every screen hands its
+// grids the program's printer.
 void SetImprimantaGrila(TImprimantaGrila imprimanta);
 bool ImprimantaGrilaInregistrata();
 
@@ -419,7 +421,10 @@ public:
     // Confirms an edit: the value goes to OnSetCellValue.
     void ConfirmaEditarea(int linie, int col, const TKvoValoareDate& valoare);
 
-    // Hands the grid to the registered grid printer; nothing without one.
+    // The printer PrintGrid hands this grid to.
+    TImprimantaGrila Imprimanta;
+    // Hands the grid to its printer (without one, to the one SetImprimantaGrila left); nothing
+    // when there is neither.
     void PrintGrid(bool autoPrint);
 
 private:

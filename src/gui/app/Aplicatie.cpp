@@ -88,7 +88,8 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     }
     PornesteMaparea();
     // The grid printer of the run: every PrintGrid reaches it until the program ends.
-    TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());
+    TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem(),
+                            document->Servicii());
     tiparire.Inregistreaza();
     // The picture print of the table screens, previewed with the same printers.
     const TTiparirePozaEcran tiparirePoza(tiparire);

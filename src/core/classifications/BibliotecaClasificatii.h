@@ -97,4 +97,10 @@ std::string VersiuneFisierBiblioteca(const std::filesystem::path& fisier);
 // "Nu functioneaza legatura cu DLL-ul".
 RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp getImp);
 
+// For the callers that do not hold a document yet (FurnizorClasificatiiProces): forgets the
+// process's provider, and with it what was read from it; hands one tag to it, speaking through the
+// process's dialog.
+void UitaAccesLaClasificatii();
+void AdaugaTagClasificatii(const std::string& tag);
+
 } // namespace dds

@@ -98,18 +98,10 @@ private:
     std::optional<std::map<std::string, std::string>> denumiri_;
 };
 
-// ----- for the callers that do not hold a document yet -----
-// The provider the process-wide functions below use; they go once the menus, the annex headers
-// and the start-up of the desktop program take their document's provider.
+// For the callers that do not hold a document yet: the provider that the process-wide functions
+// (DenumireItem(item), UitaAccesLaClasificatii, UitaClasificatiileSincronizate,
+// AdaugaTagClasificatii, PornesteMapareBuget) use. It goes with them, once the menus, the annex
+// headers and the start-up of the desktop program take their document's provider.
 TFurnizorClasificatii& FurnizorClasificatiiProces();
-// Forgets the process's provider, and with it what was read from it.
-void UitaAccesLaClasificatii();
-// Drops the classifications the synchronisation kept of the process's provider.
-void UitaClasificatiileSincronizate();
-// Hands one tag to the process's provider, speaking through the process's dialog.
-void AdaugaTagClasificatii(const std::string& tag);
-// The start-up step over the process's provider.
-std::string PornesteMapareBuget(const std::filesystem::path& dosar,
-                                const std::function<void(const std::string&)>& adaugaTag);
 
 } // namespace dds

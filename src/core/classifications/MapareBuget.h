@@ -84,6 +84,11 @@ TMapareBugetDDS CitesteMapareBugetDDS(const std::filesystem::path& fisier, std::
 // The mapping file "maparebuget.txt" of the folder `dosar`.
 std::filesystem::path CaleFisierMapare(const std::filesystem::path& dosar);
 
+// For the callers that do not hold a document yet (FurnizorClasificatiiProces): the start-up step
+// (TFurnizorClasificatii::PornesteMapare) over the process's provider.
+std::string PornesteMapareBuget(const std::filesystem::path& dosar,
+                                const std::function<void(const std::string&)>& adaugaTag);
+
 // A tag as the classification library receives it: upper-cased, in Windows-1250.
 std::string TagPentruBiblioteca(std::string_view tag);
 

@@ -68,4 +68,8 @@ void SincronizeazaClasificatiile(TFurnizorClasificatii& furnizor, IDialog& dialo
                                  const TLaEconomica& economic, const TLaVenit& venit,
                                  const TLaFunctionala& functional, const TLaSursa& sursa);
 
+// For the callers that do not hold a document yet (FurnizorClasificatiiProces): drops the
+// classifications kept of the process's provider.
+void UitaClasificatiileSincronizate();
+
 } // namespace dds

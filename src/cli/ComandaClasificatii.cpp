@@ -1,9 +1,9 @@
 #include "ComandaClasificatii.h"
 
 #include "baza/Text.h"
-#include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
 #include "gui/platform/SetariClasificatiiQt.h"
+#include "monthly/Document.h"
 #include "platform/Dialog.h"
 
 #include <iostream>
@@ -26,13 +26,13 @@ public:
 
 } // namespace
 
-int ComandaClassifications(TDocument& /*doc*/, Argumente args) {
+int ComandaClassifications(TDocument& doc, Argumente args) {
     const std::string sursa = ScoateOptiune(args, "--source");
     VerificaPozitionale(args, 0, 0);
-    SetDialog(std::make_shared<DialogPeEroareStandard>());
-    InstaleazaSetariBibliotecaQt();
+    doc.Servicii().PuneDialog(std::make_shared<DialogPeEroareStandard>());
+    InstaleazaSetariBibliotecaQt(doc.Clasificatii());
     try {
-        const TClasificatiiBuget catalog;
+        const TClasificatiiBuget catalog(doc.Clasificatii(), doc.Servicii().Dialog());
         std::cout << ListareClasificatii(
             catalog, sursa.empty() ? std::nullopt : std::optional<std::string>(sursa));
     } catch (const EroareTacuta&) {

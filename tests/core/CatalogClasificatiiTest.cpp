@@ -5,6 +5,7 @@
 #include "BancaDeTest.h"
 #include "DialogScriptat.h"
 #include "classifications/BibliotecaClasificatii.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/ObiectInterfata.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -254,17 +255,13 @@ class Strain : public TObiectInterfata<INecunoscut> {};
 // Each test installs its own fake provider; nothing read from it outlives the test.
 class Clasificatii : public teste::CuDialog {
 protected:
-    void TearDown() override {
-        UitaAccesLaClasificatii();
-        UitaClasificatiileSincronizate();
-        teste::CuDialog::TearDown();
-    }
-
     FurnizorFals& Instaleaza(DateFurnizor d) {
         auto* f = new FurnizorFals(std::move(d));
-        SetAccesLaClasificatii(RefInterfata<V3>::Adopta(f));
+        Furnizor.Pune(RefInterfata<V3>::Adopta(f));
         return *f;
     }
+
+    TFurnizorClasificatii Furnizor;
 };
 
 struct Apel {
@@ -281,9 +278,10 @@ std::ostream& operator<<(std::ostream& os, const Apel& a) {
               << a.sectiunea << ")";
 }
 
-std::vector<Apel> Sincronizeaza() {
+std::vector<Apel> Sincronizeaza(TFurnizorClasificatii& furnizor, IDialog& dialog) {
     std::vector<Apel> r;
     SincronizeazaClasificatiile(
+        furnizor, dialog,
         [&](const std::string& s, const std::string&, std::int32_t sec, const std::string& f) {
             r.push_back({"E", "", s, f, sec});
         },
@@ -347,7 +345,7 @@ TEST(NumarOrdineSursa, FollowsTheTableThenTheIntegerPlusTen) {
 TEST_F(Clasificatii, SourcesAreReadInOrderOfTheirTranslatedCodeAndThoseAbove100LeftOut) {
     Instaleaza({{{"10", "d10"}, {"95", "d95"}, {"A1", "dA1"}, {"2A", "d2A"}, {"01", "d01"}}});
     std::vector<std::string> surse;
-    for (const Apel& a : Sincronizeaza()) {
+    for (const Apel& a : Sincronizeaza(Furnizor, *D)) {
         if (a.tip == "S") {
             surse.push_back(a.cod);
         }
@@ -368,13 +366,13 @@ TEST_F(Clasificatii, ReportsEveryLineWithItsFormulaAndGeneratesTheMissingSymbols
          {'L', "", 2}}};
     FurnizorFals& f = Instaleaza(d);
     std::string descriere;
-    SincronizeazaClasificatiile({}, {}, {},
+    SincronizeazaClasificatiile(Furnizor, *D, {}, {}, {},
                                 [&](const std::string&, const std::string& t) { descriere = t; });
     EXPECT_EQ(descriere, "Buget local \xC5\x9F"); // s with cedilla, from Windows-1250
-    UitaClasificatiileSincronizate();
+    Furnizor.Sincronizate().reset();
 
     EXPECT_THAT(
-        Sincronizeaza(),
+        Sincronizeaza(Furnizor, *D),
         ElementsAre(Apel{"S", "02", "Buget local \xC5\x9F", ""},
                     Apel{"F", "02", "9876102", "+5002"}, Apel{"F", "02", "50.02", "+5102+5502"},
                     Apel{"F", "02", "51.02", "+510201"}, Apel{"F", "02", "51.02.01", "+51020103"},
@@ -392,8 +390,8 @@ TEST_F(Clasificatii, ASecondCallReadsNothingAndKeepsTheGeneratedFunctionalSymbol
     FurnizorFals& f =
         Instaleaza({{{"02", "d", Functionale("02"), {{"G", "", "*", "G1"}, {"G", "", "*", "G2"}}}},
                     {{'L', "10"}, {'L', ""}}});
-    const std::vector<Apel> prima = Sincronizeaza();
-    const std::vector<Apel> aDoua = Sincronizeaza();
+    const std::vector<Apel> prima = Sincronizeaza(Furnizor, *D);
+    const std::vector<Apel> aDoua = Sincronizeaza(Furnizor, *D);
     EXPECT_EQ(f.Pregatiri, 1);
     EXPECT_EQ(f.Ani.size(), 1u);
     ASSERT_EQ(prima.size(), aDoua.size());
@@ -413,29 +411,30 @@ TEST_F(Clasificatii, ASecondCallReadsNothingAndKeepsTheGeneratedFunctionalSymbol
 TEST_F(Clasificatii, AFailedReadKeepsNothingAndTheNextCallReadsAgain) {
     DateFurnizor d{{{"02", "d", {{"X", "1"}}}}};
     FurnizorFals& f = Instaleaza(d);
-    EXPECT_EROARE(Sincronizeaza(),
+    EXPECT_EROARE(Sincronizeaza(Furnizor, *D),
                   "Nu cunosc tipul liniei de clasificatie functionala venita din DLL");
     f.Date.surse[0].functionale = Functionale("02");
-    EXPECT_EQ(Sincronizeaza().size(), 7u);
+    EXPECT_EQ(Sincronizeaza(Furnizor, *D).size(), 7u);
     EXPECT_EQ(f.Pregatiri, 2);
 
     f.Date.economice = {{'?', "10"}};
-    UitaClasificatiileSincronizate();
-    EXPECT_EROARE(Sincronizeaza(), "Nu cunosc tipul interfeti");
+    Furnizor.Sincronizate().reset();
+    EXPECT_EROARE(Sincronizeaza(Furnizor, *D), "Nu cunosc tipul interfeti");
 }
 
 TEST_F(Clasificatii, AProviderWithoutTheYearFails) {
     DateFurnizor d{{}};
     d.areAnul = false;
     Instaleaza(d);
-    EXPECT_EROARE(Sincronizeaza(), "Biblioteca de clasificatii nu are clasificatiile anului 2017");
+    EXPECT_EROARE(Sincronizeaza(Furnizor, *D),
+                  "Biblioteca de clasificatii nu are clasificatiile anului 2017");
 }
 
 TEST_F(Clasificatii, AnotherProviderIsReadAgain) {
     Instaleaza({{{"02", "d", Functionale("02")}}});
-    Sincronizeaza();
+    Sincronizeaza(Furnizor, *D);
     FurnizorFals& alt = Instaleaza({{{"10", "d", Functionale("10")}}});
-    EXPECT_EQ(Sincronizeaza()[0], (Apel{"S", "10", "d", ""}));
+    EXPECT_EQ(Sincronizeaza(Furnizor, *D)[0], (Apel{"S", "10", "d", ""}));
     EXPECT_EQ(alt.Pregatiri, 1);
 }
 
@@ -480,7 +479,7 @@ TEST_F(Clasificatii, ASourceMappedToTwoSymbolsIsListedOncePerSymbolWithItsLinesT
     Instaleaza(
         {{{"1A", "Buget vechi", Functionale("1A")}, {"77", "Necunoscuta", Functionale("77")}}});
     TMapareBugetDDS mapare = Mapare("1A -> 05, 06;");
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     EXPECT_THAT(Surse(c), ElementsAre("05", "06")); // 77 maps to nothing
     const TSursaDeFinantare& s5 = *c.SF.FindSim("05");
     EXPECT_EQ(s5.Denumire, "Buget vechi");
@@ -504,7 +503,7 @@ TEST_F(Clasificatii, TwoCodesOfOneSourceShareItsLinesWithoutDuplicates) {
     f2a[0].sub[0].sub.push_back({"C", "56.2A"});
     Instaleaza({{{"2A", "Buget 2A", f2a}, {"02", "Buget 02", Functionale("02")}}});
     TMapareBugetDDS mapare;
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     ASSERT_THAT(Surse(c), ElementsAre("02"));
     EXPECT_EQ(c.SF[0].Denumire, "Buget 2A");
     EXPECT_THAT(Simboluri(c.SF[0]), ElementsAre("9876102", "50.02", "51.02", "51.02.01",
@@ -531,7 +530,8 @@ TEST(ListaSurseDeFinantare, SortsDigitsFirstThenAsTheAlphabetAndFindsByNormalise
 TEST_F(Clasificatii, SourcesAreSortedInTheCatalogue) {
     Instaleaza({{{"10", "a"}, {"01", "b"}, {"A1", "c"}, {"02", "d"}}});
     TMapareBugetDDS mapare = Mapare("A1 -> A1; 02 -> 02;");
-    EXPECT_THAT(Surse(TClasificatiiBuget(mapare)), ElementsAre("01", "02", "10", "A1"));
+    EXPECT_THAT(Surse(TClasificatiiBuget(Furnizor, *D, mapare)),
+                ElementsAre("01", "02", "10", "A1"));
 }
 
 TEST_F(Clasificatii, EconomicSectionFlagsComeFromTheComponents) {
@@ -540,7 +540,7 @@ TEST_F(Clasificatii, EconomicSectionFlagsComeFromTheComponents) {
                  {'T', "10", 0, "", {{'L', "10.01", 0}, {'L', "10.02", 2}}},
                  {'T', "70", 0, "", {{'L', "70.01", 2}}}}});
     TMapareBugetDDS mapare;
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     ASSERT_EQ(c.CE.size(), 6u);
     const auto l = [&](const char* s) -> const TClasificatieEconomica& {
         return *c.Index_CE.at(DoarLitereSiCifre(s));
@@ -562,7 +562,7 @@ TEST_F(Clasificatii, EconomicSectionFlagsComeFromTheComponents) {
 TEST_F(Clasificatii, AnEconomicComponentThatIsNoLineFails) {
     Instaleaza({{}, {{'G', "", 0, "+10-99"}, {'L', "10"}}});
     TMapareBugetDDS mapare;
-    EXPECT_EROARE(TClasificatiiBuget(mapare), "Nu gasesc linia 99 in Index_CE");
+    EXPECT_EROARE(TClasificatiiBuget(Furnizor, *D, mapare), "Nu gasesc linia 99 in Index_CE");
 }
 
 TEST_F(Clasificatii, RevenueSectionFlagsComeFromTheComponents) {
@@ -571,7 +571,7 @@ TEST_F(Clasificatii, RevenueSectionFlagsComeFromTheComponents) {
                   {},
                   {{"G", "", "*", "G1"}, {"C", "01.02", "", "", 1}, {"C", "02.02", "", "", 2}}}}});
     TMapareBugetDDS mapare;
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     const TSursaDeFinantare& s = c.SF[0];
     ASSERT_EQ(s.CV.size(), 3u);
     EXPECT_EQ(s.CV[0]->Simbol, "9876202");
@@ -584,7 +584,7 @@ TEST_F(Clasificatii, RevenueSectionFlagsComeFromTheComponents) {
 TEST_F(Clasificatii, TheListingOfTheCommandLine) {
     Instaleaza({{{"02", "Buget local", Functionale("02")}, {"10", "Venituri", Functionale("10")}}});
     TMapareBugetDDS mapare;
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     EXPECT_EQ(ListareClasificatii(c, std::nullopt), "02: Buget local\n10: Venituri\n");
     EXPECT_EQ(ListareClasificatii(c, "10"), "51.10.01.03: N51.10.01.03\n55.10: N55.10\n");
     EXPECT_EROARE(ListareClasificatii(c, "15"),

@@ -8,6 +8,7 @@
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
 #include "classifications/ExporturiBiblioteca.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/SincronizareClasificatii.h"
 
 #include <gmock/gmock.h>
@@ -141,12 +142,8 @@ protected:
         if (const char* v = std::getenv("DDS_PROGRAM_DIR")) {
             dosarAnterior_ = v;
         }
-        UitaAccesLaClasificatii();
     }
     void TearDown() override {
-        UitaClasificatiileSincronizate();
-        UitaAccesLaClasificatii();
-        SetSetariBiblioteca(nullptr, nullptr);
         if (dosarAnterior_) {
             setenv("DDS_PROGRAM_DIR", dosarAnterior_->c_str(), 1);
         } else {
@@ -173,6 +170,8 @@ protected:
         }
     }
 
+    TFurnizorClasificatii Furnizor;
+
 private:
     std::optional<std::string> dosarAnterior_;
 };
@@ -181,7 +180,7 @@ TEST_F(BibliotecaRulare, WithoutALibraryTheSearchedPlacesAreShownAndTheCommandEn
     test::DosarTemporar d;
     DosarProgram(d.Cale());
     try {
-        ObtineAccesLaClasificatii();
+        Furnizor.Acces(*D);
         ADD_FAILURE() << "no library is there";
     } catch (const EroareTacuta& e) {
         EXPECT_STREQ(e.what(), "Nu gasesc fisierul DLL cu configuratiile!");
@@ -190,14 +189,14 @@ TEST_F(BibliotecaRulare, WithoutALibraryTheSearchedPlacesAreShownAndTheCommandEn
     EXPECT_EQ(D->Mesaje[0].Text, "Nu gasesc fisierul DLL cu configuratiile!\r\nAm cautat in "
                                  "urmatoarele locatii:\r\n" +
                                      Biblioteca(d.Cale()).string());
-    EXPECT_EQ(CaleBibliotecaClasificatii(), fs::path());
+    EXPECT_EQ(Furnizor.Cale(), fs::path());
 }
 
 TEST_F(BibliotecaRulare, AFileThatIsNoLibraryFailsWithTheSystemsMessage) {
     test::DosarTemporar d;
     test::ScrieTot(Biblioteca(d.Cale()), "nu este o biblioteca");
     DosarProgram(d.Cale());
-    EXPECT_THAT(test::MesajEroare([] { ObtineAccesLaClasificatii(); }),
+    EXPECT_THAT(test::MesajEroare([&] { Furnizor.Acces(*D); }),
                 HasSubstr(Biblioteca(d.Cale()).string()));
     EXPECT_EQ(VersiuneFisierBiblioteca(Biblioteca(d.Cale())), "0.0.0.0");
 }
@@ -205,17 +204,17 @@ TEST_F(BibliotecaRulare, AFileThatIsNoLibraryFailsWithTheSystemsMessage) {
 TEST_F(BibliotecaRulare, TheShippedProviderIsLoadedFromTheProgramFolder) {
     DosarProgram(DosarTeste());
     EXPECT_EQ(VersiuneFisierBiblioteca(Livrat()), "1.0.0.0");
-    IAccesLaConfigurareClasificatii_V3& acces = ObtineAccesLaClasificatii();
-    EXPECT_EQ(&ObtineAccesLaClasificatii(), &acces);
-    EXPECT_EQ(CaleBibliotecaClasificatii(), Livrat());
-    EXPECT_EQ(DescriereBibliotecaClasificatii(),
+    IAccesLaConfigurareClasificatii_V3& acces = Furnizor.Acces(*D);
+    EXPECT_EQ(&Furnizor.Acces(*D), &acces);
+    EXPECT_EQ(Furnizor.Cale(), Livrat());
+    EXPECT_EQ(Furnizor.Descriere(),
               "Clasificatii bugetare din anexele anului 2024, folosite si pentru anul 2017");
     for (const auto& [an, are] : std::vector<std::pair<int, bool>>{
              {2017, true}, {2024, true}, {2016, false}, {2025, false}}) {
         const auto c = RefInterfata<IConfiguratieAn>::Adopta(acces.ConfiguratiePeAn(an));
         EXPECT_EQ(static_cast<bool>(c), are) << an;
     }
-    EXPECT_EQ(EroareBibliotecaClasificatii(),
+    EXPECT_EQ(Furnizor.EroareBiblioteca(),
               "Clasificatiile anului 2025 nu exista; datele sunt ale anului 2024");
 }
 
@@ -223,7 +222,7 @@ TEST_F(BibliotecaRulare, TheShippedCatalogueHoldsTheParagraphsOfBothBudgets) {
     DosarProgram(DosarTeste());
     Livrat();
     TMapareBugetDDS mapare;
-    const TClasificatiiBuget c(mapare);
+    const TClasificatiiBuget c(Furnizor, *D, mapare);
     EXPECT_EQ(ListareClasificatii(c, std::nullopt),
               "02: Buget local\n10: Buget de venituri proprii+subventii\n");
 
@@ -261,7 +260,7 @@ TEST_F(BibliotecaRulare, AProviderWithoutItsDataSaysWhy) {
     Copiaza(d.Cale(), false);
     DosarProgram(d.Cale());
     TMapareBugetDDS mapare;
-    EXPECT_EQ(test::MesajEroare([&] { TClasificatiiBuget c(mapare); }),
+    EXPECT_EQ(test::MesajEroare([&] { TClasificatiiBuget c(Furnizor, *D, mapare); }),
               "Biblioteca de clasificatii nu are clasificatiile anului 2017: Fisierul de "
               "clasificatii " +
                   (d.Cale() / "clasificatii" / "sources.tsv").string() + " nu poate fi citit");
@@ -273,16 +272,16 @@ TEST_F(BibliotecaRulare, ARegisteredCopyOfEqualVersionLosesToTheProgramFolder) {
     Copiaza(d.Cale() / "inregistrat", true);
     auto setari = std::make_shared<SetariCuSubChei>();
     setari->Inregistreaza(d.Cale() / "inregistrat");
-    SetSetariBiblioteca(setari, nullptr);
+    Furnizor.PuneSetari(setari, nullptr);
     DosarProgram(d.Cale() / "program");
-    ObtineAccesLaClasificatii();
-    EXPECT_EQ(CaleBibliotecaClasificatii(), Biblioteca(d.Cale() / "program"));
+    Furnizor.Acces(*D);
+    EXPECT_EQ(Furnizor.Cale(), Biblioteca(d.Cale() / "program"));
 
     // With the program's copy gone the registered one is found.
-    UitaAccesLaClasificatii();
+    Furnizor.Uita();
     fs::remove(Biblioteca(d.Cale() / "program"));
-    ObtineAccesLaClasificatii();
-    EXPECT_EQ(CaleBibliotecaClasificatii(), Biblioteca(d.Cale() / "inregistrat"));
+    Furnizor.Acces(*D);
+    EXPECT_EQ(Furnizor.Cale(), Biblioteca(d.Cale() / "inregistrat"));
 }
 
 } // namespace

@@ -521,21 +521,23 @@ TEST(Grila, CifraTastataInFormaGrilei) {
     }
 }
 
-TEST(Grila, TiparireaPrinImprimantaInregistrata) {
-    TKvoVirtualGrid g;
-    SetImprimantaGrila(nullptr);
-    EXPECT_FALSE(ImprimantaGrilaInregistrata());
-    g.PrintGrid(true); // nothing happens
-    std::vector<std::pair<TKvoVirtualGrid*, bool>> tiparite;
-    SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool autoPrint) {
-        tiparite.push_back({&grila, autoPrint});
-    });
-    EXPECT_TRUE(ImprimantaGrilaInregistrata());
-    g.PrintGrid(false);
-    SetImprimantaGrila(nullptr);
-    ASSERT_EQ(tiparite.size(), 1u);
-    EXPECT_EQ(tiparite[0].first, &g);
-    EXPECT_FALSE(tiparite[0].second);
+TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
+    std::vector<std::pair<std::string, TKvoVirtualGrid*>> tiparite;
+    const auto imprimanta = [&](std::string nume) {
+        return [&tiparite, nume](TKvoVirtualGrid& grila, bool) {
+            tiparite.push_back({nume, &grila});
+        };
+    };
+    TKvoVirtualGrid a;
+    TKvoVirtualGrid b;
+    TKvoVirtualGrid faraImprimanta;
+    a.Imprimanta = imprimanta("a");
+    b.Imprimanta = imprimanta("b");
+    b.PrintGrid(false);
+    a.PrintGrid(true);
+    faraImprimanta.PrintGrid(false); // nothing happens
+    EXPECT_EQ(tiparite, (std::vector<std::pair<std::string, TKvoVirtualGrid*>>{{"b", &b},
+                                                                              {"a", &a}}));
 }
 
 TEST(Grila, InformatiiDePaginaNoua) {

@@ -1,12 +1,16 @@
+#include "DialogScriptat.h"
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "classifications/FisierConfigurareBuget.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/MapareBuget.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -329,24 +333,29 @@ TEST(Mapare, LoneCarriageReturnsEndLines) {
 // ---- start-up -------------------------------------------------------------------------------
 
 TEST(Mapare, StartUpWithoutAFile) {
+    TFurnizorClasificatii furnizor;
+    teste::DialogScriptat dialog;
     DosarTemporar dosar;
     std::vector<std::string> taguri;
-    EXPECT_EQ(PornesteMapareBuget(dosar.Cale(), [&](const std::string& t) { taguri.push_back(t); }),
-              "");
+    EXPECT_EQ(
+        furnizor.PornesteMapare(dosar.Cale(), [&](const std::string& t) { taguri.push_back(t); }),
+        "");
     EXPECT_TRUE(taguri.empty());
-    EXPECT_EQ(MapareBugetDDS().MapareSF("1A"), (L{"01"}));
-    EXPECT_EQ(MapareBugetDDS().MapareSF("2B"), (L{"06"}));
-    EXPECT_EQ(MapareBugetDDS().MapareSF("11"), (L{"11"}));
-    EXPECT_EQ(MapareBugetDDS().MapareSF("A1"), (L{}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("1A"), (L{"01"}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("2B"), (L{"06"}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("11"), (L{"11"}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("A1"), (L{}));
 }
 
 TEST(Mapare, StartUpRefusesAnEmptyFile) {
+    TFurnizorClasificatii furnizor;
+    teste::DialogScriptat dialog;
     for (const std::string continut : {"", "// doar un comentariu"}) {
         DosarTemporar dosar;
         dosar.Scrie(continut);
         int apeluri = 0;
         const std::string mesaj =
-            PornesteMapareBuget(dosar.Cale(), [&](const std::string&) { ++apeluri; });
+            furnizor.PornesteMapare(dosar.Cale(), [&](const std::string&) { ++apeluri; });
         if (continut.empty()) {
             EXPECT_EQ(mesaj, "Fisierul maparebuget.txt nu este luat in considerare din cauza "
                              "urmatoarei erori: " +
@@ -356,37 +365,75 @@ TEST(Mapare, StartUpRefusesAnEmptyFile) {
             EXPECT_NE(mesaj.find("EOF (\"\") at line 1 / col 22"), std::string::npos) << mesaj;
         }
         EXPECT_EQ(apeluri, 0);
-        EXPECT_FALSE(MapareBugetDDS().MapariSF().has_value());
-        EXPECT_FALSE(MapareBugetDDS().TagClasificatiiDLL().has_value());
-        EXPECT_EQ(MapareBugetDDS().MapareSF("1A"), (L{"01"}));
+        EXPECT_FALSE(furnizor.Mapare(dialog).MapariSF().has_value());
+        EXPECT_FALSE(furnizor.Mapare(dialog).TagClasificatiiDLL().has_value());
+        EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("1A"), (L{"01"}));
     }
 }
 
 TEST(Mapare, StartUpHandsTheTagsOver) {
+    TFurnizorClasificatii furnizor;
+    teste::DialogScriptat dialog;
     DosarTemporar dosar;
     dosar.Scrie("\xEF\xBB\xBF"
                 "1A -> 05;\r\ntag-uri clasificatii.dll: anul2017, \"\xC8\x99\x63oala\", "
                 "ANUL2017;\r\n");
     std::vector<std::string> taguri;
-    EXPECT_EQ(PornesteMapareBuget(dosar.Cale(), [&](const std::string& t) { taguri.push_back(t); }),
-              "");
+    EXPECT_EQ(
+        furnizor.PornesteMapare(dosar.Cale(), [&](const std::string& t) { taguri.push_back(t); }),
+        "");
     EXPECT_EQ(taguri, (L{"ANUL2017", "\xAA"
                                      "COALA"}));
-    EXPECT_EQ(MapareBugetDDS().MapareSF("1A"), (L{"05"}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("1A"), (L{"05"}));
 
     // A later start-up replaces the mapping in use.
     DosarTemporar gol;
-    EXPECT_EQ(PornesteMapareBuget(gol.Cale(), nullptr), "");
-    EXPECT_EQ(MapareBugetDDS().MapareSF("1A"), (L{"01"}));
+    EXPECT_EQ(furnizor.PornesteMapare(gol.Cale(), nullptr), "");
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("1A"), (L{"01"}));
 }
 
 TEST(Mapare, StartUpWithAnUnreadableFile) {
+    TFurnizorClasificatii furnizor;
+    teste::DialogScriptat dialog;
     DosarTemporar dosar;
     fs::create_directory(dosar.Cale() / kNumeFisierMapare);
-    const std::string mesaj = PornesteMapareBuget(dosar.Cale(), nullptr);
+    const std::string mesaj = furnizor.PornesteMapare(dosar.Cale(), nullptr);
     EXPECT_EQ(mesaj.rfind(std::string(kMesajFisierMapareIgnorat) + "Nu pot citi fisierul ", 0), 0u)
         << mesaj;
-    EXPECT_EQ(MapareBugetDDS().MapareSF("2A"), (L{"02"}));
+    EXPECT_EQ(furnizor.Mapare(dialog).MapareSF("2A"), (L{"02"}));
+}
+
+TEST(Mapare, EachProviderKeepsItsOwnMappingAndReportsThroughTheDialogItIsGiven) {
+    DosarTemporar program;
+    program.Scrie(""); // refused when read
+    DosarTemporar pornire;
+    pornire.Scrie("1A -> 05;\r\n");
+    const char* vechi = std::getenv("DDS_PROGRAM_DIR");
+    const std::optional<std::string> dosarVechi =
+        vechi ? std::optional<std::string>(vechi) : std::nullopt;
+    setenv("DDS_PROGRAM_DIR", program.Cale().c_str(), 1);
+
+    TFurnizorClasificatii pornit;
+    TFurnizorClasificatii nepornit;
+    teste::DialogScriptat dialogPornit;
+    teste::DialogScriptat dialogNepornit;
+    EXPECT_EQ(pornit.PornesteMapare(pornire.Cale(), nullptr), "");
+    // The one never started reads the program folder's file when first asked, and says once,
+    // through its own dialog, that the file is refused.
+    EXPECT_EQ(nepornit.Mapare(dialogNepornit).MapareSF("1A"), (L{"01"}));
+    EXPECT_EQ(nepornit.Mapare(dialogNepornit).MapareSF("1A"), (L{"01"}));
+    EXPECT_EQ(pornit.Mapare(dialogPornit).MapareSF("1A"), (L{"05"}));
+    EXPECT_TRUE(dialogPornit.Mesaje.empty());
+    ASSERT_EQ(dialogNepornit.Mesaje.size(), 1u);
+    EXPECT_EQ(dialogNepornit.Mesaje[0].Text,
+              std::string(kMesajFisierMapareIgnorat) + kSfarsitMesajFisierGol);
+    EXPECT_EQ(dialogNepornit.Mesaje[0].Tip, TTipMesaj::Avertisment);
+
+    if (dosarVechi) {
+        setenv("DDS_PROGRAM_DIR", dosarVechi->c_str(), 1);
+    } else {
+        unsetenv("DDS_PROGRAM_DIR");
+    }
 }
 
 TEST(Mapare, SampleFileChangesNothing) {
@@ -406,9 +453,10 @@ TEST(Mapare, SampleFileChangesNothing) {
         EXPECT_EQ(cuFisier.MapareSF(cod), faraFisier.MapareSF(cod)) << cod;
     }
     int apeluri = 0;
-    EXPECT_EQ(
-        PornesteMapareBuget(FisierExemplu().parent_path(), [&](const std::string&) { ++apeluri; }),
-        "");
+    TFurnizorClasificatii furnizor;
+    EXPECT_EQ(furnizor.PornesteMapare(FisierExemplu().parent_path(),
+                                      [&](const std::string&) { ++apeluri; }),
+              "");
     EXPECT_EQ(apeluri, 0);
 }
 

@@ -4,7 +4,6 @@
 #include "classifications/ExporturiBiblioteca.h"
 #include "engine/CodPagina1250.h"
 #include "platform/Cai.h"
-#include "platform/Dialog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,29 +21,6 @@ namespace dds {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TStareBiblioteca {
-    std::shared_ptr<SettingsStore> Sistem;
-    std::shared_ptr<SettingsStore> Utilizator;
-    // The file before the interface: the interface is released before the file is unloaded.
-    std::unique_ptr<TBibliotecaClasificatii> Biblioteca;
-    RefInterfata<IAccesLaConfigurareClasificatii_V3> Acces;
-    std::uint64_t Generatie = 0;
-};
-
-TStareBiblioteca& Stare() {
-    static TStareBiblioteca stare;
-    return stare;
-}
-
-void InlocuiesteFurnizorul(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
-                           std::unique_ptr<TBibliotecaClasificatii> biblioteca) {
-    TStareBiblioteca& s = Stare();
-    s.Acces = {};
-    s.Biblioteca = std::move(biblioteca);
-    s.Acces = std::move(acces);
-    ++s.Generatie;
-}
 
 // The folder a registered key spells: its subkeys relative to kCheieBibliotecaClasificatii, one
 // folder level each, from the root of the file system (a drive such as C: on Windows).
@@ -98,12 +74,6 @@ std::string EroareSistem() {
 }
 
 } // namespace
-
-void SetSetariBiblioteca(std::shared_ptr<SettingsStore> sistem,
-                         std::shared_ptr<SettingsStore> utilizator) {
-    Stare().Sistem = std::move(sistem);
-    Stare().Utilizator = std::move(utilizator);
-}
 
 std::vector<fs::path> CandidatiBiblioteca(const fs::path& dosarProgram, SettingsStore* sistem,
                                           SettingsStore* utilizator) {
@@ -225,72 +195,6 @@ RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp get
         throw Eroare(kMesajLegaturaBiblioteca);
     }
     return acces;
-}
-
-IAccesLaConfigurareClasificatii_V3* AccesLaClasificatiiFaraMesaj() {
-    TStareBiblioteca& s = Stare();
-    if (s.Acces) {
-        return s.Acces.get();
-    }
-    const std::optional<fs::path> ales =
-        AlegeBiblioteca(CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get()),
-                        VersiuneFisierBiblioteca);
-    if (!ales) {
-        return nullptr;
-    }
-    auto biblioteca = std::make_unique<TBibliotecaClasificatii>(*ales);
-    auto acces = LeagaFurnizor(biblioteca->GetImp());
-    InlocuiesteFurnizorul(std::move(acces), std::move(biblioteca));
-    return s.Acces.get();
-}
-
-IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii() {
-    if (IAccesLaConfigurareClasificatii_V3* acces = AccesLaClasificatiiFaraMesaj()) {
-        return *acces;
-    }
-    const TStareBiblioteca& s = Stare();
-    std::string locuri;
-    for (const fs::path& c :
-         CandidatiBiblioteca(DosarProgram(), s.Sistem.get(), s.Utilizator.get())) {
-        locuri += (locuri.empty() ? "" : ", ") + c.string();
-    }
-    Dialog().Arata(std::string(kMesajFaraBiblioteca) + "\r\nAm cautat in urmatoarele locatii:\r\n" +
-                       locuri,
-                   TTipMesaj::Eroare);
-    throw EroareTacuta(kMesajFaraBiblioteca);
-}
-
-fs::path CaleBibliotecaClasificatii() {
-    const TStareBiblioteca& s = Stare();
-    return s.Biblioteca ? s.Biblioteca->Cale() : fs::path();
-}
-
-std::string DescriereBibliotecaClasificatii() {
-    const TStareBiblioteca& s = Stare();
-    return s.Biblioteca ? s.Biblioteca->Text(kNumeDescriereClasificatii).value_or("")
-                        : std::string();
-}
-
-std::string EroareBibliotecaClasificatii() {
-    const TStareBiblioteca& s = Stare();
-    return s.Biblioteca ? s.Biblioteca->Text(kNumeEroareClasificatii).value_or("") : std::string();
-}
-
-std::uint64_t GeneratieBibliotecaClasificatii() {
-    return Stare().Generatie;
-}
-
-void SetAccesLaClasificatii(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
-                            std::unique_ptr<TBibliotecaClasificatii> biblioteca) {
-    InlocuiesteFurnizorul(std::move(acces), std::move(biblioteca));
-}
-
-void UitaAccesLaClasificatii() {
-    InlocuiesteFurnizorul({}, nullptr);
-}
-
-void AdaugaTagClasificatii(const std::string& tag) {
-    ObtineAccesLaClasificatii().AdaugaTag(tag.c_str());
 }
 
 } // namespace dds

@@ -2,7 +2,7 @@
 // Locating and loading the classification provider, the plugin library that answers the
 // interfaces of InterfeteClasificatii.h. It is searched in the program's folder and then where the
 // settings of the system and of the user register it; among the copies found the one with the
-// greatest version is loaded, once per run, and stays loaded until the program ends.
+// greatest version is loaded; the document's provider (FurnizorClasificatii.h) keeps it loaded.
 //
 // The current folder is deliberately not searched: a library found there would run code planted
 // beside any document the user happens to open.
@@ -41,11 +41,6 @@ public:
     // The names of the key's direct subkeys; none for a missing key.
     virtual std::vector<std::string> SubChei(const std::string& cheie) = 0;
 };
-
-// The settings searched after the program's folder: the system's, then the user's. The programs
-// set their stores at start-up; a missing one (nullptr) is not searched.
-void SetSetariBiblioteca(std::shared_ptr<SettingsStore> sistem,
-                         std::shared_ptr<SettingsStore> utilizator);
 
 // The files the library may be, in search order: the library file in `dosarProgram`, then every
 // file registered in `sistem`, then in `utilizator` — a registered file only when it exists and is
@@ -101,35 +96,5 @@ std::string VersiuneFisierBiblioteca(const std::filesystem::path& fisier);
 // must answer to IAccesLaConfigurareClasificatii and to its V3, is the one used. Otherwise:
 // "Nu functioneaza legatura cu DLL-ul".
 RefInterfata<IAccesLaConfigurareClasificatii_V3> LeagaFurnizor(FunctieGetImp getImp);
-
-// The provider of the run. The first call locates the library, loads it and binds its provider;
-// with no candidate file it shows "Nu gasesc fisierul DLL cu configuratiile!\r\nAm cautat in
-// urmatoarele locatii:\r\n" and the places searched, and fails silently (EroareTacuta).
-IAccesLaConfigurareClasificatii_V3& ObtineAccesLaClasificatii();
-
-// The provider of the run as ObtineAccesLaClasificatii locates, loads and binds it, but null
-// without a word when no library file is found (for what can do without it, such as the names shown
-// beside codes). A library found that cannot be loaded or bound still fails.
-IAccesLaConfigurareClasificatii_V3* AccesLaClasificatiiFaraMesaj();
-
-// The file of the provider of the run (empty when none is loaded or it lives in the program), its
-// description and the failure of its last read (UTF-8; empty when it exports none).
-std::filesystem::path CaleBibliotecaClasificatii();
-std::string DescriereBibliotecaClasificatii();
-std::string EroareBibliotecaClasificatii();
-
-// Grows each time the provider of the run is replaced: what was read from an earlier one is stale.
-std::uint64_t GeneratieBibliotecaClasificatii();
-
-// Puts `acces` in place of the provider of the run (tests, a provider inside the program);
-// `biblioteca` is the file it comes from, kept loaded while it is in use, or nullptr.
-void SetAccesLaClasificatii(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
-                            std::unique_ptr<TBibliotecaClasificatii> biblioteca = nullptr);
-// Forgets the provider of the run; the next ObtineAccesLaClasificatii locates and loads again.
-void UitaAccesLaClasificatii();
-
-// For the start-up step of the mapping file (PornesteMapareBuget): hands one tag, already in the
-// library's form, to the provider of the run, loading it first when needed.
-void AdaugaTagClasificatii(const std::string& tag);
 
 } // namespace dds

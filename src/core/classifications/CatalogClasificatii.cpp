@@ -2,6 +2,7 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "engine/ListaElemConfig.h"
 
@@ -196,7 +197,11 @@ void TListaSurseDeFinantare::Sorteaza() {
 
 // ----- TClasificatiiBuget -----
 
-TClasificatiiBuget::TClasificatiiBuget(TMapareBugetDDS& mapare) {
+TClasificatiiBuget::TClasificatiiBuget(TFurnizorClasificatii& furnizor, IDialog& dialog)
+    : TClasificatiiBuget(furnizor, dialog, furnizor.Mapare(dialog)) {}
+
+TClasificatiiBuget::TClasificatiiBuget(TFurnizorClasificatii& furnizor, IDialog& dialog,
+                                       TMapareBugetDDS& mapare) {
     const auto laSursa = [&](const std::string& cod, const std::string& descriere) {
         for (const std::string& m : mapare.MapareSF(cod)) {
             bool exista = false;
@@ -251,7 +256,7 @@ TClasificatiiBuget::TClasificatiiBuget(TMapareBugetDDS& mapare) {
             simbol, denumire, formula, [](const std::string& x) { return TraduceSimbol(x); }));
         CE.back()->Sectiunea = sectiunea;
     };
-    SincronizeazaClasificatiile(laEconomica, laVenit, laFunctionala, laSursa);
+    SincronizeazaClasificatiile(furnizor, dialog, laEconomica, laVenit, laFunctionala, laSursa);
 
     for (const auto& l : CE) {
         const std::string cheie = DoarLitereSiCifre(l->Simbol);

@@ -5,6 +5,7 @@
 // classification provider and lives only while the command that needs it runs.
 
 #include "classifications/MapareBuget.h"
+#include "platform/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 namespace dds {
 
+class TFurnizorClasificatii;
 class TUnitate;
 
 // Every component list holds symbols as text.
@@ -85,10 +87,13 @@ private:
 
 class TClasificatiiBuget {
 public:
-    // Builds the catalogue from the synchronisation, the sources named through `mapare`: the
-    // sources, their lines translated for each source symbol, the indexes, the section flags, and
-    // the sources sorted. A failure (no provider, a component line missing) is thrown.
-    explicit TClasificatiiBuget(TMapareBugetDDS& mapare = MapareBugetDDS());
+    // Builds the catalogue from the synchronisation with `furnizor`, the sources named through
+    // `mapare`: the sources, their lines translated for each source symbol, the indexes, the
+    // section flags, and the sources sorted. A failure (no provider, a component line missing) is
+    // thrown; what the user is to be told on the way goes through `dialog`.
+    TClasificatiiBuget(TFurnizorClasificatii& furnizor, IDialog& dialog, TMapareBugetDDS& mapare);
+    // The same through the provider's mapping in use.
+    TClasificatiiBuget(TFurnizorClasificatii& furnizor, IDialog& dialog);
 
     TListaClasificatieEconomica CE;
     TListaSurseDeFinantare SF;

@@ -3,10 +3,7 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/CodPagina1250.h"
-#include "platform/Cai.h"
-#include "platform/Dialog.h"
 
-#include <memory>
 #include <system_error>
 
 namespace dds {
@@ -60,15 +57,6 @@ std::string InlocuiesteInParte(std::string_view vechi, std::string_view inlocuit
         r += inlocuitor;
     }
     return r;
-}
-
-std::filesystem::path CaleFisierMapare(const std::filesystem::path& dosar) {
-    return (dosar / kNumeFisierMapare).lexically_normal();
-}
-
-std::unique_ptr<TMapareBugetDDS>& Instanta() {
-    static std::unique_ptr<TMapareBugetDDS> instanta;
-    return instanta;
 }
 
 } // namespace
@@ -167,30 +155,8 @@ TMapareBugetDDS CitesteMapareBugetDDS(const std::filesystem::path& fisier, std::
     }
 }
 
-TMapareBugetDDS& MapareBugetDDS() {
-    auto& instanta = Instanta();
-    if (!instanta) {
-        std::string mesaj;
-        instanta = std::make_unique<TMapareBugetDDS>(
-            CitesteMapareBugetDDS(CaleFisierMapare(DosarProgram()), mesaj));
-        if (!mesaj.empty()) {
-            Dialog().Arata(mesaj, TTipMesaj::Avertisment);
-        }
-    }
-    return *instanta;
-}
-
-std::string PornesteMapareBuget(const std::filesystem::path& dosar,
-                                const std::function<void(const std::string&)>& adaugaTag) {
-    std::string mesaj;
-    Instanta() =
-        std::make_unique<TMapareBugetDDS>(CitesteMapareBugetDDS(CaleFisierMapare(dosar), mesaj));
-    if (const auto& taguri = Instanta()->TagClasificatiiDLL(); taguri && adaugaTag) {
-        for (const std::string& tag : *taguri) {
-            adaugaTag(TagPentruBiblioteca(tag));
-        }
-    }
-    return mesaj;
+std::filesystem::path CaleFisierMapare(const std::filesystem::path& dosar) {
+    return (dosar / kNumeFisierMapare).lexically_normal();
 }
 
 std::string TagPentruBiblioteca(std::string_view tag) {

@@ -81,18 +81,8 @@ inline constexpr const char* kMesajFisierMapareIgnorat =
 // (otherwise it is left empty).
 TMapareBugetDDS CitesteMapareBugetDDS(const std::filesystem::path& fisier, std::string& mesaj);
 
-// The mapping in use. The start-up step (PornesteMapareBuget) creates it; when something asks for
-// it first, it is created from the mapping file in the program's folder and a refusal is shown
-// through the dialog of the process.
-TMapareBugetDDS& MapareBugetDDS();
-
-// The start-up step: creates the mapping in use from "maparebuget.txt" in `dosar` (replacing one
-// created earlier) and hands every tag of the file, in order, upper-cased and in Windows-1250, to
-// `adaugaTag` (the classification library's AdaugaTag); without tags it is not called. Returns the
-// message to show when the file was refused, else an empty text. A failure of `adaugaTag` is thrown
-// on to the caller; the mapping is in use by then.
-std::string PornesteMapareBuget(const std::filesystem::path& dosar,
-                                const std::function<void(const std::string&)>& adaugaTag);
+// The mapping file "maparebuget.txt" of the folder `dosar`.
+std::filesystem::path CaleFisierMapare(const std::filesystem::path& dosar);
 
 // A tag as the classification library receives it: upper-cased, in Windows-1250.
 std::string TagPentruBiblioteca(std::string_view tag);

@@ -1,7 +1,7 @@
 #include "classifications/SincronizareClasificatii.h"
 
 #include "baza/Text.h"
-#include "classifications/BibliotecaClasificatii.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/MapareBuget.h"
 #include "engine/CodPagina1250.h"
 #include "engine/ListaElemConfig.h"
@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,38 +17,18 @@ namespace dds {
 
 namespace {
 
-struct TSursaSincronizata {
-    TXSursaFinantare Sursa;
-    TListaLiniiFunc Functionale;
-    TListaLiniiV6 Venituri;
-};
-
-// What one full read gave, with the year and the provider it was read from.
-struct TClasificatiiSincronizate {
-    std::int32_t An = 0;
-    std::uint64_t Generatie = 0;
-    std::vector<TSursaSincronizata> Surse;
-    TXCELista CE;
-};
-
-std::optional<TClasificatiiSincronizate>& Pastrate() {
-    static std::optional<TClasificatiiSincronizate> pastrate;
-    return pastrate;
-}
-
 std::string TextFurnizor(const char* t) {
     return t == nullptr ? std::string() : Cp1250LaUtf8(std::string_view(t, std::strlen(t)));
 }
 
 TClasificatiiSincronizate CitesteTot(IAccesLaConfigurareClasificatii_V3& acces,
-                                     std::uint64_t generatie) {
+                                     const TFurnizorClasificatii& furnizor) {
     TClasificatiiSincronizate r;
     r.An = kAnClasificatii;
-    r.Generatie = generatie;
     acces.PregatesteCitirea();
     const auto configuratie = RefInterfata<IConfiguratieAn>::Adopta(acces.ConfiguratiePeAn(r.An));
     if (!configuratie) {
-        const std::string motiv = EroareBibliotecaClasificatii();
+        const std::string motiv = furnizor.EroareBiblioteca();
         throw Eroare(
             Formateaza("Biblioteca de clasificatii nu are clasificatiile anului %d", r.An) +
             (motiv.empty() ? std::string() : ": " + motiv));
@@ -157,14 +136,15 @@ int NumarOrdineSursa(std::string_view codTradus) {
     return static_cast<int>(std::clamp(v, -1000LL, 1000LL)) + 10;
 }
 
-void SincronizeazaClasificatiile(const TLaEconomica& economic, const TLaVenit& venit,
+void SincronizeazaClasificatiile(TFurnizorClasificatii& furnizor, IDialog& dialog,
+                                 const TLaEconomica& economic, const TLaVenit& venit,
                                  const TLaFunctionala& functional, const TLaSursa& sursa) {
-    IAccesLaConfigurareClasificatii_V3& acces = ObtineAccesLaClasificatii();
-    const std::uint64_t generatie = GeneratieBibliotecaClasificatii();
-    auto& pastrate = Pastrate();
-    if (!pastrate || pastrate->An != kAnClasificatii || pastrate->Generatie != generatie) {
+    IAccesLaConfigurareClasificatii_V3& acces = furnizor.Acces(dialog);
+    // Kept by the provider: replacing it drops them.
+    auto& pastrate = furnizor.Sincronizate();
+    if (!pastrate || pastrate->An != kAnClasificatii) {
         pastrate.reset();
-        pastrate = CitesteTot(acces, generatie);
+        pastrate = std::make_unique<TClasificatiiSincronizate>(CitesteTot(acces, furnizor));
     }
 
     int contor = 1000;
@@ -192,10 +172,6 @@ void SincronizeazaClasificatiile(const TLaEconomica& economic, const TLaVenit& v
         }
     }
     Economice(pastrate->CE, true, contor, economic);
-}
-
-void UitaClasificatiileSincronizate() {
-    Pastrate().reset();
 }
 
 } // namespace dds

@@ -537,23 +537,6 @@ std::string MesajFaraVariante(const TKvoEditare& editare) {
     return editare.MesajNegasit.empty() ? "Nu gasesc elementul cautat" : editare.MesajNegasit;
 }
 
-// ---- printer hook ----
-
-namespace {
-TImprimantaGrila& Imprimanta() {
-    static TImprimantaGrila imprimanta;
-    return imprimanta;
-}
-} // namespace
-
-void SetImprimantaGrila(TImprimantaGrila imprimanta) {
-    Imprimanta() = std::move(imprimanta);
-}
-
-bool ImprimantaGrilaInregistrata() {
-    return static_cast<bool>(Imprimanta());
-}
-
 // ---- grid ----
 
 TKvoVirtualGridLine& TKvoVirtualGrid::Linie(int linie) const {
@@ -890,7 +873,8 @@ void TKvoVirtualGrid::ConfirmaEditarea(int linie, int col, const TKvoValoareDate
 }
 
 void TKvoVirtualGrid::PrintGrid(bool autoPrint) {
-    const TImprimantaGrila imprimanta = Imprimanta();
+    // A copy: the printer may replace the grid's own while it runs.
+    const TImprimantaGrila imprimanta = Imprimanta;
     if (imprimanta) {
         imprimanta(*this, autoPrint);
     }

@@ -288,10 +288,8 @@ std::vector<std::string> FiltreazaVariante(const std::vector<std::string>& varia
 std::string MesajFaraVariante(const TKvoEditare& editare);
 
 class TKvoVirtualGrid;
-// The grid printer of the process (registered by the printing subsystem at start-up).
+// What prints a grid (the printing window of the desktop program), given to the grid by its owner.
 using TImprimantaGrila = std::function<void(TKvoVirtualGrid& grila, bool autoPrint)>;
-void SetImprimantaGrila(TImprimantaGrila imprimanta);
-bool ImprimantaGrilaInregistrata();
 
 class TKvoVirtualGrid {
 public:
@@ -419,7 +417,9 @@ public:
     // Confirms an edit: the value goes to OnSetCellValue.
     void ConfirmaEditarea(int linie, int col, const TKvoValoareDate& valoare);
 
-    // Hands the grid to the registered grid printer; nothing without one.
+    // The printer PrintGrid hands this grid to.
+    TImprimantaGrila Imprimanta;
+    // Hands the grid to its printer; nothing without one.
     void PrintGrid(bool autoPrint);
 
 private:

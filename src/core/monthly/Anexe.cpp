@@ -116,7 +116,7 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
     if (paragraf) {
         cod += "." + Bucata(set, 6, 2);
     }
-    const std::string denumire = DenumireItem(pc.Cheie.Item);
+    const std::string denumire = pc.DenumireItem();
     if (!denumire.empty()) {
         cod += " - " + denumire;
     }

@@ -70,9 +70,26 @@ TPerSituatie& TListaPerSituatie::Adauga(std::unique_ptr<TPerSituatie> situatie) 
     return r;
 }
 
-TPerCapitol::TPerCapitol(TCheieIntrare cheie)
+namespace {
+
+// The name of an item of the unit in the library of `clasificatii`; empty without one.
+std::string NumeItem(TFurnizorClasificatii* clasificatii, const TUnitate* unitate,
+                     const std::string& item) {
+    if (clasificatii == nullptr || unitate == nullptr || unitate->BancaDate == nullptr) {
+        return {};
+    }
+    return DenumireItem(*clasificatii, unitate->BancaDate->Servicii->Dialog(), item);
+}
+
+} // namespace
+
+TPerCapitol::TPerCapitol(TCheieIntrare cheie, TFurnizorClasificatii* clasificatii)
     : Cheie(std::move(cheie)), cfa(Cheie.LunaRaportare.DouaCifre() + "-" + Cheie.Item),
-      cfb(DoarLitereSiCifre(cfa)), U(Cheie.Unitate) {}
+      cfb(DoarLitereSiCifre(cfa)), U(Cheie.Unitate), Clasificatii(clasificatii) {}
+
+std::string TPerCapitol::DenumireItem() const {
+    return NumeItem(Clasificatii, U, Cheie.Item);
+}
 
 std::string TPerCapitol::MascaSituatieCurenta(int luna) const {
     (void)Luna(luna);
@@ -122,7 +139,8 @@ TPerCapitol& TListaPerCapitol::Intrare(TUnitate* unitate, Luna luna, const std::
             return *e;
         }
     }
-    Elemente.push_back(std::make_unique<TPerCapitol>(TCheieIntrare{unitate, luna, item}));
+    Elemente.push_back(
+        std::make_unique<TPerCapitol>(TCheieIntrare{unitate, luna, item}, Clasificatii));
     return *Elemente.back();
 }
 
@@ -318,7 +336,7 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
                                        std::string cale, TComandaMeniu comanda, TPerCapitol& pc,
                                        int mijloc) {
         TIntrareMeniu intrare{std::move(cale), 8, u, std::move(comanda), &pc, mijloc, -1};
-        intrare.Denumire = DenumireItem(item);
+        intrare.Denumire = NumeItem(ListaCF.Clasificatii, u, item);
         intrare.ElementDenumit =
             static_cast<std::size_t>(std::count(caleItem.begin(), caleItem.end(), '/'));
         callback(intrare);

@@ -18,6 +18,7 @@
 namespace dds {
 
 class TBancaDeDate;
+class TFurnizorClasificatii;
 class TUnitate;
 
 // The message of a command that a later version of the program brings.
@@ -46,6 +47,8 @@ public:
     TPerSituatie& Adauga(std::unique_ptr<TPerSituatie> situatie);
 
     std::size_t Count() const { return Elemente.size(); }
+    // The classification provider of the document, which names the items of the entries.
+    TFurnizorClasificatii* Clasificatii = nullptr;
     TPerSituatie& operator[](std::size_t i) const { return *Elemente[i]; }
 
 private:
@@ -63,7 +66,8 @@ struct TCheieIntrare {
 // One menu entry of one unit for one month and one item.
 class TPerCapitol : public TDateMeniu {
 public:
-    explicit TPerCapitol(TCheieIntrare cheie);
+    // `clasificatii` names the item (none: the item has no name shown).
+    explicit TPerCapitol(TCheieIntrare cheie, TFurnizorClasificatii* clasificatii = nullptr);
 
     const TCheieIntrare Cheie;
     // The key as the formulas and messages write it: cfa is the month's two digits, "-" and the
@@ -72,6 +76,7 @@ public:
     const std::string cfa;
     const std::string cfb;
     TUnitate* const U;
+    TFurnizorClasificatii* const Clasificatii;
     TListaPerSituatie Lista;
     bool NuAfisezTabel = false; // the annex commands build their definitions without a screen
 
@@ -80,6 +85,8 @@ public:
     std::string MascaSituatieCurenta(int luna) const;
     // The definitions of the current state, created empty the first time the state is met.
     TPerSituatie& PerSituatie(int luna);
+    // The item's name in the classification library; empty without one.
+    std::string DenumireItem() const;
 };
 
 class TListaPerCapitol {
@@ -89,6 +96,8 @@ public:
     TPerCapitol& Intrare(TUnitate* unitate, Luna luna, const std::string& item);
 
     std::size_t Count() const { return Elemente.size(); }
+    // The classification provider of the document, which names the items of the entries.
+    TFurnizorClasificatii* Clasificatii = nullptr;
     TPerCapitol& operator[](std::size_t i) const { return *Elemente[i]; }
     // Drops every entry: their units are gone when the data bank is replaced.
     void Clear() { Elemente.clear(); }

@@ -6,6 +6,7 @@ namespace dds {
 
 TDocument::TDocument()
     : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()) {
+    lunar_->ListaCF.Clasificatii = &clasificatii_;
     configuratoare_.Adauga(lunar_);
     banca_ = BancaGoala();
 }
@@ -13,6 +14,7 @@ TDocument::TDocument()
 TDocument::TDocument(TListaConfiguratoare configuratoare)
     : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()),
       configuratoare_(std::move(configuratoare)) {
+    lunar_->ListaCF.Clasificatii = &clasificatii_;
     banca_ = BancaGoala();
 }
 

@@ -4,6 +4,7 @@
 // (templates, menu entries and the screen definitions kept per entry); opening or starting
 // another archive replaces the bank and drops what pointed into the old one.
 
+#include "classifications/FurnizorClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -31,6 +32,8 @@ public:
     // them in before the document is used.
     TServicii& Servicii() const { return *servicii_; }
     TConfiguratorLunar& Lunar() const { return *lunar_; }
+    // The classification provider, its mapping and what was read from it.
+    TFurnizorClasificatii& Clasificatii() { return clasificatii_; }
 
     // A new, empty bank with the document's configurators, to load an archive into aside; it
     // becomes the document's through InlocuiesteBanca.
@@ -55,6 +58,7 @@ public:
 
 private:
     std::shared_ptr<TServicii> servicii_;
+    TFurnizorClasificatii clasificatii_;
     std::shared_ptr<TConfiguratorLunar> lunar_;
     TListaConfiguratoare configuratoare_;
     std::unique_ptr<TBancaDeDate> banca_;

@@ -69,9 +69,14 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
 // The start-up step of the budget mapping: "maparebuget.txt" of the program folder is read and
 // its tags are handed to the classification library. A refused file is reported and the program
 // goes on with the library's own funding sources.
-void PornesteMaparea(IDialog& dialog) {
-    RuleazaComanda(dialog, [&dialog] {
-        const std::string mesaj = PornesteMapareBuget(DosarProgram(), AdaugaTagClasificatii);
+void PornesteMaparea(TDocument& document) {
+    IDialog& dialog = document.Servicii().Dialog();
+    TFurnizorClasificatii& clasificatii = document.Clasificatii();
+    RuleazaComanda(dialog, [&] {
+        const std::string mesaj =
+            clasificatii.PornesteMapare(DosarProgram(), [&](const std::string& tag) {
+                clasificatii.AdaugaTag(dialog, tag);
+            });
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }
@@ -89,10 +94,10 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
         InstaleazaPlatforma(document->Servicii());
     }
     IDialog& dialog = document->Servicii().Dialog();
-    PornesteMaparea(dialog);
-    // The grid printer of the run: every PrintGrid reaches it until the program ends.
-    TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem());
-    tiparire.Inregistreaza();
+    PornesteMaparea(*document);
+    // The grid printer of the run, which the main window hands to its table screens.
+    TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem(),
+                            document->Servicii());
     // The picture print of the table screens, previewed with the same printers.
     const TTiparirePozaEcran tiparirePoza(tiparire);
 
@@ -110,6 +115,7 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     }
 
     TQuorinDDSMain fereastra(p, std::move(document));
+    fereastra.ImprimantaGrila = tiparire.ImprimantaGrila();
     ConecteazaFerestrele(fereastra);
     // On smaller monitors the window is shown maximised at once: Qt applies it when the window
     // appears, so nothing has to watch for that moment.

@@ -525,6 +525,7 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     ecran->OnActiveSave = [this] {
         ActiveSave();
     };
+    ecran->Imprimanta = ImprimantaGrila;
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());

@@ -6,6 +6,7 @@
 // Every command runs through Executa(): an error is shown in a message box with its text and the
 // window stays usable with the state reached before the error.
 
+#include "ecran/Grila.h"
 #include "engine/Configurator.h"
 #include "gui/app/ArboreMeniu.h"
 #include "gui/app/Parametri.h"
@@ -102,6 +103,8 @@ public:
 
     // The open and save dialogs: the chosen path, or none when cancelled (tests replace them).
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierDeschis;
+    // The printer every table screen hands its printed grids to.
+    TImprimantaGrila ImprimantaGrila;
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
 
     // ---- state ----

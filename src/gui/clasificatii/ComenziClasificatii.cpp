@@ -1,8 +1,8 @@
 #include "gui/clasificatii/ComenziClasificatii.h"
 
 #include "baza/Eroare.h"
-#include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
 #include "gui/platform/SetariClasificatiiQt.h"
@@ -14,30 +14,32 @@
 
 namespace dds {
 
-void AdaugaParagrafDinCatalog(TBancaDeDate& banca, QWidget* parinte,
+void AdaugaParagrafDinCatalog(TDocument& document, QWidget* parinte,
                               const TArataAdaugaClasificatie& arata) {
-    RuleazaComanda([&] {
-        TUnitate* unitate = banca.UnitateImplicita;
+    IDialog& mesaje = document.Servicii().Dialog();
+    RuleazaComanda(mesaje, [&] {
+        TUnitate* unitate = document.Banca().UnitateImplicita;
         if (unitate == nullptr) {
             throw Eroare("UPS - nu exista o unitate curenta");
         }
-        const TClasificatiiBuget catalog;
-        TAdaugaClasificatieFunctionala dialog(catalog, DescriereBibliotecaClasificatii(), parinte);
+        TFurnizorClasificatii& furnizor = document.Clasificatii();
+        const TClasificatiiBuget catalog(furnizor, mesaje);
+        TAdaugaClasificatieFunctionala dialog(catalog, furnizor.Descriere(), parinte);
         const bool acceptat = arata ? arata(dialog) : dialog.exec() == QDialog::Accepted;
         if (!acceptat || !dialog.Alegere()) {
             return;
         }
         const auto& alegere = *dialog.Alegere();
-        Dialog().Arata(AdaugaClasificatiaFunctionala(*unitate, alegere.Sursa, alegere.Clasificatie),
-                       TTipMesaj::Informatie);
+        mesaje.Arata(AdaugaClasificatiaFunctionala(*unitate, alegere.Sursa, alegere.Clasificatie),
+                     TTipMesaj::Informatie);
     });
 }
 
 void InregistreazaComenziClasificatii(TDocument& document, QWidget* parinte) {
-    InstaleazaSetariBibliotecaQt();
+    InstaleazaSetariBibliotecaQt(document.Clasificatii());
     const QPointer<QWidget> p(parinte);
     document.Lunar().Comenzi.AdaugaParagraf = [&document, p](TConfiguratorLunar&) {
-        AdaugaParagrafDinCatalog(document.Banca(), p.data());
+        AdaugaParagrafDinCatalog(document, p.data());
     };
 }
 

@@ -150,10 +150,10 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     // The printed grids are made apart from the screen's own, as the command line makes them,
     // so that both print the same report.
     FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile", [this] {
-        CuFormat([this] { GrilaEcranDeTiparit(FEcran, false)->PrintGrid(false); });
+        CuFormat([this] { Tipareste(false); });
     });
     FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
-        CuFormat([this] { GrilaEcranDeTiparit(FEcran, true)->PrintGrid(false); });
+        CuFormat([this] { Tipareste(true); });
     });
     FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
     FTiparestePoza->setEnabled(false);
@@ -360,7 +360,14 @@ void TEcranDDSDoc::ListaFunctii() {
 
 void TEcranDDSDoc::ListaCoduri() {
     auto* fereastra = new TListaCoduriDlg(FDialog, ListaCoduriLinii(FEcran), this);
+    fereastra->Grila()->Grila().Imprimanta = Imprimanta;
     fereastra->open();
+}
+
+void TEcranDDSDoc::Tipareste(bool faraZero) {
+    const auto grila = GrilaEcranDeTiparit(FEcran, faraZero);
+    grila->Imprimanta = Imprimanta;
+    grila->PrintGrid(false);
 }
 
 void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {

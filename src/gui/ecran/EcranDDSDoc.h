@@ -59,6 +59,8 @@ public:
 
     // Called after every stored-value edit (the main window's automatic-save counter).
     std::function<void()> OnActiveSave;
+    // The printer of the screen's printed grids and of its list of codes.
+    TImprimantaGrila Imprimanta;
 
     TEcranTabel& Ecran() { return FEcran; }
     TBancaDeDate* Banca() const { return FBanca; }
@@ -105,6 +107,8 @@ private:
     void StergeDatele();
     void ListaFunctii();
     void ListaCoduri();
+    // Prints the screen's lines (without the lines of zeros) through the screen's printer.
+    void Tipareste(bool faraZero);
     // Asks "Format \"poza\"" when the picture print is available, then runs the picture print
     // or the given ordinary print.
     void CuFormat(std::function<void()> tiparireTabel);

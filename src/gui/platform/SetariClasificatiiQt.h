@@ -4,6 +4,7 @@
 // only, so that dds-cli uses it as the desktop program does.
 
 #include "classifications/BibliotecaClasificatii.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "gui/platform/QtSettingsStore.h"
 #include "gui/platform/TextQt.h"
 
@@ -29,9 +30,9 @@ public:
     }
 };
 
-// Makes the search read the Qt stores of both scopes.
-inline void InstaleazaSetariBibliotecaQt() {
-    SetSetariBiblioteca(std::make_shared<QtSettingsStoreCuSubChei>(DomeniuSetari::Sistem),
+// Makes `furnizor`'s search read the Qt stores of both scopes.
+inline void InstaleazaSetariBibliotecaQt(TFurnizorClasificatii& furnizor) {
+    furnizor.PuneSetari(std::make_shared<QtSettingsStoreCuSubChei>(DomeniuSetari::Sistem),
                         std::make_shared<QtSettingsStoreCuSubChei>(DomeniuSetari::Utilizator));
 }
 

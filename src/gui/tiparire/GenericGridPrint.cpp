@@ -7,6 +7,7 @@
 #include "gui/tiparire/VizualizareRaport.h"
 #include "platform/Ceas.h"
 #include "platform/Dialog.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStore.h"
 #include "printing/FisierRaport.h"
 #include "printing/Masurare.h"
@@ -44,8 +45,8 @@ bool FormatTiparit(int index) {
 
 } // namespace
 
-std::string TextAzi() {
-    const DataOra azi = Ceas().AcumLocal();
+std::string TextAzi(ICeas& ceas) {
+    const DataOra azi = ceas.AcumLocal();
     return QLocale::system()
         .toString(QDate(azi.An, azi.Luna, azi.Zi), QLocale::ShortFormat)
         .toStdString();
@@ -77,10 +78,11 @@ TGenericGridPrint::TGenericGridPrint(TTiparireGrile& tiparire, QWidget* parinte)
 
     // A setting that cannot be read is a choice not remembered: the window asks again.
     try {
-        SettingsStore& setari = CurrentSettingsStore();
+        SettingsStore& setari = FTiparire.Servicii().Setari();
         if (setari.ExistaValoare(kCheieFormatTiparire, kZi)) {
             FTineMinte->setChecked(true);
-            if (setari.CitesteText(kCheieFormatTiparire, kZi) == TextAzi() &&
+            if (setari.CitesteText(kCheieFormatTiparire, kZi) ==
+                    TextAzi(FTiparire.Servicii().Ceas()) &&
                 setari.ExistaValoare(kCheieFormatTiparire, kIdx)) {
                 const int idx = setari.CitesteIntreg(kCheieFormatTiparire, kIdx);
                 if (FormatTiparit(idx)) {
@@ -100,7 +102,7 @@ void TGenericGridPrint::PrintGrid(TKvoVirtualGrid& grila) {
         FFormate->setCurrentIndex(kA4Lung);
     }
     if (grila.NrLinii() == 0) {
-        Dialog().Arata(tiparire::kMesajTabelGol, TTipMesaj::Informatie);
+        FTiparire.Servicii().Dialog().Arata(tiparire::kMesajTabelGol, TTipMesaj::Informatie);
         return;
     }
     if (FUltimaZi == 1) {
@@ -115,11 +117,13 @@ void TGenericGridPrint::PrintGrid(TKvoVirtualGrid& grila) {
 void TGenericGridPrint::Ok() {
     const int index = FFormate->currentIndex();
     if (index < 0) {
-        Dialog().Arata("Selectati modul in care va fi generat raportul", TTipMesaj::Informatie);
+        FTiparire.Servicii().Dialog().Arata("Selectati modul in care va fi generat raportul",
+                                            TTipMesaj::Informatie);
         return;
     }
     if (!FormatTiparit(index)) {
-        Dialog().Arata("Numai formatele A4 si A3 sunt valide!", TTipMesaj::Informatie);
+        FTiparire.Servicii().Dialog().Arata("Numai formatele A4 si A3 sunt valide!",
+                                            TTipMesaj::Informatie);
         return;
     }
     accept();
@@ -142,11 +146,11 @@ void TGenericGridPrint::Executa(int index) {
 }
 
 void TGenericGridPrint::Tine(int index) {
-    SettingsStore& setari = CurrentSettingsStore();
+    SettingsStore& setari = FTiparire.Servicii().Setari();
     setari.DeschideCheie(kCheieFormatTiparire, true);
     setari.ScrieIntreg(kCheieFormatTiparire, kIdx, index);
     if (FTineMinte->isChecked()) {
-        setari.ScrieText(kCheieFormatTiparire, kZi, TextAzi());
+        setari.ScrieText(kCheieFormatTiparire, kZi, TextAzi(FTiparire.Servicii().Ceas()));
     } else {
         setari.StergeValoare(kCheieFormatTiparire, kZi);
     }

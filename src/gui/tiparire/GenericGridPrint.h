@@ -3,6 +3,7 @@
 // choice remembered for the rest of the day when the user asks for it. A4 and A3 give the page
 // report in the preview window, their long variants the continuous-paper print.
 
+#include "platform/Ceas.h"
 #include "printing/Raport.h"
 
 #include <QDialog>
@@ -78,6 +79,6 @@ private:
 };
 
 // Today's date as the remembered choice writes it (the system's short date form).
-std::string TextAzi();
+std::string TextAzi(ICeas& ceas);
 
 } // namespace dds

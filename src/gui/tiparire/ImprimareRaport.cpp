@@ -44,8 +44,9 @@ void Optiuni(QGroupBox* grup,
 
 } // namespace
 
-TImprimareRaport::TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante, QWidget* parinte)
-    : QDialog(parinte) {
+TImprimareRaport::TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante, IDialog& dialog,
+                                   QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog) {
     setWindowTitle("Imprimare raport");
 
     QGroupBox* grupImprimante = Grup("Selecta@ti imprimanta pe care dori@ti s@a lista@ti:", this);
@@ -130,7 +131,7 @@ TAlegereImprimare TImprimareRaport::Alegere() const {
 void TImprimareRaport::Verifica() {
     const TAlegereImprimare a = Alegere();
     if (const auto refuz = tiparire::VerificaOptiuni(a.Optiuni, !a.Imprimanta.isEmpty())) {
-        Dialog().Arata(*refuz, TTipMesaj::Eroare);
+        FDialog.Arata(*refuz, TTipMesaj::Eroare);
         return;
     }
     accept();

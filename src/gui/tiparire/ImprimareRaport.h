@@ -3,6 +3,7 @@
 // pages and the A3 paper. One window serves a whole run of the program, so that its choices stay
 // as the user left them from one print to the next.
 
+#include "platform/Dialog.h"
 #include "printing/Imprimare.h"
 
 #include <QDialog>
@@ -29,8 +30,9 @@ struct TAlegereImprimare {
 class TImprimareRaport : public QDialog {
     Q_OBJECT
 public:
-    explicit TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante,
-                              QWidget* parinte = nullptr);
+    // A refused choice is shown through `dialog`, which outlives the window.
+    TImprimareRaport(std::shared_ptr<ISursaImprimante> imprimante, IDialog& dialog,
+                     QWidget* parinte = nullptr);
 
     // The choices as they stand in the window.
     TAlegereImprimare Alegere() const;
@@ -52,6 +54,8 @@ public:
 private:
     // The checks of "OK", in their order; each refusal is an error box and the window stays.
     void Verifica();
+
+    IDialog& FDialog;
 
     QTreeWidget* FImprimante = nullptr;
     QRadioButton* FTot = nullptr;

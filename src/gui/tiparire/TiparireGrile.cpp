@@ -1,32 +1,28 @@
 #include "gui/tiparire/TiparireGrile.h"
 
-#include "ecran/Grila.h"
 #include "gui/tiparire/GenericGridPrint.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/ImprimareRaport.h"
+#include "platform/Servicii.h"
 
 #include <QApplication>
 #include <QFileDialog>
 
 namespace dds {
 
-TTiparireGrile::TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante)
-    : FImprimante(std::move(imprimante)) {
+TTiparireGrile::TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante,
+                               const TServicii& servicii)
+    : FImprimante(std::move(imprimante)), FServicii(servicii) {
     AlegeFisierPdf = [](QWidget* parinte) {
         return QFileDialog::getSaveFileName(parinte, "Salveaza ca PDF", QString(),
                                             "Fisiere PDF (*.pdf)");
     };
 }
 
-TTiparireGrile::~TTiparireGrile() {
-    if (FInregistrat) {
-        SetImprimantaGrila(nullptr);
-    }
-}
-
-void TTiparireGrile::Inregistreaza() {
-    SetImprimantaGrila([this](TKvoVirtualGrid& grila, bool) { Tipareste(grila); });
-    FInregistrat = true;
+TImprimantaGrila TTiparireGrile::ImprimantaGrila() {
+    return [this](TKvoVirtualGrid& grila, bool) {
+        Tipareste(grila);
+    };
 }
 
 void TTiparireGrile::Tipareste(TKvoVirtualGrid& grila) {
@@ -36,7 +32,7 @@ void TTiparireGrile::Tipareste(TKvoVirtualGrid& grila) {
 
 TImprimareRaport& TTiparireGrile::FereastraImprimare() {
     if (!FFereastraImprimare) {
-        FFereastraImprimare = std::make_unique<TImprimareRaport>(FImprimante);
+        FFereastraImprimare = std::make_unique<TImprimareRaport>(FImprimante, FServicii.Dialog());
     }
     return *FFereastraImprimare;
 }

@@ -3,6 +3,8 @@
 // themselves to (the format window, the report, its preview), the printers on offer, the one
 // print window of the run and the choice of the file a preview is saved into as PDF.
 
+#include "ecran/Grila.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,24 +15,26 @@ class QWidget;
 namespace dds {
 
 class ISursaImprimante;
+class TServicii;
 class TImprimareRaport;
-class TKvoVirtualGrid;
 
 class TTiparireGrile {
 public:
-    explicit TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante);
-    // Takes the grid printer away again when it is the registered one.
-    ~TTiparireGrile();
+    // `servicii`: those of the document whose grids are printed (the dialog, the clock, the
+    // settings that remember the format); they outlive this object.
+    TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante, const TServicii& servicii);
     TTiparireGrile(const TTiparireGrile&) = delete;
     TTiparireGrile& operator=(const TTiparireGrile&) = delete;
 
-    // Registers this object as the grid printer of the process (what PrintGrid calls).
-    void Inregistreaza();
+    // The printer a grid is given (TKvoVirtualGrid::Imprimanta): its PrintGrid comes here. It
+    // must not outlive this object.
+    TImprimantaGrila ImprimantaGrila();
 
     // The print of one grid: the format window for it, shown or carried out at once.
     void Tipareste(TKvoVirtualGrid& grila);
 
     const ISursaImprimante& Imprimante() const { return *FImprimante; }
+    const TServicii& Servicii() const { return FServicii; }
     // The print window of the run, made the first time it is asked for.
     TImprimareRaport& FereastraImprimare();
 
@@ -40,8 +44,8 @@ public:
 
 private:
     std::shared_ptr<ISursaImprimante> FImprimante;
+    const TServicii& FServicii;
     std::unique_ptr<TImprimareRaport> FFereastraImprimare;
-    bool FInregistrat = false;
 };
 
 } // namespace dds

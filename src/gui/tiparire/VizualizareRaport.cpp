@@ -5,7 +5,7 @@
 #include "gui/tiparire/ImprimareRaport.h"
 #include "gui/tiparire/Marcat.h"
 #include "gui/tiparire/TiparireGrile.h"
-#include "platform/Dialog.h"
+#include "platform/Servicii.h"
 #include "printing/Desenare.h"
 #include "printing/Imprimare.h"
 
@@ -180,8 +180,8 @@ void TVizualizareRaport::Tipareste() {
         tiparite = !tiparire::Tipareste(FRaport, alegere.Optiuni, FPagina + 1, qt).empty();
     }
     if (!tiparite) {
-        Dialog().Arata("In portiunea aleasa nu este nici o pagina de tiparit",
-                       TTipMesaj::Informatie);
+        FTiparire.Servicii().Dialog().Arata("In portiunea aleasa nu este nici o pagina de tiparit",
+                                            TTipMesaj::Informatie);
     }
 }
 
@@ -197,8 +197,8 @@ void TVizualizareRaport::SalveazaPdf() {
         const CursorAsteptare cursor;
         tiparire::ScriePdf(FRaport, cale.toStdString());
     }
-    Dialog().Arata("Raportul a fost salvat in fisierul " + cale.toStdString(),
-                   TTipMesaj::Informatie);
+    FTiparire.Servicii().Dialog().Arata("Raportul a fost salvat in fisierul " + cale.toStdString(),
+                                        TTipMesaj::Informatie);
 }
 
 } // namespace dds

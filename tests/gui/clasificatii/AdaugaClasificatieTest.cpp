@@ -46,15 +46,12 @@ protected:
         ASSERT_TRUE(fs::exists(DosarTeste() / kFisierBibliotecaClasificatii))
             << "the classification library is built with the tests (target Clasificatii)";
         setenv("DDS_PROGRAM_DIR", DosarTeste().c_str(), 1);
-        UitaAccesLaClasificatii();
+        Doc.Servicii().PuneDialog(D);
         TBancaDeDate& banca = Doc.Banca();
         Unitate = &AdaugaUnitate(banca, {"Scoala 1", "", "", "", "", "", "", ""});
         banca.UnitateImplicita = Unitate;
     }
     void TearDown() override {
-        UitaClasificatiileSincronizate();
-        UitaAccesLaClasificatii();
-        SetSetariBiblioteca(nullptr, nullptr);
         unsetenv("DDS_PROGRAM_DIR");
         teste::CuDialog::TearDown();
     }
@@ -115,7 +112,7 @@ TArataAdaugaClasificatie Alege(std::string sursa, std::string clasificatie) {
 }
 
 TEST_F(AdaugaClasificatie, ChoosingAParagraphAddsItWithItsTablesAndMenuEntries) {
-    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("02", "51.02.01.03"));
+    AdaugaParagrafDinCatalog(Doc, nullptr, Alege("02", "51.02.01.03"));
     EXPECT_THAT(Iteme(), ElementsAre("02/51.02.01.03"));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Am adaugat clasificatia functionala specificata");
@@ -136,15 +133,15 @@ TEST_F(AdaugaClasificatie, ChoosingAParagraphAddsItWithItsTablesAndMenuEntries) 
     EXPECT_THAT(meniu, ::testing::IsSupersetOf({buget + "/51.02", buget + "/51.02.01.03"}));
 
     // The same choice again, a budget 10 paragraph next.
-    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("02", "51.02.01.03"));
-    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, Alege("10", "65.10.04.02"));
+    AdaugaParagrafDinCatalog(Doc, nullptr, Alege("02", "51.02.01.03"));
+    AdaugaParagrafDinCatalog(Doc, nullptr, Alege("10", "65.10.04.02"));
     EXPECT_THAT(Iteme(), ElementsAre("02/51.02.01.03", "10/65.10.04.02"));
     EXPECT_EQ(D->Mesaje.size(), 3u);
 }
 
 TEST_F(AdaugaClasificatie, TheDialogListsTheSourcesAndTheLeavesOfTheChosenOne) {
-    const TClasificatiiBuget catalog;
-    TAdaugaClasificatieFunctionala d(catalog, DescriereBibliotecaClasificatii());
+    const TClasificatiiBuget catalog(Doc.Clasificatii(), *D);
+    TAdaugaClasificatieFunctionala d(catalog, Doc.Clasificatii().Descriere());
     EXPECT_EQ(d.windowTitle().toStdString(), "Adauga clasificatie functionala");
     EXPECT_EQ(d.Clasificatii()->headerItem()->text(0).toStdString(), "Simbol si denumire");
     EXPECT_THAT(Randuri(*d.Surse()),
@@ -177,7 +174,7 @@ TEST_F(AdaugaClasificatie, TheDialogListsTheSourcesAndTheLeavesOfTheChosenOne) {
 }
 
 TEST_F(AdaugaClasificatie, RenuntAddsNothing) {
-    AdaugaParagrafDinCatalog(Doc.Banca(), nullptr, [](TAdaugaClasificatieFunctionala& d) {
+    AdaugaParagrafDinCatalog(Doc, nullptr, [](TAdaugaClasificatieFunctionala& d) {
         d.Surse()->setCurrentRow(0);
         d.ButonRenunt()->click();
         return d.result() == QDialog::Accepted;
@@ -200,6 +197,34 @@ TEST_F(AdaugaClasificatie, WithoutTheLibraryTheRegisteredCommandShowsThePlacesAn
                                  "urmatoarele locatii:\r\n" +
                                      (gol / kFisierBibliotecaClasificatii).string());
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+}
+
+TEST_F(AdaugaClasificatie, EachDocumentKeepsItsOwnProviderAndSpeaksThroughItsOwnDialog) {
+    // The first document loads the library from the program folder; the folder then loses it.
+    AdaugaParagrafDinCatalog(Doc, nullptr, Alege("02", "51.02.01.03"));
+    const fs::path gol =
+        fs::temp_directory_path() / ("dds_alt_document_" + std::to_string(getpid()));
+    fs::create_directories(gol);
+    setenv("DDS_PROGRAM_DIR", gol.c_str(), 1);
+
+    TDocument alt;
+    auto dialogAlt = std::make_shared<teste::DialogScriptat>();
+    alt.Servicii().PuneDialog(dialogAlt);
+    TUnitate& altaUnitate = AdaugaUnitate(alt.Banca(), {"Scoala 2", "", "", "", "", "", "", ""});
+    alt.Banca().UnitateImplicita = &altaUnitate;
+    AdaugaParagrafDinCatalog(alt, nullptr, Alege("02", "51.02.01.03"));
+    // The first still has the provider it loaded.
+    AdaugaParagrafDinCatalog(Doc, nullptr, Alege("10", "65.10.04.02"));
+    fs::remove_all(gol);
+
+    EXPECT_TRUE(altaUnitate.ListaConfig.ByGUID(kConfigCF).Config.empty());
+    ASSERT_EQ(dialogAlt->Mesaje.size(), 1u);
+    EXPECT_EQ(dialogAlt->Mesaje[0].Text.rfind("Nu gasesc fisierul DLL cu configuratiile!", 0), 0u);
+    EXPECT_EQ(alt.Clasificatii().Cale(), fs::path());
+    EXPECT_THAT(Iteme(), ElementsAre("02/51.02.01.03", "10/65.10.04.02"));
+    ASSERT_EQ(D->Mesaje.size(), 2u);
+    EXPECT_EQ(D->Mesaje[1].Text, "Am adaugat clasificatia functionala specificata");
+    EXPECT_EQ(Doc.Clasificatii().Cale(), DosarTeste() / kFisierBibliotecaClasificatii);
 }
 
 TEST_F(AdaugaClasificatie, ACopyRegisteredInTheUsersSettingsIsFound) {

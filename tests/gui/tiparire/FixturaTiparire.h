@@ -10,6 +10,7 @@
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/TiparireGrile.h"
 #include "platform/Ceas.h"
+#include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 
 #include <QPrinter>
@@ -73,12 +74,16 @@ protected:
         setenv("TMPDIR", sablon.c_str(), 1);
         SetSettingsStore(Setari);
         SetCeas(Ceas);
+        Servicii.PuneDialog(D);
+        Servicii.PuneSetari(Setari);
+        Servicii.PuneCeas(Ceas);
         Imprimante->Fisier = Dosar / "imprimanta.pdf";
         FisierPdf = Dosar / "salvat.pdf";
-        Tiparire = std::make_unique<TTiparireGrile>(Imprimante);
+        Tiparire = std::make_unique<TTiparireGrile>(Imprimante, Servicii);
         Tiparire->AlegeFisierPdf = [this](QWidget*) {
             return QString::fromStdString(FisierPdf.string());
         };
+        // The screens' grids are given no printer of their own yet.
         Tiparire->Inregistreaza();
     }
 
@@ -97,10 +102,10 @@ protected:
     }
 
     // A grid of a text column and amount columns; each line `Linia i` with the amounts i*100+c.
-    // Lines listed in `pagini` start a new page.
-    static std::unique_ptr<TKvoVirtualGrid> Grila(int coloane, int linii,
-                                                  std::vector<int> pagini = {}) {
+    // Lines listed in `pagini` start a new page. Its printer is the fixture's.
+    std::unique_ptr<TKvoVirtualGrid> Grila(int coloane, int linii, std::vector<int> pagini = {}) {
         auto g = std::make_unique<TKvoVirtualGrid>();
+        g->Imprimanta = Tiparire->ImprimantaGrila();
         g->TitluMare = "SITUATIE DE PROBA";
         g->TitluMic = "Luna martie";
         for (int c = 0; c < coloane; ++c) {
@@ -143,6 +148,8 @@ protected:
     std::shared_ptr<SettingsStoreMemorie> Setari = std::make_shared<SettingsStoreMemorie>();
     std::shared_ptr<CeasScriptat> Ceas = std::make_shared<CeasScriptat>();
     std::shared_ptr<ImprimantePdf> Imprimante = std::make_shared<ImprimantePdf>();
+    // What the printing windows speak through, remember with and date by.
+    TServicii Servicii;
     std::unique_ptr<TTiparireGrile> Tiparire;
     std::filesystem::path FisierPdf; // where "Salveaza ca PDF" writes
 };

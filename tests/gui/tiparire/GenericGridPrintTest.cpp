@@ -84,7 +84,7 @@ TEST_F(FormatTest, RememberedChoiceAcrossTwoDays) {
         EXPECT_EQ(previzualizare.Deschise(), 1);
     }
     EXPECT_EQ(Setari->CitesteIntreg(kCheieFormatTiparire, "idx"), 1);
-    EXPECT_EQ(Setari->CitesteText(kCheieFormatTiparire, "zi"), TextAzi());
+    EXPECT_EQ(Setari->CitesteText(kCheieFormatTiparire, "zi"), TextAzi(*Ceas));
 
     // Later the same day: straight to the A3 report, no window.
     {
@@ -152,6 +152,39 @@ TEST_F(FormatTest, GridWithoutLinesIsRefusedWithoutTheWindow) {
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Tabelul nu contine nici un fel de date");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+}
+
+TEST_F(FormatTest, EachPrintingSpeaksAndRemembersThroughItsOwnServices) {
+    // A second document's printing beside the fixture's: its own dialog and settings.
+    auto dialogAlt = std::make_shared<teste::DialogScriptat>();
+    auto setariAlt = std::make_shared<SettingsStoreMemorie>();
+    TServicii alt;
+    alt.PuneDialog(dialogAlt);
+    alt.PuneSetari(setariAlt);
+    alt.PuneCeas(Ceas);
+    TTiparireGrile tiparireAlt(Imprimante, alt);
+
+    const auto gol = Grila(3, 0);
+    gol->Imprimanta = tiparireAlt.ImprimantaGrila();
+    gol->PrintGrid(false);
+    ASSERT_EQ(dialogAlt->Mesaje.size(), 1u);
+    EXPECT_EQ(dialogAlt->Mesaje[0].Text, "Tabelul nu contine nici un fel de date");
+
+    const auto g = Grila(3, 2);
+    g->Imprimanta = tiparireAlt.ImprimantaGrila();
+    LaFereastra<TGenericGridPrint> format([](TGenericGridPrint& f) {
+        f.Formate()->setCurrentIndex(TGenericGridPrint::kA3);
+        f.TineMinte()->setChecked(true);
+        f.ButonOk()->click();
+    });
+    LaFereastra<TVizualizareRaport> previzualizare([](TVizualizareRaport&) {});
+    g->PrintGrid(false);
+    EXPECT_EQ(format.Deschise(), 1);
+    EXPECT_EQ(previzualizare.Deschise(), 1);
+    EXPECT_EQ(setariAlt->CitesteIntreg(kCheieFormatTiparire, "idx"), 1);
+    EXPECT_EQ(setariAlt->CitesteText(kCheieFormatTiparire, "zi"), TextAzi(*Ceas));
+    EXPECT_FALSE(ValoareStocata("idx"));
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 TEST_F(FormatTest, MissingAndUnusableEntriesAreRefusedAndTheWindowStays) {

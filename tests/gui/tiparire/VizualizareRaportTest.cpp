@@ -194,7 +194,7 @@ protected:
 };
 
 TEST_F(FereastraImprimareTest, TextsAndDefaults) {
-    TImprimareRaport f(Imprimante);
+    TImprimareRaport f(Imprimante, *D);
     EXPECT_EQ(f.windowTitle(), "Imprimare raport");
     QStringList grupuri;
     for (const QGroupBox* g : f.findChildren<QGroupBox*>()) {
@@ -232,7 +232,7 @@ TEST_F(FereastraImprimareTest, TextsAndDefaults) {
 
 TEST_F(FereastraImprimareTest, ChecksInTheirOrder) {
     Imprimante->Nume.clear(); // no printer at all
-    TImprimareRaport f(Imprimante);
+    TImprimareRaport f(Imprimante, *D);
     f.Interval()->setChecked(true);
     f.La()->setValue(2);
     EXPECT_EQ(Ok(f, *D), "Numarul pentru prima pagina nu poate fi mai mic de 1.");
@@ -249,7 +249,7 @@ TEST_F(FereastraImprimareTest, ChecksInTheirOrder) {
 
 TEST_F(FereastraImprimareTest, APrinterMustBeSelected) {
     Imprimante->Implicit.clear(); // printers, but no default one
-    TImprimareRaport f(Imprimante);
+    TImprimareRaport f(Imprimante, *D);
     EXPECT_EQ(Ok(f, *D), "Nu ati selectat imprimanta pe care doriti sa listati");
     f.ListaImprimante()->setCurrentItem(f.ListaImprimante()->topLevelItem(0));
     EXPECT_EQ(Ok(f, *D), "");

@@ -41,11 +41,9 @@ public:
     std::vector<Mesaj> Mesaje;
 };
 
-// Installs a scripted dialog as the process's dialog for one test and removes it afterwards.
+// A test with a scripted dialog of its own, which it puts into the services of what it tests.
 class CuDialog : public ::testing::Test {
 protected:
-    void SetUp() override { SetDialog(D); }
-    void TearDown() override { SetDialog(nullptr); }
     std::shared_ptr<DialogScriptat> D = std::make_shared<DialogScriptat>();
 };
 

@@ -536,8 +536,8 @@ TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
     b.PrintGrid(false);
     a.PrintGrid(true);
     faraImprimanta.PrintGrid(false); // nothing happens
-    EXPECT_EQ(tiparite, (std::vector<std::pair<std::string, TKvoVirtualGrid*>>{{"b", &b},
-                                                                              {"a", &a}}));
+    EXPECT_EQ(tiparite,
+              (std::vector<std::pair<std::string, TKvoVirtualGrid*>>{{"b", &b}, {"a", &a}}));
 }
 
 TEST(Grila, InformatiiDePaginaNoua) {

@@ -15,15 +15,15 @@ class RuleazaComandaTest : public teste::CuDialog {};
 
 TEST_F(RuleazaComandaTest, ACommandThatEndsWellShowsNothing) {
     int rulari = 0;
-    EXPECT_TRUE(RuleazaComanda([&] { ++rulari; }));
+    EXPECT_TRUE(RuleazaComanda(*D, [&] { ++rulari; }));
     EXPECT_EQ(rulari, 1);
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
 TEST_F(RuleazaComandaTest, AFailureShowsItsMessageAsAnError) {
-    EXPECT_FALSE(RuleazaComanda([] { throw Eroare("Nu gasesc unitatea"); }));
+    EXPECT_FALSE(RuleazaComanda(*D, [] { throw Eroare("Nu gasesc unitatea"); }));
     // Any exception, not only the system's own, reaches the user with its text.
-    EXPECT_FALSE(RuleazaComanda([] { throw std::runtime_error("disc plin"); }));
+    EXPECT_FALSE(RuleazaComanda(*D, [] { throw std::runtime_error("disc plin"); }));
     ASSERT_EQ(D->Mesaje.size(), 2u);
     EXPECT_EQ(D->Mesaje[0].Text, "Nu gasesc unitatea");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
@@ -32,8 +32,8 @@ TEST_F(RuleazaComandaTest, AFailureShowsItsMessageAsAnError) {
 }
 
 TEST_F(RuleazaComandaTest, AFailureTheUserWasToldAboutIsNotShownAgain) {
-    EXPECT_FALSE(RuleazaComanda([] {
-        Dialog().Arata("Nu gasesc fisierul DLL cu configuratiile!", TTipMesaj::Eroare);
+    EXPECT_FALSE(RuleazaComanda(*D, [this] {
+        D->Arata("Nu gasesc fisierul DLL cu configuratiile!", TTipMesaj::Eroare);
         throw EroareTacuta("Nu gasesc fisierul DLL cu configuratiile!");
     }));
     ASSERT_EQ(D->Mesaje.size(), 1u);

@@ -411,7 +411,7 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
         return;
     }
     if (dialog.Intreaba("Sigur doriti sa importati datele din Praxel?", TButoane::DaNu,
-                          TTipMesaj::Intrebare) != TRaspuns::Da) {
+                        TTipMesaj::Intrebare) != TRaspuns::Da) {
         return;
     }
     TRezumatImport rezumat;

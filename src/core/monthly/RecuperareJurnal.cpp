@@ -159,14 +159,16 @@ void PornesteJurnal(TDocument& document) {
         } catch (const Eroare&) {
         }
         if (!continut) {
-            SpunePastrat(servicii, arhiva, "Jurnalul de recuperare al arhivei nu poate fi citit; l-am "
-                                 "pastrat in fisierul %s.");
+            SpunePastrat(servicii, arhiva,
+                         "Jurnalul de recuperare al arhivei nu poate fi citit; l-am "
+                         "pastrat in fisierul %s.");
         } else if (!(continut->Identitate == identitate)) {
-            SpunePastrat(servicii, arhiva, "Jurnalul de recuperare a fost scris pentru alta versiune a "
-                                 "arhivei si nu poate fi aplicat; l-am pastrat in fisierul %s.");
+            SpunePastrat(servicii, arhiva,
+                         "Jurnalul de recuperare a fost scris pentru alta versiune a "
+                         "arhivei si nu poate fi aplicat; l-am pastrat in fisierul %s.");
         } else if (!continut->Inregistrari.empty()) {
-            if (servicii.Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu, TTipMesaj::Intrebare) ==
-                TRaspuns::Da) {
+            if (servicii.Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu,
+                                           TTipMesaj::Intrebare) == TRaspuns::Da) {
                 // A damaged tail is kept whole beside the archive before it is cut off.
                 std::optional<std::string> copie;
                 if (continut->Intrerupt) {

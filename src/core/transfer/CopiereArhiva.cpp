@@ -24,7 +24,6 @@ bool PregatesteCopia(IDialog& dialog, TBancaDeDate& banca, const std::string& me
     if (u == nullptr) {
         return false;
     }
-    IDialog& dialog = banca.Servicii->Dialog();
     if (Trim(u->CodFiscal).empty()) {
         dialog.Arata(mesajFaraCod, TTipMesaj::Informatie);
         return false;

@@ -73,10 +73,8 @@ void PornesteMaparea(TDocument& document) {
     IDialog& dialog = document.Servicii().Dialog();
     TFurnizorClasificatii& clasificatii = document.Clasificatii();
     RuleazaComanda(dialog, [&] {
-        const std::string mesaj =
-            clasificatii.PornesteMapare(DosarProgram(), [&](const std::string& tag) {
-                clasificatii.AdaugaTag(dialog, tag);
-            });
+        const std::string mesaj = clasificatii.PornesteMapare(
+            DosarProgram(), [&](const std::string& tag) { clasificatii.AdaugaTag(dialog, tag); });
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }
@@ -99,7 +97,9 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
     TTiparireGrile tiparire(optiuni.Imprimante ? optiuni.Imprimante : ImprimanteSistem(),
                             document->Servicii());
     // The picture print of the table screens, previewed with the same printers.
-    const TTiparirePozaEcran tiparirePoza(tiparire);
+    TDocument& doc = *document;
+    const TTiparirePozaEcran tiparirePoza(tiparire,
+                                          [&doc] { return doc.ConfigGeneralitati().LunaCurenta; });
 
     const TInstantaUnica instanta(optiuni.DosarBlocare);
     if (!instanta.Obtinuta()) {

@@ -88,7 +88,7 @@ TEcranDDSDoc::TEcranDDSDoc(IDialog& dialog, QWidget* parinte)
     FContext->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FContext->setStyleSheet(QStringLiteral("QLabel { background: #FFF8DC; padding: 3px; }"));
 
-    FGrila = new TGrilaWidget(this);
+    FGrila = new TGrilaWidget(FDialog, this);
     ConstruiesteComenzi();
 
     auto* butoane = new QHBoxLayout;
@@ -149,12 +149,10 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     FMeniuTiparire = new QMenu(this);
     // The printed grids are made apart from the screen's own, as the command line makes them,
     // so that both print the same report.
-    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile", [this] {
-        CuFormat([this] { Tipareste(false); });
-    });
-    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
-        CuFormat([this] { Tipareste(true); });
-    });
+    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile",
+                            [this] { CuFormat([this] { Tipareste(false); }); });
+    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero",
+                                 [this] { CuFormat([this] { Tipareste(true); }); });
     FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
     FTiparestePoza->setEnabled(false);
     FButonTiparire = new QPushButton("Tipareste", this);

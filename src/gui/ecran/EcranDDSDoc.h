@@ -4,6 +4,7 @@
 // copy and pastes, clear, the lists of functions and line codes, the print variants).
 
 #include "ecran/EcranTabel.h"
+#include "ecran/Grila.h"
 #include "gui/ecran/EcranDDS.h"
 
 #include <QWidget>

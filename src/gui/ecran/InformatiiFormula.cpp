@@ -26,7 +26,7 @@ TInformatiiFormula::TInformatiiFormula(IDialog& dialog, PCelula celula, bool cuI
     rand->addWidget(FRezultat);
     rand->addStretch();
 
-    FGrila = new TGrilaWidget(this);
+    FGrila = new TGrilaWidget(FDialog, this);
     TKvoVirtualGrid& g = FGrila->Grila();
     {
         const TKvoActualizare actualizare(g);

@@ -51,7 +51,7 @@ TListaCoduriDlg::TListaCoduriDlg(IDialog& dialog, std::vector<TRandCodLinie> ran
     setWindowTitle(titlu);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    FGrila = new TGrilaWidget(this);
+    FGrila = new TGrilaWidget(dialog, this);
     TKvoVirtualGrid& g = FGrila->Grila();
     {
         const TKvoActualizare actualizare(g);

@@ -94,12 +94,14 @@ void PregatesteVedere(TVedereGrila& v, TModelGrila& model, TKvoVirtualGrid& g,
 
 } // namespace
 
-TGrilaWidget::TGrilaWidget(QWidget* parinte)
-    : QWidget(parinte), FGrilaProprie(std::make_unique<TKvoVirtualGrid>()), G(FGrilaProprie.get()) {
+TGrilaWidget::TGrilaWidget(IDialog& dialog, QWidget* parinte)
+    : QWidget(parinte), FDialog(dialog), FGrilaProprie(std::make_unique<TKvoVirtualGrid>()),
+      G(FGrilaProprie.get()) {
     Initializeaza();
 }
 
-TGrilaWidget::TGrilaWidget(TKvoVirtualGrid& grila, QWidget* parinte) : QWidget(parinte), G(&grila) {
+TGrilaWidget::TGrilaWidget(IDialog& dialog, TKvoVirtualGrid& grila, QWidget* parinte)
+    : QWidget(parinte), FDialog(dialog), G(&grila) {
     Initializeaza();
 }
 
@@ -196,7 +198,7 @@ QWidget* TGrilaWidget::Editor() const {
 }
 
 void TGrilaWidget::ArataEroare(const std::string& mesaj) {
-    Dialog().Arata(mesaj, TTipMesaj::Eroare);
+    FDialog.Arata(mesaj, TTipMesaj::Eroare);
 }
 
 // ---- layout ----
@@ -495,8 +497,9 @@ void TGrilaWidget::ExportaInExcel() {
     if (fisier.isEmpty()) {
         return;
     }
-    RuleazaComanda(
-        [&] { ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String()))); });
+    RuleazaComanda(FDialog, [&] {
+        ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String())));
+    });
 }
 
 } // namespace dds

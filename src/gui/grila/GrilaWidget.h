@@ -4,6 +4,7 @@
 // the cell editor and the spreadsheet export (Ctrl+Alt+E).
 
 #include "ecran/Grila.h"
+#include "platform/Dialog.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,10 +26,11 @@ class TEditorCelula;
 class TGrilaWidget : public QWidget {
     Q_OBJECT
 public:
-    // A widget with a grid of its own.
-    explicit TGrilaWidget(QWidget* parinte = nullptr);
+    // A widget with a grid of its own; refused entries and failed exports are told through
+    // `dialog`, which outlives the widget.
+    explicit TGrilaWidget(IDialog& dialog, QWidget* parinte = nullptr);
     // A widget showing the owner's grid, which must outlive the widget.
-    explicit TGrilaWidget(TKvoVirtualGrid& grila, QWidget* parinte = nullptr);
+    TGrilaWidget(IDialog& dialog, TKvoVirtualGrid& grila, QWidget* parinte = nullptr);
     ~TGrilaWidget() override;
 
     TKvoVirtualGrid& Grila() const { return *G; }
@@ -94,6 +96,7 @@ private:
     void ArataEroare(const std::string& mesaj);
     friend class TEditorCelula;
 
+    IDialog& FDialog;
     std::unique_ptr<TKvoVirtualGrid> FGrilaProprie;
     TKvoVirtualGrid* G = nullptr;
     TModelGrila* FModel = nullptr;

@@ -19,6 +19,8 @@ TTiparireGrile::TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante,
     };
 }
 
+TTiparireGrile::~TTiparireGrile() = default;
+
 TImprimantaGrila TTiparireGrile::ImprimantaGrila() {
     return [this](TKvoVirtualGrid& grila, bool) {
         Tipareste(grila);

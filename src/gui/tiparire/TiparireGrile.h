@@ -23,6 +23,7 @@ public:
     // `servicii`: those of the document whose grids are printed (the dialog, the clock, the
     // settings that remember the format); they outlive this object.
     TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante, const TServicii& servicii);
+    ~TTiparireGrile();
     TTiparireGrile(const TTiparireGrile&) = delete;
     TTiparireGrile& operator=(const TTiparireGrile&) = delete;
 

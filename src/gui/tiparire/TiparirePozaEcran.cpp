@@ -1,6 +1,5 @@
 #include "gui/tiparire/TiparirePozaEcran.h"
 
-#include "engine/Setari.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "gui/platform/CursorAsteptare.h"
 #include "gui/tiparire/VizualizareRaport.h"
@@ -12,21 +11,23 @@
 
 namespace dds {
 
-TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire) {
-    SetTiparirePoza([&tiparire](TEcranDDSDoc& ecran) { Tipareste(ecran, tiparire); });
+TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta) {
+    SetTiparirePoza([&tiparire, lunaCurenta = std::move(lunaCurenta)](TEcranDDSDoc& ecran) {
+        Tipareste(ecran, tiparire, lunaCurenta());
+    });
 }
 
 TTiparirePozaEcran::~TTiparirePozaEcran() {
     SetTiparirePoza(nullptr);
 }
 
-void TTiparirePozaEcran::Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile) {
+void TTiparirePozaEcran::Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, int luna) {
     std::optional<tiparire::TRaport> raport;
     std::optional<tiparire::TFisierRaportTemporar> stocat; // gone when the preview closes
     {
         const CursorAsteptare cursor;
         tiparire::VerificaFontArial();
-        raport = tiparire::ConstruiesteRaportPoza(ecran.Ecran(), ConfigGeneralitati().LunaCurenta);
+        raport = tiparire::ConstruiesteRaportPoza(ecran.Ecran(), luna);
         stocat.emplace(*raport);
     }
     TVizualizareRaport previzualizare(*raport, grile, &ecran);

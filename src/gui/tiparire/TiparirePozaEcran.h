@@ -3,6 +3,8 @@
 // the run: the report over the screen's picture document, kept in the stored report file while
 // the preview "Vizualizare raport" shows it (from where it prints and saves as PDF).
 
+#include <functional>
+
 namespace dds {
 
 class TEcranDDSDoc;
@@ -10,8 +12,9 @@ class TTiparireGrile;
 
 class TTiparirePozaEcran {
 public:
-    // Registers the picture print of every table screen; the preview uses `tiparire`'s printers.
-    explicit TTiparirePozaEcran(TTiparireGrile& tiparire);
+    // Registers the picture print of every table screen; the preview uses `tiparire`'s printers
+    // and the report shows the reporting month `lunaCurenta` gives when it is made.
+    TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta);
     // Takes the picture print away again.
     ~TTiparirePozaEcran();
     TTiparirePozaEcran(const TTiparirePozaEcran&) = delete;
@@ -19,7 +22,7 @@ public:
 
     // The print of one screen: the hourglass while the report is laid out, then the preview
     // (modal). Errors end it with their message; the stored report file is removed in every case.
-    static void Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile);
+    static void Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, int luna);
 };
 
 } // namespace dds

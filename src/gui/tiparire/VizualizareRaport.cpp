@@ -82,7 +82,8 @@ TVizualizareRaport::TVizualizareRaport(const tiparire::TRaport& raport, TTiparir
     bara->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto comanda = [this, bara](const QString& text, auto functie) {
         QAction* a = bara->addAction(text);
-        connect(a, &QAction::triggered, this, [this, functie] { RuleazaComanda(functie); });
+        connect(a, &QAction::triggered, this,
+                [this, functie] { RuleazaComanda(FTiparire.Servicii().Dialog(), functie); });
         return a;
     };
     FTipareste = comanda(Marcat("Tip@are@ste"), [this] { Tipareste(); });

@@ -141,7 +141,6 @@ class MeniuriTest : public FixturaApp {
 protected:
     void SetUp() override {
         FixturaApp::SetUp();
-        SetDialog(Raspunsuri);
         setenv("DDS_SPLASH_MS", "0", 1);
         // Whatever modal window an entry opens is closed as soon as it shows.
         Paznic.setInterval(5);

@@ -101,7 +101,6 @@ TEST_F(FereastraTest, ItemEntriesShowTheNameBesideTheCodeThatStillNamesThem) {
     for (const char* f : {kFisierBibliotecaClasificatii, "clasificatii", "maparebuget.txt"}) {
         fs::create_symlink(bin / f, Dosar / f);
     }
-    UitaAccesLaClasificatii();
     TUnitate& u = Unitate("Primaria A");
     AdaugaItem(u, "02/51.02.01");
     AdaugaItem(u, "02/51.02.77"); // not in the library: its code alone
@@ -127,8 +126,6 @@ TEST_F(FereastraTest, ItemEntriesShowTheNameBesideTheCodeThatStillNamesThem) {
                   "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"),
               -1);
     EXPECT_TRUE(D->Mesaje.empty());
-    UitaClasificatiileSincronizate();
-    UitaAccesLaClasificatii();
 }
 
 TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {
@@ -416,9 +413,7 @@ TEST_F(FereastraTest, StartLoadsTheArchiveOnceUnderTheWaitWindow) {
     };
     const auto progres = std::make_shared<ProgresInregistrat>();
     Doc().Servicii().PuneProgres(progres);
-    SetProgres(progres);
     TQuorinDDSMain& f = Porneste();
-    SetProgres(nullptr);
     const std::vector<std::string> asteptat = {"[Incarc datele]", ArhivaImplicita().string(), "[]"};
     EXPECT_EQ(progres->Jurnal, asteptat);
     ASSERT_EQ(f.ListaUnitati()->count(), 2);

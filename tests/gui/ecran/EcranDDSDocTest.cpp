@@ -3,6 +3,7 @@
 #include "DialogScriptat.h"
 #include "baza/Eroare.h"
 #include "classifications/BibliotecaClasificatii.h"
+#include "classifications/FurnizorClasificatii.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
 #include "ecran/Grila.h"
@@ -86,7 +87,6 @@ protected:
         ASSERT_NE(mkdtemp(sablon.data()), nullptr);
         DosarProgramGol = sablon;
         setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
-        UitaAccesLaClasificatii();
         LocaleVechi = QLocale();
         QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
         auto u = std::make_unique<TUnitate>(&Banca);
@@ -105,11 +105,8 @@ protected:
 
     void TearDown() override {
         Ecran.reset();
-        SetImprimantaGrila(nullptr);
         SetTiparirePoza(nullptr);
         QLocale::setDefault(LocaleVechi);
-        UitaClasificatiileSincronizate();
-        UitaAccesLaClasificatii();
         unsetenv("DDS_PROGRAM_DIR");
         std::error_code ec;
         std::filesystem::remove_all(DosarProgramGol, ec);
@@ -118,7 +115,8 @@ protected:
 
     // Annex 2 of March.
     void IncarcaAnexa2() {
-        Intrare = std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), "02/51.02.01"});
+        Intrare = std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), "02/51.02.01"},
+                                                &Clasificatii);
         Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
                        Banca);
         Ecran->show();
@@ -179,6 +177,8 @@ protected:
     std::filesystem::path DosarProgramGol;
     TBancaDeDate Banca;
     TConfiguratorLunar Lunar;
+    // The classification provider that names the items of the entries the tests make.
+    TFurnizorClasificatii Clasificatii;
     TUnitate* Unitate = nullptr;
     std::unique_ptr<TPerCapitol> Intrare;
     std::unique_ptr<TEcranDDSDoc> Ecran;
@@ -405,10 +405,10 @@ TEST_F(EcranDDSDocTest, LineCodesWindowAndItsPrint) {
     EXPECT_FALSE(g->IncepeEditarea('x'));
 
     int tiparite = 0;
-    SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool) {
+    g->Grila().Imprimanta = [&](TKvoVirtualGrid& grila, bool) {
         EXPECT_EQ(grila.NrLinii(), 1);
         ++tiparite;
-    });
+    };
     f->ButonTipareste()->click();
     EXPECT_EQ(tiparite, 1);
 }
@@ -459,14 +459,14 @@ TEST_F(EcranDDSDocTest, PrintMenuWithoutPictureAndNonZeroLines) {
     EXPECT_FALSE(Ecran->ActiuneTiparestePoza()->isEnabled());
     std::vector<std::vector<QString>> tiparite;
     std::vector<int> linii;
-    SetImprimantaGrila([&](TKvoVirtualGrid& grila, bool) {
+    Ecran->Imprimanta = [&](TKvoVirtualGrid& grila, bool) {
         linii.push_back(grila.NrLinii());
         std::vector<QString> texte;
         for (int l = 0; l < grila.NrLinii(); ++l) {
             texte.push_back(QString::fromStdString(grila.GetText(l, 1)));
         }
         tiparite.push_back(texte);
-    });
+    };
     // All zero: a table without lines.
     Ecran->ActiuneTiparesteFaraZero()->trigger();
     Pune(L("100102"), 3 * U);
@@ -489,7 +489,9 @@ TEST_F(EcranDDSDocTest, PicturePrintIsOfferedWhenThePictureExists) {
     EXPECT_TRUE(Ecran->ActiuneTiparestePoza()->isEnabled());
     int tabele = 0;
     int poze = 0;
-    SetImprimantaGrila([&](TKvoVirtualGrid&, bool) { ++tabele; });
+    Ecran->Imprimanta = [&](TKvoVirtualGrid&, bool) {
+        ++tabele;
+    };
 
     auto raspunde = [&](QPushButton* (TFormatPozaDlg::*buton)() const) {
         auto* f = Fereastra<TFormatPozaDlg>();
@@ -814,7 +816,7 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
     // The program folder of the tests holds the library the build makes, with its data.
     setenv("DDS_PROGRAM_DIR", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(),
            1);
-    UitaAccesLaClasificatii();
+    Clasificatii.Uita();
     const std::pair<const char*, const char*> cazuri[] = {
         {"02/51.02.01", "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local)"},
         {"02/51.02", "Capitol 51.02 - Autoritati publice si actiuni externe (Buget local)"},
@@ -824,7 +826,8 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
     Unitate->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/51.02.77"};
     Lunar.GenereazaTabele(Banca, *Unitate);
     for (const auto& [item, linie] : cazuri) {
-        Intrare = std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), item});
+        Intrare =
+            std::make_unique<TPerCapitol>(TCheieIntrare{Unitate, Luna(3), item}, &Clasificatii);
         Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2), std::make_unique<TDXBLink>(),
                        Banca);
         EXPECT_EQ(Ecran->Context()->text().toStdString(),

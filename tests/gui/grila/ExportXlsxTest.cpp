@@ -192,7 +192,7 @@ TEST_F(ExportXlsxTest, UnExportEsuatNuAtingeFisierulExistent) {
 }
 
 TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
-    TGrilaWidget w(G);
+    TGrilaWidget w(*D, G);
     const fs::path fisier = Fisier("din-grila");
     w.AlegeFisierExport = [&](QWidget*) {
         return QString::fromStdString(fisier.string());

@@ -89,7 +89,7 @@ protected:
         G.OnPotEdita = [](TKvoVirtualGridLine&, int col, bool& poate) {
             poate = col != 3;
         };
-        W = std::make_unique<TGrilaWidget>(G);
+        W = std::make_unique<TGrilaWidget>(*D, G);
         W->resize(300, 250);
         W->show();
     }
@@ -430,7 +430,8 @@ TEST(GrilaWidgetData, DataSeAlegeCuCalendarul) {
     g.OnSetCellValue = [&](TKvoVirtualGridLine&, int, const TKvoValoareDate& v) {
         valoare = v;
     };
-    TGrilaWidget w(g);
+    teste::DialogScriptat dialog;
+    TGrilaWidget w(dialog, g);
     w.SeteazaCelulaCurenta(0, 0);
     EXPECT_EQ(w.Model()->index(0, 0).data().toString().toStdString(), "5 martie 2017");
 

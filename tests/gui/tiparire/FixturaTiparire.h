@@ -72,8 +72,6 @@ protected:
             TmpVechi = vechi;
         }
         setenv("TMPDIR", sablon.c_str(), 1);
-        SetSettingsStore(Setari);
-        SetCeas(Ceas);
         Servicii.PuneDialog(D);
         Servicii.PuneSetari(Setari);
         Servicii.PuneCeas(Ceas);
@@ -83,14 +81,10 @@ protected:
         Tiparire->AlegeFisierPdf = [this](QWidget*) {
             return QString::fromStdString(FisierPdf.string());
         };
-        // The screens' grids are given no printer of their own yet.
-        Tiparire->Inregistreaza();
     }
 
     void TearDown() override {
         Tiparire.reset();
-        SetCeas(nullptr);
-        SetSettingsStore(nullptr);
         if (TmpVechi.empty()) {
             unsetenv("TMPDIR");
         } else {

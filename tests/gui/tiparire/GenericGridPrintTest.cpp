@@ -240,7 +240,7 @@ TEST_F(FormatTest, ReportThatDoesNotFitFailsRestoresThePointerAndLeavesNoFile) {
         f.ButonOk()->click();
     });
     LaFereastra<TVizualizareRaport> previzualizare([](TVizualizareRaport&) {});
-    EXPECT_FALSE(RuleazaComanda([&] { g->PrintGrid(false); }));
+    EXPECT_FALSE(RuleazaComanda(*D, [&] { g->PrintGrid(false); }));
     EXPECT_EQ(previzualizare.Deschise(), 0);
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text,

@@ -26,10 +26,11 @@ public:
     void Arata(const std::string&, TTipMesaj) override {}
 };
 
+DialogDa Da;
+
 TEcranTabel& Ecran() {
     static TEcranTabel* ecran = [] {
         TUnitate& u = fuzz::BancaCuUnitate(true);
-        fuzz::Document().Servicii().PuneDialog(std::make_shared<DialogDa>());
         TPerCapitol& pc = fuzz::Document().Lunar().ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
         pc.NuAfisezTabel = true;
         auto* e = new TEcranTabel();
@@ -71,14 +72,15 @@ DDS_FUZZ_INTRARE {
 
     const std::vector<Currency> inainte = Stocate(ecran);
     bool scris = false;
-    if (!fuzz::Citeste([&] { scris = PreiaDinClipboard(ecran, b.substr(1), format, cumular); })) {
+    if (!fuzz::Citeste(
+            [&] { scris = PreiaDinClipboard(Da, ecran, b.substr(1), format, cumular); })) {
         if (Stocate(ecran) != inainte) {
             fuzz::Incalcare("o lipire refuzata a schimbat valori");
         }
     } else if (scris) {
         const std::vector<Currency> dupa = Stocate(ecran);
         const std::string copie = TextPentruClipboard(ecran, format);
-        if (!fuzz::Citeste([&] { PreiaDinClipboard(ecran, copie, format, false); }) ||
+        if (!fuzz::Citeste([&] { PreiaDinClipboard(Da, ecran, copie, format, false); }) ||
             Stocate(ecran) != dupa) {
             fuzz::Incalcare("copia tabelului lipita inapoi a schimbat valori");
         }

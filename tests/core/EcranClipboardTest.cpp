@@ -83,7 +83,6 @@ protected:
         Scrie("{2/LUNA@T@.}", -3 * U);
         Scrie("{2/AN@T@.}", U);
         Ecran.LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
-        Banca.Servicii->PuneDialog(D);
     }
 
     void Linie(const std::string& cod, const std::string& text, const std::string& suma,
@@ -104,7 +103,7 @@ protected:
     }
 
     bool Preia(const std::string& text, bool cumular = false) {
-        return PreiaDinClipboard(Ecran, text, kVirgula, cumular);
+        return PreiaDinClipboard(*D, Ecran, text, kVirgula, cumular);
     }
 
     static constexpr const char* kCopie = "Denumire\tLuna\tBifa\tNota\r\n"
@@ -156,7 +155,7 @@ TEST_F(EcranClipboardTest, PasteWritesInputCellsByPositionAndLeavesTheRest) {
 TEST_F(EcranClipboardTest, PasteAlsoTakesTheGridsFormWhenItIsUnambiguous) {
     const TFormatNumeric englez{".", ","};
     D->Raspunsuri = {TRaspuns::Da};
-    EXPECT_TRUE(PreiaDinClipboard(Ecran,
+    EXPECT_TRUE(PreiaDinClipboard(*D, Ecran,
                                   "Denumire\tLuna\tBifa\tNota\r\n"
                                   "a\t1.234,56\t0\t\r\n" // only the grid's form reads it
                                   "b\t1.5\t0\t\r\n"      // the user's form holds
@@ -166,7 +165,7 @@ TEST_F(EcranClipboardTest, PasteAlsoTakesTheGridsFormWhenItIsUnambiguous) {
 
     const TFormatNumeric c{".", ""};
     const auto inainte = Stocate();
-    EXPECT_THROW(PreiaDinClipboard(Ecran,
+    EXPECT_THROW(PreiaDinClipboard(*D, Ecran,
                                    "Denumire\tLuna\tBifa\tNota\r\n"
                                    "a\t1,500\t0\t\r\nb\t1\t0\t\r\nTotal\t0\t0\t\r\n",
                                    c, false),

@@ -214,15 +214,14 @@ std::string TextPentruClipboard(const TEcranTabel& ecran, const TFormatNumeric& 
     return text;
 }
 
-bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatNumeric& format,
-                       bool cumular) {
+bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view text,
+                       const TFormatNumeric& format, bool cumular) {
     if (text.empty()) {
         return false;
     }
     const std::vector<std::string> linii = ImparteInLinii(text);
     const auto sume = Verifica(ecran, linii, format, cumular);
-    if (ecran.Banca()->Servicii->Dialog().Intreaba(kIntrebarePreluare, TButoane::DaNu,
-                                                   TTipMesaj::Intrebare) != TRaspuns::Da) {
+    if (dialog.Intreaba(kIntrebarePreluare, TButoane::DaNu, TTipMesaj::Intrebare) != TRaspuns::Da) {
         return false;
     }
     // A paste writes every value or none: should one fail (a sum beyond the range of amounts),

@@ -5,6 +5,8 @@
 
 #include "engine/Currency.h"
 
+#include "platform/Dialog.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +39,10 @@ std::string TextPentruClipboard(const TEcranTabel& ecran, const TFormatNumeric& 
 // "Copiaza din clipboard" (cumular: "... CUMULAR"): checks the whole text against the table, asks
 // the user, then gives every bound cell that is not read-only the field's amount (cumular: adds
 // it to the cell's value). Text columns and read-only cells are left alone. A text that fails a
-// check changes nothing. Returns true when values were written; an empty text does nothing.
-bool PreiaDinClipboard(TEcranTabel& ecran, std::string_view text, const TFormatNumeric& format,
-                       bool cumular);
+// check changes nothing. Returns true when values were written; an empty text does nothing. The
+// question is asked through `dialog`.
+bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view text,
+                       const TFormatNumeric& format, bool cumular);
 
 // "Sterge datele din tabel": every bound cell that is not read-only becomes 0, without a question.
 void StergeDateleDinTabel(TEcranTabel& ecran);

@@ -116,6 +116,7 @@ int RuleazaProgram(const std::vector<std::string>& parametri, const TOptiuniPorn
 
     TQuorinDDSMain fereastra(p, std::move(document));
     fereastra.ImprimantaGrila = tiparire.ImprimantaGrila();
+    fereastra.TiparirePoza = tiparirePoza.Tiparire();
     ConecteazaFerestrele(fereastra);
     // On smaller monitors the window is shown maximised at once: Qt applies it when the window
     // appears, so nothing has to watch for that moment.

@@ -526,6 +526,7 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
         ActiveSave();
     };
     ecran->Imprimanta = ImprimantaGrila;
+    ecran->TiparirePoza = TiparirePoza;
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());

@@ -11,6 +11,7 @@
 #include "gui/app/ArboreMeniu.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/SalvareAutomata.h"
+#include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Document.h"
 
 #include <QMainWindow>
@@ -103,8 +104,10 @@ public:
 
     // The open and save dialogs: the chosen path, or none when cancelled (tests replace them).
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierDeschis;
-    // The printer every table screen hands its printed grids to.
+    // The printer every table screen hands its printed grids to, and the picture print of the
+    // screens.
     TImprimantaGrila ImprimantaGrila;
+    TTiparirePoza TiparirePoza;
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
 
     // ---- state ----

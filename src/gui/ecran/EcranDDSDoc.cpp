@@ -34,11 +34,6 @@ namespace {
 
 constexpr const char* kDateSterse = "Datele din tabel au fost sterse. Ctrl+Z le readuce.";
 
-TTiparirePoza& TiparirePoza() {
-    static TTiparirePoza tiparire;
-    return tiparire;
-}
-
 // The user's number form, as the clipboard commands write and read numbers.
 TFormatNumeric FormatNumericLocal() {
     const QLocale locale;
@@ -58,10 +53,6 @@ private:
 };
 
 } // namespace
-
-void SetTiparirePoza(TTiparirePoza tiparire) {
-    TiparirePoza() = std::move(tiparire);
-}
 
 TEcranDDSDoc::TEcranDDSDoc(IDialog& dialog, QWidget* parinte)
     : TEcranDDS(parinte), FDialog(dialog) {
@@ -334,7 +325,8 @@ void TEcranDDSDoc::CopiazaDinClipboard(bool cumular) {
     const std::string text = QGuiApplication::clipboard()->text().toStdString();
     const RedeseneazaLaSfarsit redeseneaza(*FGrila);
     bool scris = false;
-    CaPasDeAnulare([&] { scris = PreiaDinClipboard(FEcran, text, FormatNumericLocal(), cumular); });
+    CaPasDeAnulare(
+        [&] { scris = PreiaDinClipboard(FDialog, FEcran, text, FormatNumericLocal(), cumular); });
     if (scris && OnActiveSave) {
         OnActiveSave();
     }
@@ -385,11 +377,11 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
 }
 
 void TEcranDDSDoc::TiparestePoza() {
-    if (!TiparirePoza()) {
+    if (!TiparirePoza) {
         FDialog.Arata(kComandaNedisponibila, TTipMesaj::Informatie);
         return;
     }
-    TiparirePoza()(*this);
+    TiparirePoza(*this);
 }
 
 } // namespace dds

@@ -28,10 +28,9 @@ class TGrilaWidget;
 class TKvoVirtualGrid;
 class TTabelGUI;
 
-// The picture print of a screen ("Tipareste \"poza\""), registered by the picture document; until
-// then the command tells the user it is not available yet.
+// The picture print of a screen ("Tipareste \"poza\""), given to the screen by its owner; without
+// it the command tells the user it is not available yet.
 using TTiparirePoza = std::function<void(TEcranDDSDoc& ecran)>;
-void SetTiparirePoza(TTiparirePoza tiparire);
 
 class TEcranDDSDoc : public TEcranDDS {
     Q_OBJECT
@@ -62,6 +61,8 @@ public:
     std::function<void()> OnActiveSave;
     // The printer of the screen's printed grids and of its list of codes.
     TImprimantaGrila Imprimanta;
+    // The picture print of the screen.
+    TTiparirePoza TiparirePoza;
 
     TEcranTabel& Ecran() { return FEcran; }
     TBancaDeDate* Banca() const { return FBanca; }

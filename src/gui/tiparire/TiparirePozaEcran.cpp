@@ -11,14 +11,13 @@
 
 namespace dds {
 
-TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta) {
-    SetTiparirePoza([&tiparire, lunaCurenta = std::move(lunaCurenta)](TEcranDDSDoc& ecran) {
-        Tipareste(ecran, tiparire, lunaCurenta());
-    });
-}
+TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta)
+    : FTiparire(tiparire), FLunaCurenta(std::move(lunaCurenta)) {}
 
-TTiparirePozaEcran::~TTiparirePozaEcran() {
-    SetTiparirePoza(nullptr);
+TTiparirePoza TTiparirePozaEcran::Tiparire() const {
+    return [this](TEcranDDSDoc& ecran) {
+        Tipareste(ecran, FTiparire, FLunaCurenta());
+    };
 }
 
 void TTiparirePozaEcran::Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, int luna) {

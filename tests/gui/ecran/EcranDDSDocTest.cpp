@@ -105,7 +105,6 @@ protected:
 
     void TearDown() override {
         Ecran.reset();
-        SetTiparirePoza(nullptr);
         QLocale::setDefault(LocaleVechi);
         unsetenv("DDS_PROGRAM_DIR");
         std::error_code ec;
@@ -514,10 +513,10 @@ TEST_F(EcranDDSDocTest, PicturePrintIsOfferedWhenThePictureExists) {
     raspunde(&TFormatPozaDlg::ButonPoza);
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Comanda nu este disponibila inca in aceasta versiune");
-    SetTiparirePoza([&](TEcranDDSDoc& e) {
+    Ecran->TiparirePoza = [&](TEcranDDSDoc& e) {
         EXPECT_EQ(&e, Ecran.get());
         ++poze;
-    });
+    };
     Ecran->ActiuneTiparesteTot()->trigger();
     raspunde(&TFormatPozaDlg::ButonPoza);
     Ecran->ActiuneTiparestePoza()->trigger();

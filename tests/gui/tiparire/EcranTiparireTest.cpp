@@ -38,6 +38,7 @@ protected:
             l.Valori = {text, suma};
         }
         Ecran = std::make_unique<TEcranDDSDoc>(*D);
+        Ecran->Imprimanta = Tiparire->ImprimantaGrila();
         Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca);
         Ecran->resize(800, 500);
         Ecran->show();

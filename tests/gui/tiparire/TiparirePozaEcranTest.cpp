@@ -78,6 +78,8 @@ protected:
 
     void Deschide() {
         Ecran = std::make_unique<TEcranDDSDoc>(*D);
+        Ecran->TiparirePoza = Poza->Tiparire();
+        Ecran->Imprimanta = Tiparire->ImprimantaGrila();
         Ecran->LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
         Ecran->resize(800, 500);
         Ecran->show();

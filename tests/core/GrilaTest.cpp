@@ -522,10 +522,16 @@ TEST(Grila, CifraTastataInFormaGrilei) {
 }
 
 TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
-    std::vector<std::pair<std::string, TKvoVirtualGrid*>> tiparite;
+    struct Tiparire {
+        std::string Imprimanta;
+        TKvoVirtualGrid* Grila;
+        bool AutoPrint;
+        bool operator==(const Tiparire&) const = default;
+    };
+    std::vector<Tiparire> tiparite;
     const auto imprimanta = [&](std::string nume) {
-        return [&tiparite, nume](TKvoVirtualGrid& grila, bool) {
-            tiparite.push_back({nume, &grila});
+        return [&tiparite, nume](TKvoVirtualGrid& grila, bool autoPrint) {
+            tiparite.push_back({nume, &grila, autoPrint});
         };
     };
     TKvoVirtualGrid a;
@@ -536,8 +542,7 @@ TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
     b.PrintGrid(false);
     a.PrintGrid(true);
     faraImprimanta.PrintGrid(false); // nothing happens
-    EXPECT_EQ(tiparite,
-              (std::vector<std::pair<std::string, TKvoVirtualGrid*>>{{"b", &b}, {"a", &a}}));
+    EXPECT_EQ(tiparite, (std::vector<Tiparire>{{"b", &b, false}, {"a", &a, true}}));
 }
 
 TEST(Grila, InformatiiDePaginaNoua) {

@@ -92,9 +92,7 @@ void TFurnizorClasificatii::AdaugaTag(IDialog& dialog, const std::string& tag) {
 
 TMapareBugetDDS& TFurnizorClasificatii::Mapare(IDialog& dialog) {
     if (!mapare_) {
-        std::string mesaj;
-        mapare_ = std::make_unique<TMapareBugetDDS>(
-            CitesteMapareBugetDDS(CaleFisierMapare(DosarProgram()), mesaj));
+        const std::string mesaj = PornesteMapare(DosarProgram(), nullptr);
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }

@@ -1,20 +1,29 @@
 #include "Comenzi.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace dds::cli {
 
 std::string ScoateOptiune(Argumente& args, const std::string& nume) {
-    const auto it = std::find(args.begin(), args.end(), nume);
-    if (it == args.end()) {
-        return {};
+    // "--name VALUE" or "--name=VALUE", as every Unix program takes them.
+    const std::string cuEgal = nume + "=";
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        if (it->rfind(cuEgal, 0) == 0) {
+            std::string valoare = it->substr(cuEgal.size());
+            args.erase(it);
+            return valoare;
+        }
+        if (*it == nume) {
+            if (it + 1 == args.end()) {
+                throw EroareUtilizare("optiunea " + nume + " cere o valoare");
+            }
+            std::string valoare = *(it + 1);
+            args.erase(it, it + 2);
+            return valoare;
+        }
     }
-    if (it + 1 == args.end()) {
-        throw EroareUtilizare("optiunea " + nume + " cere o valoare");
-    }
-    std::string valoare = *(it + 1);
-    args.erase(it, it + 2);
-    return valoare;
+    return {};
 }
 
 bool ScoateIndicator(Argumente& args, const std::string& nume) {
@@ -35,6 +44,31 @@ void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t m
     if (args.size() < minim || args.size() > maxim) {
         throw EroareUtilizare("numar gresit de argumente");
     }
+}
+
+std::string UtilizareComanda(std::string_view utilizare, const std::string& comanda) {
+    std::string rezultat;
+    bool aComenzii = false;
+    std::size_t inceput = 0;
+    while (inceput < utilizare.size()) {
+        std::size_t sfarsit = utilizare.find('\n', inceput);
+        sfarsit = sfarsit == std::string_view::npos ? utilizare.size() : sfarsit + 1;
+        const std::string_view linie = utilizare.substr(inceput, sfarsit - inceput);
+        inceput = sfarsit;
+        // An entry is indented by two spaces; its continuation lines by more.
+        if (linie.rfind("  ", 0) != 0) {
+            aComenzii = false;
+            continue;
+        }
+        if (linie.size() > 2 && linie[2] != ' ') {
+            const std::string_view cuvant = linie.substr(2, linie.find_first_of(" \n", 2) - 2);
+            aComenzii = cuvant == comanda;
+        }
+        if (aComenzii) {
+            rezultat += linie;
+        }
+    }
+    return rezultat;
 }
 
 std::string CampTsv(std::string text) {

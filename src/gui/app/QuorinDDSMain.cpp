@@ -242,9 +242,13 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
     if (FProfil.NumeFisierImplicit.empty()) {
         return;
     }
-    const std::string cale =
-        (DosarProgram() / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
+    // Beside the program, or in the user's data folder when the program's folder is read-only
+    // (an installed program): made here, so that the journal and the first save find it.
+    const std::filesystem::path dosar = DosarDateProgram();
     std::error_code ec;
+    std::filesystem::create_directories(dosar, ec);
+    const std::string cale =
+        (dosar / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
     if (std::filesystem::exists(cale, ec)) {
         // An archive that does not open leaves the document without a file name, so that neither
         // the close nor the automatic save writes over it.

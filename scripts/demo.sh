@@ -25,8 +25,10 @@ echo "== Anexele 2a, 2b si 2c, martie, paragraful 02/51.02.01 =="
 "$cli" annex "$archive" "$unit" --month 3 --item 02/51.02.01 --annex 2abc | column -t -s $'\t'
 
 # The printed annexes, as PDF files beside the demo archive; the picture print takes the form of
-# the program folder.
-cp -f "$(dirname "$cli")/anexa2.bin" "$out/" 2>/dev/null || true
+# the program folder (an installed program keeps it in PREFIX/share/dds).
+for form in "$(dirname "$cli")/anexa2.bin" "$(dirname "$cli")/../share/dds/anexa2.bin"; do
+    [[ -f "$form" ]] && cp -f "$form" "$out/" && break
+done
 echo
 echo "== Anexele tiparite (PDF) =="
 print_pdf() {

@@ -153,8 +153,7 @@ const char* NumeAnexa(TTipAnexa tip) {
 
 TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
     const TUnitate& u = Unitatea(pc);
-    return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item,
-            NumeLuna(luna) + " " + kAnul};
+    return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item, NumeLuna(luna) + " " + kAnul};
 }
 
 std::string CelulaLuna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {

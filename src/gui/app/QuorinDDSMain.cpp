@@ -229,6 +229,13 @@ void TQuorinDDSMain::ConstruiesteMeniulEditare() {
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
+    // An archive named on the command line is opened as "Deschide" opens it.
+    if (parametri.Arhiva) {
+        const std::string cale = std::filesystem::absolute(*parametri.Arhiva).string();
+        Executa([&] { IncarcaArhiva(cale); });
+        Executa([this] { InitGUI(false); });
+        return;
+    }
     if (parametri.FisierProfil) {
         if (const auto arhiva = ArhivaDinProfil(*parametri.FisierProfil)) {
             const std::string cale = std::filesystem::absolute(*arhiva).string();

@@ -49,6 +49,25 @@ TEST_F(ParametriTest, RecognisesTheParametersWithoutRegardToCase) {
     EXPECT_TRUE(implicit.Profil.LimitatFisier);
 }
 
+TEST_F(ParametriTest, AnArchiveParameterShowsTheFileCommands) {
+    const auto p = AnalizeazaParametri({"splash", "/date/Primarie.CH17", "/date/Alta.ch17"});
+    ASSERT_TRUE(p.Arhiva);
+    EXPECT_EQ(*p.Arhiva, fs::path("/date/Primarie.CH17"));
+    EXPECT_FALSE(p.Profil.LimitatFisier);
+    EXPECT_FALSE(AnalizeazaParametri({"arhiva.ch17.bak"}).Arhiva);
+}
+
+TEST_F(ParametriTest, HelpAndVersionAreAnsweredOnlyAsTheFirstParameter) {
+    EXPECT_EQ(RaspunsFaraFereastra({"--version"}), "dds " DDS_VERSION ".0\n");
+    const auto ajutor = RaspunsFaraFereastra({"--help"});
+    ASSERT_TRUE(ajutor);
+    EXPECT_EQ(ajutor->rfind("Utilizare: dds [ARHIVA.ch17]", 0), 0u) << *ajutor;
+    EXPECT_EQ(RaspunsFaraFereastra({"-h"}), ajutor);
+    EXPECT_FALSE(RaspunsFaraFereastra({}));
+    EXPECT_FALSE(RaspunsFaraFereastra({"fisier", "--version"}));
+    EXPECT_FALSE(RaspunsFaraFereastra({"a.ch17"}));
+}
+
 TEST_F(ParametriTest, ProfileNamesAnExistingArchive) {
     const fs::path arhiva = Scrie(Dosar / "date" / "Primarie.ch17", "x");
     const fs::path profil =

@@ -261,7 +261,8 @@ TEST(NumeFoaieXlsx, DinAnexaSiItemFaraCaractereleRefuzateDeExcel) {
         {{"Anexa 2", "0000 U", "02/51.02", "Martie 2017"}, "Anexa 2 02-51.02"},
         {{"Anexa [2]:*?", "", "a\\b", ""}, "Anexa -2---- a-b"},
         // 31 characters at most, counted as characters, not bytes.
-        {{"Anexa 2a+2b+2c", "", "02/51.02.01/lungime/peste", ""}, "Anexa 2a+2b+2c 02-51.02.01-lung"},
+        {{"Anexa 2a+2b+2c", "", "02/51.02.01/lungime/peste", ""},
+         "Anexa 2a+2b+2c 02-51.02.01-lung"},
         {{"Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2", "", "02/51.02.01.0123456789", ""},
          "Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2 02-51.02.01.0123456"},
         {{"'Anexa'", "", "", ""}, "Anexa"},

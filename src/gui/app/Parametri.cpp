@@ -1,6 +1,7 @@
 #include "gui/app/Parametri.h"
 
 #include "baza/Text.h"
+#include "platform/Cai.h"
 #include "platform/Versiune.h"
 
 #include <fstream>
@@ -91,6 +92,14 @@ std::optional<std::filesystem::path> ArhivaDinProfil(const std::filesystem::path
     const std::filesystem::path numit(*valoare);
     if (EsteFisier(numit)) {
         return numit;
+    }
+    // A relative name was meant from the program's folder (where a shortcut starts it): the
+    // folder the program writes its archive in, the user's data folder for an installed program.
+    if (numit.is_relative()) {
+        const std::filesystem::path inDosarulProgramului = DosarDateProgram() / numit;
+        if (EsteFisier(inDosarulProgramului)) {
+            return inDosarulProgramului;
+        }
     }
     // The profile was written on another machine: look for the archive beside the profile.
     const std::size_t separator = valoare->find_last_of("\\/");

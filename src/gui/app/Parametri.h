@@ -41,7 +41,8 @@ TParametriProgram AnalizeazaParametri(const std::vector<std::string>& parametri)
 // line, which starts the program.
 std::optional<std::string> RaspunsFaraFereastra(const std::vector<std::string>& parametri);
 
-// The archive a profile file names: the value of "fisier" when that file exists, otherwise the
+// The archive a profile file names: the value of "fisier" when that file exists, a relative value
+// in the folder the program writes in (DosarDateProgram) when it is there, otherwise the
 // file of that name (the value's last path element, "\" or "/" separated) in the profile file's
 // folder when that one exists; none otherwise, also when the profile cannot be read.
 std::optional<std::filesystem::path> ArhivaDinProfil(const std::filesystem::path& fisierProfil);

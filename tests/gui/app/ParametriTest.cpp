@@ -85,6 +85,24 @@ TEST_F(ParametriTest, ProfileFallsBackToTheArchiveBesideIt) {
     EXPECT_EQ(ArhivaDinProfil(cuBara), arhiva);
 }
 
+TEST_F(ParametriTest, ARelativeArchiveOfAProfileIsLookedForWhereTheProgramWrites) {
+    const fs::path arhiva = Scrie(Dosar / "program" / "date" / "Primarie.ch17", "x");
+    Scrie(Dosar / "profil" / "Primarie.ch17", "langa profil");
+    const fs::path profil = Scrie(Dosar / "profil" / "p.pi", "fisier=date/Primarie.ch17\r\n");
+    const char* vechi = std::getenv("DDS_PROGRAM_DIR");
+    const std::string valoareVeche = vechi != nullptr ? vechi : "";
+    setenv("DDS_PROGRAM_DIR", (Dosar / "program").c_str(), 1);
+    EXPECT_EQ(ArhivaDinProfil(profil), arhiva);
+    // Not there: the archive beside the profile, as before.
+    fs::remove(arhiva);
+    EXPECT_EQ(ArhivaDinProfil(profil), Dosar / "profil" / "Primarie.ch17");
+    if (vechi != nullptr) {
+        setenv("DDS_PROGRAM_DIR", valoareVeche.c_str(), 1);
+    } else {
+        unsetenv("DDS_PROGRAM_DIR");
+    }
+}
+
 TEST_F(ParametriTest, ProfileWithoutAnArchiveGivesNone) {
     Scrie(Dosar / "profil" / "sub" / "Primarie.ch17", "x");
     for (const std::string& continut :

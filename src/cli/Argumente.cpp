@@ -5,25 +5,31 @@
 
 namespace dds::cli {
 
-std::string ScoateOptiune(Argumente& args, const std::string& nume) {
-    // "--name VALUE" or "--name=VALUE", as every Unix program takes them.
-    const std::string cuEgal = nume + "=";
-    for (auto it = args.begin(); it != args.end(); ++it) {
-        if (it->rfind(cuEgal, 0) == 0) {
-            std::string valoare = it->substr(cuEgal.size());
-            args.erase(it);
-            return valoare;
-        }
-        if (*it == nume) {
-            if (it + 1 == args.end()) {
-                throw EroareUtilizare("optiunea " + nume + " cere o valoare");
-            }
-            std::string valoare = *(it + 1);
-            args.erase(it, it + 2);
-            return valoare;
+Argumente DesparteOptiuni(const Argumente& args) {
+    Argumente rezultat;
+    for (const std::string& a : args) {
+        const std::size_t egal = a.find('=');
+        if (a.rfind("--", 0) == 0 && egal != std::string::npos && egal > 2) {
+            rezultat.push_back(a.substr(0, egal));
+            rezultat.push_back(a.substr(egal + 1));
+        } else {
+            rezultat.push_back(a);
         }
     }
-    return {};
+    return rezultat;
+}
+
+std::string ScoateOptiune(Argumente& args, const std::string& nume) {
+    const auto it = std::find(args.begin(), args.end(), nume);
+    if (it == args.end()) {
+        return {};
+    }
+    if (it + 1 == args.end()) {
+        throw EroareUtilizare("optiunea " + nume + " cere o valoare");
+    }
+    std::string valoare = *(it + 1);
+    args.erase(it, it + 2);
+    return valoare;
 }
 
 bool ScoateIndicator(Argumente& args, const std::string& nume) {

@@ -21,7 +21,10 @@ public:
     explicit EroareUtilizare(const std::string& ce) : std::runtime_error(ce) {}
 };
 
-// Takes the value of an option "--name VALUE" or "--name=VALUE" out of args; empty when absent.
+// The arguments with every "--name=VALUE" as "--name" "VALUE", as every Unix program takes them:
+// the commands then read one form only.
+Argumente DesparteOptiuni(const Argumente& args);
+// Takes the value of an option "--name VALUE" out of args; empty when absent.
 std::string ScoateOptiune(Argumente& args, const std::string& nume);
 // Takes a flag "--name" out of args.
 bool ScoateIndicator(Argumente& args, const std::string& nume);

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         std::cerr << kUtilizare;
         return 2;
     }
-    Argumente args(argv + 2, argv + argc);
+    Argumente args = DesparteOptiuni(Argumente(argv + 2, argv + argc));
     try {
         // The one document of the run: the archive a command opens, its configurators, the
         // services.

@@ -13,8 +13,16 @@ expect month-equals 0 "$("$CLI" annex "$A" 0000 --month 3 --item 02/51.02 --anne
 expect format-equals 0 "$("$CLI" annex "$A" 0000 --month 3 --item 02/51.02 --annex 2 --format json)" '' -- \
     "$CLI" annex "$A" 0000 --month 3 --item 02/51.02 --annex=2 --format=json
 expect empty-value 2 '' '*' -- "$CLI" annex "$A" 0000 --month= --item 02/51.02 --annex 2
-expect flag-with-value 2 '' 'dds-cli print: optiune necunoscuta: --nonzero=da*' -- \
+# A flag takes no value: the value left over is a usage error.
+expect flag-with-value 2 '' 'dds-cli print: numar gresit de argumente*' -- \
     "$CLI" print "$A" 0000 --month 3 --item 02/51.02 --annex 2 --nonzero=da --pdf "$WORK/x.pdf"
+# Every command's options, also those read by the command itself.
+B=$WORK/b.ch17
+"$CLI" new "$B" >/dev/null
+expect unit-add-equals 0 0000 '' -- "$CLI" unit add "$B" --name="Primaria = Test" --fiscal=123
+expect unit-list-equals 0 $'0000\tPrimaria = Test\t123' '' -- "$CLI" unit list "$B"
+expect rules-percent-equals 0 '' '' -- "$CLI" rules set "$B" 0000 --unit-level --chapter='*' --percent=25.00 50.00
+expect rules-show-equals 0 1 '' -- bash -c "'$CLI' rules show '$B' 0000 --month=3 | grep -c '25.00'"
 expect eval-archive-equals 0 "$("$CLI" eval --archive "$A" --unit 0000 '{10/LUNA@L/025102/03@.}')" '' -- \
     "$CLI" eval --archive="$A" --unit=0000 '{10/LUNA@L/025102/03@.}'
 

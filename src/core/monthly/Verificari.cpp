@@ -227,7 +227,7 @@ void VerificaPlati(TConstatator& f, const TLinii& linii) {
                 f.Adauga(TNivelConstatare::Avertisment, "plata-negativa", *a2, j, kColLuna,
                          kTextPlataNegativa, {{NumeColoana(*a2, kColLuna), *luna}});
             }
-            if (program && total && *total != 0 && *program == 0) {
+            if (program && total && *total > 0 && *program == 0) {
                 f.Adauga(TNivelConstatare::Avertisment, "fara-program", *a2, j, kColTotal,
                          kTextFaraProgram,
                          {{NumeColoana(*a2, kColTotal), *total},

@@ -90,7 +90,9 @@ int ComandaCheck(TDocument& doc, Argumente args) {
         ScrieTsv(constatari);
     }
     const std::size_t erori = NumarErori(constatari);
-    std::cerr << erori << " erori, " << NumarAvertismente(constatari) << " avertismente\n";
+    const std::size_t avertismente = NumarAvertismente(constatari);
+    std::cerr << erori << (erori == 1 ? " eroare, " : " erori, ") << avertismente
+              << (avertismente == 1 ? " avertisment\n" : " avertismente\n");
     return erori == 0 ? 0 : 1;
 }
 

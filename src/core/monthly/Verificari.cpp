@@ -152,6 +152,7 @@ public:
         c.Nivel = nivel;
         c.Verificare = verificare;
         c.Unitate = U.Unitate;
+        c.Luna = U.Luna;
         c.Item = Item.Item;
         c.Anexa = a.Anexa;
         c.Linie = j;

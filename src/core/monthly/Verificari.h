@@ -42,6 +42,7 @@ struct TConstatare {
     TNivelConstatare Nivel = TNivelConstatare::Eroare;
     std::string Verificare; // which check: a short fixed code (plati-peste-program, ...)
     std::string Unitate;    // the unit's code
+    int Luna = 1;           // the reporting month checked
     std::string Item;       // 02/51.02.01, or the chapter 02/51.02
     TTipAnexa Anexa = TTipAnexa::Anexa2;
     int Linie = 0; // the line's place in the annex (from 0), as the screen shows it

@@ -17,22 +17,13 @@ namespace dds::cli {
 
 namespace {
 
-// "Total plati=1.234,56; program anual=1.000,00"
-std::string TextSume(const TConstatare& c) {
-    std::string r;
-    for (const TSumaConstatare& s : c.Sume) {
-        r += (r.empty() ? "" : "; ") + s.Nume + "=" + TextBani(s.Valoare);
-    }
-    return r;
-}
-
 void ScrieTsv(const std::vector<TConstatare>& constatari) {
     std::cout << "unitate\titem\tanexa\trand\tdenumire\tcoloana\tnivel\tcifre\ttext\n";
     for (const TConstatare& c : constatari) {
         std::cout << CampTsv(c.Unitate) << "\t" << CampTsv(c.Item) << "\t" << CodAnexa(c.Anexa)
                   << "\t" << CampTsv(c.Rand) << "\t" << CampTsv(c.DenumireLinie) << "\t"
                   << CampTsv(c.NumeColoana) << "\t" << TextNivelConstatare(c.Nivel) << "\t"
-                  << CampTsv(TextSume(c)) << "\t" << CampTsv(c.Text) << "\n";
+                  << CampTsv(TextCifre(c)) << "\t" << CampTsv(c.Text) << "\n";
     }
 }
 

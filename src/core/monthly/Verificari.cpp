@@ -489,6 +489,14 @@ std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TBancaDeDat
     return r;
 }
 
+std::string TextCifre(const TConstatare& c) {
+    std::string r;
+    for (const TSumaConstatare& s : c.Sume) {
+        r += (r.empty() ? "" : "; ") + s.Nume + "=" + TextBani(s.Valoare);
+    }
+    return r;
+}
+
 std::size_t NumarErori(const std::vector<TConstatare>& constatari) {
     return static_cast<std::size_t>(
         std::count_if(constatari.begin(), constatari.end(),

@@ -93,6 +93,9 @@ std::vector<TConstatare> VerificaValori(const TValoriUnitate& valori);
 std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TUnitate& unitate, int luna);
 std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TBancaDeDate& banca, int luna);
 
+// The figures of a finding as one text: "Total plati=1.234,56; program anual=1.000,00".
+std::string TextCifre(const TConstatare& constatare);
+
 std::size_t NumarErori(const std::vector<TConstatare>& constatari);
 std::size_t NumarAvertismente(const std::vector<TConstatare>& constatari);
 

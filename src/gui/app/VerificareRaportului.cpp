@@ -41,6 +41,9 @@ TVerificareRaportDlg* ArataConstatarile(TQuorinDDSMain& f, std::vector<TConstata
             }
         },
         &f);
+    // Over the lower part of the window, where it hides the fewest lines of the annex shown.
+    const QRect zona = f.geometry();
+    lista->move(zona.right() - lista->width(), zona.bottom() - lista->height());
     lista->show();
     lista->raise();
     return lista;

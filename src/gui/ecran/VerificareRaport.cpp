@@ -13,19 +13,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dds {
 
 namespace {
 
 constexpr const char* kTitlu = "Verifica raportul";
-
-std::string TextSume(const TConstatare& c) {
-    std::string r;
-    for (const TSumaConstatare& s : c.Sume) {
-        r += (r.empty() ? "" : "; ") + s.Nume + " = " + TextBani(s.Valoare);
-    }
-    return r;
-}
 
 std::string Numar(std::size_t n, const char* unu, const char* multe) {
     return n == 1 ? std::string("1 ") + unu : std::to_string(n) + " " + multe;
@@ -72,10 +66,11 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
                                      c.Rand,
                                      c.DenumireLinie,
                                      c.NumeColoana,
-                                     TextSume(c),
-                                     c.Text};
+                                     c.Text,
+                                     TextCifre(c)};
         for (int k = 0; k < coloane.size(); ++k) {
             auto* element = new QTableWidgetItem(TextQt(texte[k]));
+            element->setToolTip(element->text());
             if (c.Nivel == TNivelConstatare::Eroare) {
                 element->setForeground(QBrush(Qt::darkRed));
             }
@@ -83,6 +78,11 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
         }
     }
     FTabel->resizeColumnsToContents();
+    // A long line name leaves room for what was found (the whole text shows as a tooltip).
+    constexpr int kLatimeMaxima = 260;
+    for (int k = 0; k < coloane.size(); ++k) {
+        FTabel->setColumnWidth(k, std::min(FTabel->columnWidth(k), kLatimeMaxima));
+    }
     FTabel->horizontalHeader()->setStretchLastSection(true);
     connect(FTabel, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { DuLaRand(r); });
     connect(FTabel, &QTableWidget::activated, this,
@@ -100,7 +100,7 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
     asezare->addWidget(FRezumat);
     asezare->addWidget(FTabel, 1);
     asezare->addLayout(RandButoane({FDuMa, FInchide}));
-    resize(980, 420);
+    resize(1000, 300);
 }
 
 void TVerificareRaportDlg::DuLaRand(int rand) {

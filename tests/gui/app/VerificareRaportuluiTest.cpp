@@ -192,5 +192,19 @@ TEST_F(VerificareRaportuluiTest, BeforeTheExportTheUserIsAskedAndNoOpensTheList)
     EXPECT_EQ(D->Intrebari.size(), 2U);
 }
 
+TEST_F(VerificareRaportuluiTest, ARowWhoseUnitIsGoneSaysSoAndLeavesTheScreen) {
+    TEcranDDSDoc* ecran = Deschide(kPrimaria, "65.02");
+    ASSERT_NE(ecran, nullptr);
+    TConstatare c;
+    c.Unitate = "9999";
+    c.Item = "02/65.02.03";
+    c.Luna = 2;
+    TVerificareRaportDlg* lista = ArataConstatarile(*Fereastra, {c}, 2);
+    lista->DuLaRand(0);
+    ASSERT_EQ(D->Mesaje.size(), 1U);
+    EXPECT_EQ(D->Mesaje[0].Text, "Nu exista unitatea 9999");
+    EXPECT_EQ(Fereastra->EcranAfisat(), ecran);
+}
+
 } // namespace
 } // namespace dds::teste

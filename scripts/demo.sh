@@ -23,6 +23,10 @@ echo "== Anexa 2, martie, capitolul 02/51.02 =="
 echo
 echo "== Anexele 2a, 2b si 2c, martie, paragraful 02/51.02.01 =="
 "$cli" annex "$archive" "$unit" --month 3 --item 02/51.02.01 --annex 2abc | column -t -s $'\t'
+echo
+echo "== Verificarea raportului, martie =="
+# The check ends with 1 when it finds an error: the demo shows what it found and goes on.
+"$cli" check "$archive" --month 3 | column -t -s $'\t' || true
 
 # The printed annexes, as PDF files beside the demo archive; the picture print takes the form of
 # the program folder.

@@ -36,7 +36,7 @@ TEdReguliTrimDlg::TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna,
                                       QStringLiteral("Stabilita la")});
     FReguliEfective->setRootIsDecorated(false);
     FReguliEfective->header()->resizeSection(0, 110);
-    FReguliEfective->header()->resizeSection(1, 290);
+    FReguliEfective->header()->resizeSection(1, 450);
     (new QVBoxLayout(efective))->addWidget(FReguliEfective);
     for (TConfigListaCadru* cadru : {FCadruUnitate, FCadruLuna}) {
         connect(cadru, &TConfigListaCadru::Schimbat, this,
@@ -49,7 +49,7 @@ TEdReguliTrimDlg::TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna,
     layout->addWidget(efective, 1);
     const TButoaneOkRenunt butoane = AdaugaButoaneOkRenunt(*this, *layout);
     connect(butoane.Ok, &QPushButton::clicked, this, &TEdReguliTrimDlg::Ok);
-    resize(680, 760);
+    resize(880, 760);
 }
 
 void TEdReguliTrimDlg::AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& cadru,
@@ -72,7 +72,11 @@ void TEdReguliTrimDlg::AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& c
 void TEdReguliTrimDlg::ReumpleReguliEfective() {
     FReguliEfective->clear();
     for (const TRandRegulaEfectiva& rand : FModel.RanduriEfective()) {
-        new QTreeWidgetItem(FReguliEfective, {Q(rand.Item), Q(rand.Regula), Q(rand.Provenienta)});
+        auto* element = new QTreeWidgetItem(FReguliEfective,
+                                            {Q(rand.Item), Q(rand.Regula), Q(rand.Provenienta)});
+        for (int c = 0; c < 3; ++c) {
+            element->setToolTip(c, element->text(c)); // a long rule text shows whole on hover
+        }
     }
 }
 

@@ -9,6 +9,9 @@ out=${DEMO_OUT:-$here/build/demo}
 mkdir -p "$out"
 export DDS_PROGRAM_DIR=$out
 archive=$out/DDSDB.ch17
+# The classification library beside the archive names the paragraphs on the annexes and prints.
+cp -f "$(dirname "$cli")/libClasificatii.so" "$out/" 2>/dev/null || true
+cp -rf "$(dirname "$cli")/clasificatii" "$out/" 2>/dev/null || true
 
 "$cli" new "$archive" --force
 unit=$("$cli" unit add "$archive" --name "Primaria Comunei Demo" --fiscal 13548146 --caen 8411 \

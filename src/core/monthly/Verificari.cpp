@@ -67,11 +67,6 @@ bool EsteRandDePersonal(int rand) {
     return rand >= 80 && rand <= 89;
 }
 
-bool IncepeCuFaraCaz(const std::string& text, const std::string& inceput) {
-    return text.size() >= inceput.size() &&
-           EgaleFaraCaz(std::string_view(text).substr(0, inceput.size()), inceput);
-}
-
 // What the checks need to know of an annex's lines: the printed row number and the lines of
 // which it is the total (row 80 is rows 81 and 83 together).
 struct TLinii {
@@ -270,15 +265,12 @@ void VerificaPlati(TConstatator& f, const TLinii& linii) {
     }
 }
 
-// The paragraphs of a chapter as its tables add them up: the unit's paragraphs that begin with
-// the chapter.
+// The paragraphs of a chapter as its tables add them up (the configurator's own choice of them),
+// each with the figures read for it.
 std::vector<const TValoriItem*> ParagrafeCapitol(const TValoriUnitate& u,
                                                  const std::string& capitol) {
     std::vector<const TValoriItem*> r;
-    for (const std::string& p : u.Paragrafe) {
-        if (p.size() <= capitol.size() || !IncepeCuFaraCaz(p, capitol)) {
-            continue;
-        }
+    for (const std::string& p : ParagrafeleCapitolului(u.Paragrafe, capitol)) {
         const std::string id = DoarLitereSiCifre(p);
         const auto it = std::find_if(u.Iteme.begin(), u.Iteme.end(), [&](const TValoriItem& i) {
             return DoarLitereSiCifre(i.Item) == id;

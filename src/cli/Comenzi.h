@@ -57,5 +57,6 @@ int ComandaMedia(TDocument& doc, Argumente args);
 int ComandaBurn(TDocument& doc, Argumente args);
 int ComandaDrives(TDocument& doc, Argumente args);
 int ComandaPicture(TDocument& doc, Argumente args);
+int ComandaCheck(TDocument& doc, Argumente args);
 
 } // namespace dds::cli

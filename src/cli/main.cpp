@@ -32,6 +32,7 @@ const char* kUtilizare =
     "        [--format tsv|json]\n"
     "  print ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--nonzero]\n"
     "        [--paper A4|A3] [--picture] --pdf FISIER\n"
+    "  check ARHIVA [UNIT] --month M [--format tsv|json]\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         {"burn", ComandaBurn},
         {"drives", ComandaDrives},
         {"picture", ComandaPicture},
+        {"check", ComandaCheck},
     };
     const std::string primul = argc >= 2 ? argv[1] : "";
     if (primul == "--version") {

@@ -60,6 +60,8 @@ struct TPaginaEcran {
     std::string TitluMare;
     std::string TitluMic;
     std::string TitluDreaptaSus;
+    // The lines the screen shows over the table and the print under its titles, "\n" between.
+    std::string Context;
     std::string InfoSemnaturi_func1;
     std::string InfoSemnaturi_nume1;
     std::string InfoSemnaturi_func2;

@@ -328,6 +328,8 @@ public:
     std::string TitluDreaptaSus2;
     std::string TitluDreaptaSus3;
     std::string TitluPeFiecarePagina;
+    // Printed under the titles: what the table shows (unit, item, period, split rule).
+    std::vector<std::string> LiniiSubTitluri;
     std::string AntetLinia1 = "Linia #1 din antet";
     std::string AntetLinia2 = "Linia #2 din antet";
     std::string AntetLinia3 = "Linia #3 din antet";

@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace dds {
 
@@ -187,13 +188,40 @@ const TLinieTabelLunar& LiniaUnica(const TListaLiniiTabelLunar& linii, const std
     return *gasita;
 }
 
+// A chapter's share of a category is the sum of its paragraphs' shares, each computed for the
+// paragraph's own table set and split by the paragraph's rule: the chapter's annexes then add up
+// line by line and column by column, where a split of the chapter's total would round every line
+// differently. Nothing for an entry that is not a chapter with paragraphs (its own tables answer).
+std::optional<std::string>
+SumaParagrafelor(const TPerCapitol& pc,
+                 const std::function<std::string(const TPerCapitol& paragraf)>& formula) {
+    if (pc.U == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> paragrafe =
+        ParagrafeleCapitolului(pc.U->ListaConfig.ByGUID(kConfigCF).Config, pc.Cheie.Item);
+    if (paragrafe.empty()) {
+        return std::nullopt;
+    }
+    std::string suma;
+    for (const std::string& p : paragrafe) {
+        const TPerCapitol paragraf(TCheieIntrare{pc.U, pc.Cheie.LunaRaportare, p});
+        if (!suma.empty()) {
+            suma += "+";
+        }
+        suma += formula(paragraf);
+    }
+    return suma;
+}
+
 // ---- definitions ----
 
 void ColoaneText(TTabelGUI& t) {
     t.AdaugaColoana("Titlu", 70, TTipDeDateGui::tgText);
     t.AdaugaColoana("Articol", 90, TTipDeDateGui::tgText);
     t.AdaugaColoana("Alineat", 110, TTipDeDateGui::tgText);
-    t.AdaugaColoana("DENUMIRE INDICATORI", 400, TTipDeDateGui::tgText);
+    // A line's name wraps onto a second line where it does not fit, on paper as on screen.
+    t.AdaugaColoana("DENUMIRE INDICATORI", 400, TTipDeDateGui::tgText).AllowMultiLine = true;
     t.AdaugaColoana("numar rand", 60, TTipDeDateGui::tgText);
 }
 
@@ -313,7 +341,7 @@ std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, int luna) {
     t->AdaugaColoana("Titlu", 35, TTipDeDateGui::tgText);
     t->AdaugaColoana("Articol", 45, TTipDeDateGui::tgText);
     t->AdaugaColoana("Alineat", 55, TTipDeDateGui::tgText);
-    t->AdaugaColoana("DENUMIRE INDICATORI", 230, TTipDeDateGui::tgText);
+    t->AdaugaColoana("DENUMIRE INDICATORI", 230, TTipDeDateGui::tgText).AllowMultiLine = true;
     t->AdaugaColoana("rand", 30, TTipDeDateGui::tgText);
     t->AdaugaColoana("Functionari publici (anexa-2a)", 80, TTipDeDateGui::tgCifre, "Total cumulat");
     t->AdaugaColoana("Personal contractual (anexa-2b)", 80, TTipDeDateGui::tgCifre,
@@ -461,6 +489,11 @@ std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& l
 
 std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
                       const std::string& x) {
+    if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
+            return Formula2c(paragraf, linii, luna, x);
+        })) {
+        return *suma;
+    }
     const TLinieTabelLunar* linie = linii.LiniaCuId(x);
     const int rand = linie != nullptr ? CaNumar(linie->Rand) : 0;
     if (EsteRandDePersonal(rand)) {
@@ -472,6 +505,11 @@ std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& l
 
 std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
                                  int luna, const std::string& x, char litera) {
+    if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
+            return Formula2_litera_calc(paragraf, linii, luna, x, litera);
+        })) {
+        return *suma;
+    }
     const TLinieTabelLunar& linie = LiniaUnica(linii, x);
     const int rand = CaNumar(linie.Rand);
 

@@ -11,6 +11,7 @@
 #include "gui/app/StergereUnitati.h"
 #include "gui/app/Texte.h"
 #include "gui/app/TraducereQt.h"
+#include "gui/app/VerificareRaportului.h"
 #include "gui/clasificatii/ComenziClasificatii.h"
 #include "gui/dialoguri/ComenziDialoguri.h"
 #include "gui/ecran/AsteptatiPutin.h"
@@ -53,6 +54,8 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
     InregistreazaComenziDialoguri(document, &fereastra);
     InregistreazaComenziClasificatii(document, &fereastra);
     InregistreazaComenziTransfer(document, &fereastra);
+    // After the export command: the report is checked before it is exported.
+    InregistreazaVerificarea(fereastra);
     const QPointer<TQuorinDDSMain> f(&fereastra);
     InregistreazaCopiereArhiva(
         document, &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);

@@ -538,6 +538,8 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     };
     ecran->Imprimanta = ImprimantaGrila;
     ecran->TiparirePoza = TiparirePoza;
+    ecran->VerificaRaportul = VerificaRaportul;
+    ecran->InainteDeTiparire = InainteDeTiparire;
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());

@@ -32,8 +32,10 @@ echo "== Verificarea raportului, martie =="
 "$cli" check "$archive" --month 3 | column -t -s $'\t' || true
 
 # The printed annexes, as PDF files beside the demo archive; the picture print takes the form of
-# the program folder.
-cp -f "$(dirname "$cli")/anexa2.bin" "$out/" 2>/dev/null || true
+# the program folder (an installed program keeps it in PREFIX/share/dds).
+for form in "$(dirname "$cli")/anexa2.bin" "$(dirname "$cli")/../share/dds/anexa2.bin"; do
+    [[ -f "$form" ]] && cp -f "$form" "$out/" && break
+done
 echo
 echo "== Anexele tiparite (PDF) =="
 print_pdf() {

@@ -53,6 +53,12 @@ const char* kUtilizare =
     "  picture dump FISIER\n"
     "  --help | COMANDA --help | --version\n";
 
+// The whole usage, or with a command the usage of that command alone.
+std::string UtilizareDe(const std::string& comanda) {
+    const std::string aComenzii = dds::cli::UtilizareComanda(kUtilizare, comanda);
+    return aComenzii.empty() ? std::string(kUtilizare) : "Utilizare: dds-cli\n" + aComenzii;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,21 +99,21 @@ int main(int argc, char** argv) {
         (comenzi.count(primul) != 0 &&
          std::find(argv + 2, argv + argc, std::string_view("--help")) != argv + argc);
     if (ajutor) {
-        std::cout << kUtilizare;
+        std::cout << (comenzi.count(primul) != 0 ? UtilizareDe(primul) : std::string(kUtilizare));
         return 0;
     }
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;
         return 2;
     }
-    Argumente args(argv + 2, argv + argc);
+    Argumente args = DesparteOptiuni(Argumente(argv + 2, argv + argc));
     try {
         // The one document of the run: the archive a command opens, its configurators, the
         // services.
         dds::TDocument document;
         return comenzi.at(argv[1])(document, std::move(args));
     } catch (const EroareUtilizare& e) {
-        std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << kUtilizare;
+        std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << UtilizareDe(argv[1]);
         return 2;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -342,7 +342,9 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
 }
 
 TRaport ConstruiesteRaportContinuu(const TKvoVirtualGrid& grila, THartie latime) {
-    return RaportContinuu(DateTabelContinuu(grila), latime);
+    TRaport raport = RaportContinuu(DateTabelContinuu(grila), latime);
+    raport.Titlu = TitluDocument(grila.Identitate);
+    return raport;
 }
 
 } // namespace dds::tiparire

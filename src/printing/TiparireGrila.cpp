@@ -525,7 +525,9 @@ TScalare CalculeazaScalarea(const TKvoVirtualGrid& grila, THartie hartie) {
 }
 
 TRaport ConstruiesteRaport(const TKvoVirtualGrid& grila, THartie hartie) {
-    return TAsezare(grila, hartie).Construieste();
+    TRaport raport = TAsezare(grila, hartie).Construieste();
+    raport.Titlu = TitluDocument(grila.Identitate);
+    return raport;
 }
 
 } // namespace dds::tiparire

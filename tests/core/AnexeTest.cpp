@@ -406,6 +406,36 @@ TEST_F(AnexeTest, DefinitionsAreBuiltOncePerConfigurationState) {
     EXPECT_EQ(&DefinitieAnexa(*pc, TTipAnexa::Anexa2a), &intai);
 }
 
+// The name the files made from a definition carry: a PDF's title, a workbook's title and sheet.
+TEST_F(AnexeTest, EveryAnnexNamesItsAnnexUnitItemAndMonth) {
+    const struct {
+        int luna;
+        const char* item;
+        TTipAnexa tip;
+        const char* titlu;
+    } cazuri[] = {
+        {3, "02/51.02.01", TTipAnexa::Anexa2,
+         "Anexa 2 - U1 Unitatea U1 - 02/51.02.01 - Martie 2017"},
+        {1, "02/51.02", TTipAnexa::Anexa2, "Anexa 2 - U1 Unitatea U1 - 02/51.02 - Ianuarie 2017"},
+        {6, "02/51.02.01", TTipAnexa::Anexa2a,
+         "Anexa 2a - U1 Unitatea U1 - 02/51.02.01 - Iunie 2017"},
+        {9, "02/51.02.01", TTipAnexa::Anexa2b,
+         "Anexa 2b - U1 Unitatea U1 - 02/51.02.01 - Septembrie 2017"},
+        {12, "02/51.02.01", TTipAnexa::Anexa2c,
+         "Anexa 2c - U1 Unitatea U1 - 02/51.02.01 - Decembrie 2017"},
+        {3, "02/51.02", TTipAnexa::Anexa2abc,
+         "Anexa 2a+2b+2c - U1 Unitatea U1 - 02/51.02 - Martie 2017"},
+    };
+    for (const auto& c : cazuri) {
+        auto pc = Intrare(c.luna, c.item);
+        const TTabelGUI& t = DefinitieAnexa(*pc, c.tip);
+        EXPECT_EQ(TitluDocument(t.Identitate), c.titlu);
+        EXPECT_EQ(t.Identitate.Item, c.item);
+    }
+    EXPECT_EQ(TitluDocument({}), "");
+    EXPECT_EQ(TitluDocument({"Anexa 2", "", "02/51.02", ""}), "Anexa 2 - 02/51.02");
+}
+
 TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
     struct Aratat {
         TTabelGUI* Definitie;

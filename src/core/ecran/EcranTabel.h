@@ -69,6 +69,7 @@ struct TPaginaEcran {
     std::string InfoSemnaturi_func3;
     std::string InfoSemnaturi_nume3;
     bool PrintPortrait = false;
+    TIdentitateTabel Identitate; // the definition's, for the files made from the screen
 };
 
 // The fields the picture print of the screen fills in.

@@ -4,6 +4,7 @@
 // The desktop widget (src/gui/grila) shows it; the grid printer lays it out on pages.
 
 #include "engine/Currency.h"
+#include "monthly/TabelGUI.h"
 
 #include <array>
 #include <chrono>
@@ -345,6 +346,8 @@ public:
     std::string NotaDeSubsol;
     bool MarginiSubtiri = false;
     bool PrintPortrait = false; // landscape by default
+    // What the grid shows, for the files made from it: the PDF's title, the workbook's metadata.
+    TIdentitateTabel Identitate;
     bool AutoLineHeight = true; // lines grow to fit the wrapped text of multi-line columns
 
     TKvoCelula CelulaCurenta;

@@ -49,6 +49,7 @@ void AplicaPaginaEcran(const TPaginaEcran& p, TKvoVirtualGrid& g) {
     g.InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
     g.InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
     g.PrintPortrait = p.PrintPortrait;
+    g.Identitate = p.Identitate;
 }
 
 std::unique_ptr<TKvoVirtualGrid> GrilaEcranDeTiparit(TEcranTabel& ecran, bool numaiFaraZero) {

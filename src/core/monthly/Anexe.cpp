@@ -136,6 +136,27 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
+const char* NumeAnexa(TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return "Anexa 2";
+    case TTipAnexa::Anexa2a:
+        return "Anexa 2a";
+    case TTipAnexa::Anexa2b:
+        return "Anexa 2b";
+    case TTipAnexa::Anexa2c:
+        return "Anexa 2c";
+    case TTipAnexa::Anexa2abc:
+        return "Anexa 2a+2b+2c";
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
+
+TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
+    const TUnitate& u = Unitatea(pc);
+    return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item, NumeLuna(luna) + " " + kAnul};
+}
+
 std::string CelulaLuna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
     return "{" + x + "/LUNA@L/" + SetTabele(pc) + "/" + mm + "@.}";
 }
@@ -230,7 +251,7 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
     t->Capitol = TextCapitol(pc);
     t->FormatPortrait = true;
     t->DeltaDimensiuneFont = -3;
-    t->NumeBinPoza = (DosarProgram() / "anexa2.bin").string();
+    t->NumeBinPoza = (DosarFisiereProgram() / "anexa2.bin").string();
 
     ColoaneText(*t);
     t->AdaugaColoana("program anual", 100, TTipDeDateGui::tgCifre);
@@ -390,6 +411,7 @@ TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     if (!camp) {
         camp = Construieste(intrare, luna, tip);
         camp->Context = ContextAnexa(intrare, luna, tip != TTipAnexa::Anexa2);
+        camp->Identitate = IdentitateAnexa(intrare, luna, tip);
         // The entry lives as long as the data bank, and with it every screen built on this.
         camp->DefinitieActuala = [&intrare, tip] {
             return &DefinitieAnexa(intrare, tip);

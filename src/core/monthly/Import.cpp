@@ -12,6 +12,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
+#include "platform/Cai.h"
 #include "platform/Dialog.h"
 #include "platform/Progres.h"
 
@@ -45,21 +46,6 @@ bool IncepeCu(std::string_view text, std::string_view inceput) {
 std::string DouaCifre(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
-}
-
-// The user's application-data folder: $XDG_DATA_HOME, else ~/.local/share, else the temporary
-// folder.
-fs::path DosarDateAplicatie() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        const fs::path p(xdg);
-        if (p.is_absolute()) {
-            return p;
-        }
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return fs::path(home) / ".local" / "share";
-    }
-    return fs::temp_directory_path();
 }
 
 // "/" separates folders; every doubled separator becomes one, except a leading pair.

@@ -76,8 +76,10 @@ void PornesteMaparea(TDocument& document) {
     IDialog& dialog = document.Servicii().Dialog();
     TFurnizorClasificatii& clasificatii = document.Clasificatii();
     RuleazaComanda(dialog, [&] {
-        const std::string mesaj = clasificatii.PornesteMapare(
-            DosarProgram(), [&](const std::string& tag) { clasificatii.AdaugaTag(dialog, tag); });
+        const std::string mesaj =
+            clasificatii.PornesteMapare(DosarFisiereProgram(), [&](const std::string& tag) {
+                clasificatii.AdaugaTag(dialog, tag);
+            });
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }

@@ -2,6 +2,7 @@
 
 #include "monthly/ConfiguratorLunar.h"
 
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -51,6 +52,9 @@ TNavigator::TNavigator(QWidget* parinte) : QTreeWidget(parinte) {
     setObjectName(QStringLiteral("navigator"));
     setHeaderHidden(true);
     setColumnCount(1);
+    // Long names scroll sideways rather than lose their end.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setExpandsOnDoubleClick(false); // a double click opens the annex or chooses the month

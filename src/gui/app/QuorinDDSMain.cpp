@@ -9,6 +9,7 @@
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
+#include "gui/dialoguri/GhidUtilizare.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -18,6 +19,7 @@
 #include "platform/Cai.h"
 #include "platform/Servicii.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -124,7 +126,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     despartire->addWidget(FZonaEcrane);
     despartire->setStretchFactor(0, 0);
     despartire->setStretchFactor(1, 1);
-    despartire->setSizes({220, 880});
+    despartire->setSizes({280, 820});
     setCentralWidget(despartire);
     connect(FListaUnitati, &TNavigator::unitateAleasa, this,
             [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
@@ -144,6 +146,17 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     CopiazaPeDischeta = [this](QWidget*) {
         Nedisponibila(FDocument->Servicii().Dialog());
     };
+    GhidUtilizare = [this](QWidget* p) {
+        ArataGhid(FDocument->Servicii().Dialog(), p);
+    };
+    // F1 anywhere in the window, whatever the menu bar shows.
+    auto* ajutor = new QAction(this);
+    ajutor->setObjectName(QStringLiteral("actiuneF1"));
+    ajutor->setShortcut(QKeySequence(Qt::Key_F1));
+    ajutor->setShortcutContext(Qt::WindowShortcut);
+    addAction(ajutor);
+    connect(ajutor, &QAction::triggered, this,
+            [this] { Executa([this] { GhidUtilizare(this); }); });
     AlegeFisierDeschis = [](QWidget* p) {
         return AlegeArhiva(p, QFileDialog::AcceptOpen);
     };
@@ -209,6 +222,9 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
         if (AdaugaUnitate(this)) {
             InitGUI(false);
         }
+    };
+    FMeniu.Ajutor->Copil("Ghid de utilizare")->OnClick = [this] {
+        GhidUtilizare(this);
     };
     FMeniu.Ajutor->Copil("Despre acest program")->OnClick = [this] {
         DespreProgram(this);

@@ -128,7 +128,7 @@ TEST_F(AplicatieTest, TheProgramSpeaksThroughItsDocumentsDialog) {
     EXPECT_EQ(RuleazaProgram({}, Optiuni), 7);
     ASSERT_EQ(propriu->Mesaje.size(), 2u);
     EXPECT_EQ(propriu->Mesaje[0].Text.rfind(refuzat, 0), 0u);
-    EXPECT_EQ(propriu->Mesaje[1].Text, "Alegeti din lista unitatea pe care doriti sa o stergeti");
+    EXPECT_EQ(propriu->Mesaje[1].Text, "Nu exista nicio unitate de sters");
     EXPECT_TRUE(D->Mesaje.empty());
 }
 

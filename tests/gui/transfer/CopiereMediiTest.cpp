@@ -185,8 +185,10 @@ TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
     EXPECT_EQ(a.Lista()->item(0)->text(), "E:\\: DATE");
     EXPECT_EQ(a.Lista()->item(1)->text(), "F:\\: ");
     EXPECT_TRUE(a.Lista()->selectedItems().isEmpty());
+    EXPECT_TRUE(a.Stare()->text().isEmpty());
     a.ButonOk()->click();
-    EXPECT_TRUE(a.isVisible()) << "Ok with nothing selected does nothing";
+    EXPECT_TRUE(a.isVisible()) << "Ok with nothing selected closes nothing";
+    EXPECT_EQ(a.Stare()->text(), kAlegetiStickul) << "and says why";
 
     a.Lista()->setCurrentRow(1);
     a.Actualizeaza(); // the same sticks: the selection stays
@@ -205,6 +207,45 @@ TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
     a.show();
     a.ButonRenunt()->click();
     EXPECT_EQ(a.CaleStick, "");
+}
+
+TEST_F(CopiereMedii, StickChooserSaysWhenNoStickIsPluggedIn) {
+    TAlegeStickUSB a(*Drive);
+    a.show();
+    EXPECT_EQ(a.Lista()->count(), 0);
+    EXPECT_EQ(a.Stare()->text(), kNiciUnStick);
+    a.ButonOk()->click();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.Stare()->text(), kNiciUnStick);
+    // Plugged in meanwhile: listed, chosen by itself, and the text goes.
+    Drive->Sticks = {{"E:\\", "DATE"}};
+    a.ButonActualizeaza()->click();
+    EXPECT_TRUE(a.Stare()->text().isEmpty());
+    a.ButonOk()->click();
+    EXPECT_EQ(a.CaleStick, "E:\\");
+}
+
+TEST_F(CopiereMedii, CdWindowClosesWithItsButtonButNotWhileWriting) {
+    std::atomic<bool> continua{false};
+    Disc->LaScriere = [&] {
+        while (!continua) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    TCopiazaFisierePe_CD w(Lista, Servicii);
+    w.show();
+    EXPECT_EQ(w.ButonInchide()->text(), "Inchide");
+    w.ButonScrie()->click();
+    EXPECT_FALSE(w.ButonInchide()->isEnabled());
+    continua = true;
+    EXPECT_TRUE(AsteaptaPana([&] { return !w.isVisible(); }));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+
+    w.show();
+    EXPECT_TRUE(AsteaptaPana([&] { return w.ButonInchide()->isEnabled(); }));
+    w.ButonInchide()->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
 TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
@@ -230,7 +271,10 @@ TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
     }
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Disc->Apeluri.back(), "Eject");
-    EXPECT_TRUE(D->Mesaje.empty());
+    // The user is told the disc is written.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, kDiscScris);
+    D->Mesaje.clear();
 
     Disc->ScriereEsueaza = true;
     f.show();

@@ -1,9 +1,14 @@
-#!/usr/bin/env python3
-"""Makes the user guide's HTML page from its text source.
+#!/ usr / bin / env python3
+""
+    "Makes the user guide's HTML page from its text source.
 
-The source is plain text in a few marks: "# " a title, "## " a section, "- " an item of a list,
-"1. " an item of a numbered list, "![caption](file.png)" alone on a line an image with its
-caption, "**text**" bold; other lines join into paragraphs, which blank lines separate.
+    The source is plain text in a few marks
+    : "# " a title,
+      "## " a section,
+      "- " an item of a list,
+      "1. " an item of a numbered list,
+      "![caption](file.png)" alone on a line an image with its caption,
+      "**text**" bold; other lines join into paragraphs, which blank lines separate.
 
 Usage: ghid_html.py SOURCE.txt OUT.html
 """
@@ -69,11 +74,11 @@ def converteste(linii):
             inchide_paragraf()
             inchide_lista()
             m = IMAGINE.match(linie.strip())
-            iesire.append('<p class="imagine"><img src="%s" alt="%s"><br><i>%s</i></p>' % (
+            iesire.append('<p class="imagine"><img src="%s" alt="%s" width="760"><br><i>%s</i></p>' % (
                 html.escape(m.group("fisier")), html.escape(m.group("text")),
                 inline(m.group("text"))))
         elif lista and brut.startswith("  "):
-            # A list item continued on the next line.
+#A list item continued on the next line.
             iesire[-1] = iesire[-1][:-len("</li>")] + " " + inline(linie.strip()) + "</li>"
         else:
             inchide_lista()

@@ -79,7 +79,11 @@ TCopiazaFisierePe_CD::TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisi
     jos->addStretch(1);
     jos->addWidget(FInchide);
     tot->addLayout(jos);
-    FInregistratoare->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The button keeps its whole caption; a long recorder name is what gets cut.
+    FInregistratoare->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FInregistratoare->setMinimumContentsLength(24);
+    FScrie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FScrie->setMinimumWidth(FScrie->sizeHint().width() + 16);
     FScrie->setAutoDefault(false);
     FScrie->setEnabled(false);
 

@@ -1,14 +1,9 @@
-#!/ usr / bin / env python3
-""
-    "Makes the user guide's HTML page from its text source.
+#!/usr/bin/env python3
+"""Makes the user guide's HTML page from its text source.
 
-    The source is plain text in a few marks
-    : "# " a title,
-      "## " a section,
-      "- " an item of a list,
-      "1. " an item of a numbered list,
-      "![caption](file.png)" alone on a line an image with its caption,
-      "**text**" bold; other lines join into paragraphs, which blank lines separate.
+The source is plain text in a few marks: "# " a title, "## " a section, "- " an item of a list,
+"1. " an item of a numbered list, "![caption](file.png)" alone on a line an image with its
+caption, "**text**" bold; other lines join into paragraphs, which blank lines separate.
 
 Usage: ghid_html.py SOURCE.txt OUT.html
 """
@@ -78,7 +73,7 @@ def converteste(linii):
                 html.escape(m.group("fisier")), html.escape(m.group("text")),
                 inline(m.group("text"))))
         elif lista and brut.startswith("  "):
-#A list item continued on the next line.
+            # A list item continued on the next line.
             iesire[-1] = iesire[-1][:-len("</li>")] + " " + inline(linie.strip()) + "</li>"
         else:
             inchide_lista()

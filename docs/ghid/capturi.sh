@@ -23,6 +23,10 @@ captura() { # PROGRAM-DIR OUT.png UNIT CODE ANNEX
 }
 
 mkdir -p "$work/demo" "$work/unu" "$work/multe"
+# The classification library beside the archive, so that every item shows its name.
+for d in "$work/unu" "$work/multe"; do
+    cp -r "$bin/libClasificatii.so" "$bin/clasificatii" "$bin/maparebuget.txt" "$d/" 2>/dev/null || true
+done
 DEMO_OUT=$work/demo "$here/scripts/demo.sh" "$bin/dds-cli" >/dev/null
 cp "$work/demo/DDSDB.ch17" "$work/unu/"
 captura "$work/unu" "$here/docs/ghid/imagini/fereastra.png" 1 51.02.01 "Anexa 2"

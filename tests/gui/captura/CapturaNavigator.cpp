@@ -6,6 +6,7 @@
 // Usage: dds_captura_navigator OUT.png UNIT-NUMBER CODE ANNEX [MONTH]
 //   (UNIT-NUMBER from 1, 0 for the last unit; ANNEX as the navigator names it: "Anexa 2")
 
+#include "Captura.h"
 #include "gui/app/Navigator.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/QuorinDDSMain.h"
@@ -21,30 +22,11 @@
 #include <iostream>
 #include <memory>
 
+using dds::captura::Asteapta;
+using dds::captura::DialogConsola;
+using dds::captura::Salveaza;
+
 namespace {
-
-// Nobody answers during a screenshot: whatever the program says goes to standard error and every
-// question is answered "Nu".
-class DialogConsola : public dds::IDialog {
-public:
-    dds::TRaspuns Intreaba(const std::string& text, dds::TButoane, dds::TTipMesaj) override {
-        std::cerr << text << '\n';
-        return dds::TRaspuns::Nu;
-    }
-    void Arata(const std::string& text, dds::TTipMesaj) override {
-        std::cerr << text << '\n';
-        ++Mesaje;
-    }
-    int Mesaje = 0;
-};
-
-void Asteapta(int milisecunde) {
-    QElapsedTimer ceas;
-    ceas.start();
-    while (ceas.elapsed() < milisecunde) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
 
 void Tasta(QWidget& w, Qt::Key tasta) {
     QKeyEvent apasat(QEvent::KeyPress, tasta, Qt::NoModifier);
@@ -104,14 +86,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     Tasta(nav, Qt::Key_Return);
-    Asteapta(800);
-    if (dialog->Mesaje > 0) {
-        return 1;
-    }
-    if (!fereastra.grab().save(QString::fromUtf8(argv[1]), "PNG")) {
-        std::cerr << "cannot write " << argv[1] << '\n';
-        return 1;
-    }
-    fereastra.Document().Banca().SetModificat(false);
-    return 0;
+    return Salveaza(fereastra, *dialog, argv[1]);
 }

@@ -225,29 +225,6 @@ TEST_F(CopiereMedii, StickChooserSaysWhenNoStickIsPluggedIn) {
     EXPECT_EQ(a.CaleStick, "E:\\");
 }
 
-TEST_F(CopiereMedii, CdWindowClosesWithItsButtonButNotWhileWriting) {
-    std::atomic<bool> continua{false};
-    Disc->LaScriere = [&] {
-        while (!continua) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
-    TCopiazaFisierePe_CD w(Lista, Servicii);
-    w.show();
-    EXPECT_EQ(w.ButonInchide()->text(), "Inchide");
-    w.ButonScrie()->click();
-    EXPECT_FALSE(w.ButonInchide()->isEnabled());
-    continua = true;
-    EXPECT_TRUE(AsteaptaPana([&] { return !w.isVisible(); }));
-    EXPECT_EQ(w.result(), QDialog::Accepted);
-
-    w.show();
-    EXPECT_TRUE(AsteaptaPana([&] { return w.ButonInchide()->isEnabled(); }));
-    w.ButonInchide()->click();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.result(), QDialog::Rejected);
-}
-
 TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
     TCopiazaFisierePe f(Lista, Servicii);
     f.show();
@@ -307,11 +284,13 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
     };
     TCopiazaFisierePe_CD w(Lista, Servicii);
     w.show();
+    EXPECT_EQ(w.ButonInchide()->text(), "Inchide");
     w.ButonScrie()->click();
     EXPECT_TRUE(w.ScriuDateAcum);
     EXPECT_EQ(w.Pagini()->currentIndex(), 3);
     EXPECT_FALSE(w.ButonScrie()->isEnabled());
     EXPECT_FALSE(w.Inregistratoare()->isEnabled());
+    EXPECT_FALSE(w.ButonInchide()->isEnabled());
     w.close();
     w.reject();
     w.Temporizare();
@@ -320,6 +299,13 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
     continua = true;
     EXPECT_TRUE(AsteaptaPana([&] { return !w.isVisible(); }));
     EXPECT_EQ(w.result(), QDialog::Accepted);
+
+    // Shown again: its close button closes it.
+    w.show();
+    EXPECT_TRUE(AsteaptaPana([&] { return w.ButonInchide()->isEnabled(); }));
+    w.ButonInchide()->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
 TEST_F(CopiereMedii, CdWindowPagesWithoutRecorderOrDisc) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 namespace dds {
 
@@ -23,12 +24,32 @@ QMessageBox::Icon Icon(TTipMesaj tip) {
     return QMessageBox::NoIcon;
 }
 
+// Longer messages (a list of lines, such as the import's summary) keep their first paragraph in
+// the box and the whole text in its details, which scroll.
+constexpr qsizetype kLiniiInCaseta = 15;
+constexpr qsizetype kCaractereInCaseta = 800;
+
 } // namespace
 
 std::unique_ptr<QMessageBox> DialogQt::Caseta(const std::string& text, TTipMesaj tip,
                                               std::optional<TButoane> butoane, QWidget* parinte) {
+    const QString tot = TextQt(text);
     auto caseta = std::make_unique<QMessageBox>(Icon(tip), QApplication::applicationDisplayName(),
-                                                TextQt(text), QMessageBox::NoButton, parinte);
+                                                tot, QMessageBox::NoButton, parinte);
+    // Every message can be selected and copied (Ctrl+C copies the whole box), to pass it on.
+    caseta->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (tot.count(QLatin1Char('\n')) >= kLiniiInCaseta || tot.size() > kCaractereInCaseta) {
+        const qsizetype paragraf = tot.indexOf(QStringLiteral("\n\n"));
+        caseta->setText((paragraf > 0 ? tot.left(paragraf) : tot.section(QLatin1Char('\n'), 0, 0)) +
+                        QStringLiteral("\n\nTextul intreg, care poate fi copiat, este mai jos."));
+        caseta->setDetailedText(tot);
+        // Shown open: the lines are what the user needs to read.
+        for (QAbstractButton* b : caseta->buttons()) {
+            if (caseta->buttonRole(b) == QMessageBox::ActionRole) {
+                QTimer::singleShot(0, b, &QAbstractButton::click);
+            }
+        }
+    }
     if (!butoane) {
         caseta->setStandardButtons(QMessageBox::Ok);
         return caseta;

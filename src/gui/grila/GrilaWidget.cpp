@@ -3,6 +3,7 @@
 #include "gui/grila/EditorCelula.h"
 #include "gui/grila/ExportXlsx.h"
 #include "gui/grila/ModelGrila.h"
+#include "gui/platform/ConfirmaInlocuirea.h"
 #include "platform/Dialog.h"
 
 #include <QClipboard>
@@ -70,6 +71,8 @@ QString AlegeFisierXlsx(QWidget* parinte) {
     QFileDialog dialog(parinte, "Export in format Excel", QString(), "Fisiere Excel (*.xlsx)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("xlsx");
+    // The name is checked once its extension is added (ConfirmaInlocuirea).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -497,9 +500,12 @@ void TGrilaWidget::ExportaInExcel() {
     if (fisier.isEmpty()) {
         return;
     }
-    RuleazaComanda(FDialog, [&] {
-        ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String())));
-    });
+    const std::filesystem::path cale =
+        CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String()));
+    if (!ConfirmaInlocuirea(FDialog, cale)) {
+        return;
+    }
+    RuleazaComanda(FDialog, [&] { ExportaXlsx(*G, cale); });
 }
 
 } // namespace dds

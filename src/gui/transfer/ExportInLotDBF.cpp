@@ -113,6 +113,10 @@ void TExportInLotDBF::Ok() {
         RezumatLotInCuvinte(*rezumat, lot, DosarDateProgram() / "ExportFinante" / lot));
     if (DeschideTransfer) {
         DeschideTransfer(fisiere);
+        // Back in front once the transfer window is gone (a window manager may give the focus to
+        // another program), so that closing hands it on to the main window.
+        raise();
+        activateWindow();
     }
     accept();
 }

@@ -273,5 +273,30 @@ TEST(NumeFoaieXlsx, DinAnexaSiItemFaraCaractereleRefuzateDeExcel) {
     }
 }
 
+TEST_F(ExportXlsxTest, AnExistingWorkbookIsReplacedOnlyAfterTheQuestion) {
+    TGrilaWidget w(*D, G);
+    const fs::path fisier = Fisier("existent.xlsx");
+    for (const char* tastat : {"existent", "existent.xlsx"}) {
+        SCOPED_TRACE(tastat);
+        D->Intrebari.clear();
+        {
+            std::ofstream vechi(fisier, std::ios::trunc);
+            vechi << "vechi";
+        }
+        w.AlegeFisierExport = [&](QWidget*) {
+            return QString::fromStdString(Fisier(tastat).string());
+        };
+        D->Raspunsuri = {TRaspuns::Nu};
+        w.ExportaInExcel();
+        ASSERT_EQ(D->Intrebari.size(), 1u);
+        EXPECT_EQ(D->Intrebari[0].Text,
+                  "Fisierul " + fisier.string() + " exista deja.\nDoriti sa il inlocuiti?");
+        EXPECT_EQ(fs::file_size(fisier), 5u);
+        D->Raspunsuri = {TRaspuns::Da};
+        w.ExportaInExcel();
+        EXPECT_EQ(CitesteXlsx(fisier).at("B2"), "n|1234.5|#,##0.00");
+    }
+}
+
 } // namespace
 } // namespace dds

@@ -504,15 +504,36 @@ TEST(Grila, CifraTastataInFormaGrilei) {
         {"1,5000", TD::atCurrency, TKvoValoareDate::Suma(Bani(1, 5000)), ""},
         {"1,500", TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(Bani(1, 5000)), ""},
         {"1,500", TD::atCurrency, std::nullopt,
-         "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,50 pentru o suma cu "
+         "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,5000 pentru o suma cu "
          "zecimale sau 1.500 pentru o suma fara zecimale"},
         {"-12,000", TD::atCurrency, std::nullopt,
-         "Valoarea \"-12,000\" se poate citi in doua feluri. Scrieti -12,00 pentru o suma cu "
+         "Valoarea \"-12,000\" se poate citi in doua feluri. Scrieti -12,0000 pentru o suma cu "
          "zecimale sau -12.000 pentru o suma fara zecimale"},
+        // Every digit is kept in both readings: the decimals are not cut to two.
+        {"12,345", TD::atCurrency, std::nullopt,
+         "Valoarea \"12,345\" se poate citi in doua feluri. Scrieti 12,3450 pentru o suma cu "
+         "zecimale sau 12.345 pentru o suma fara zecimale"},
+        // Readings that cannot be meant as thousands are taken, and stored with every decimal.
+        {"0,129", TD::atCurrency, TKvoValoareDate::Suma(1290), ""},
+        {"-0,129", TD::atCurrency, TKvoValoareDate::Suma(-1290), ""},
+        {"012,345", TD::atCurrency, TKvoValoareDate::Suma(123450), ""},
+        {"1234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
+        {"12,3456", TD::atCurrency, TKvoValoareDate::Suma(123456), ""},
+        {"1.234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
+        // The other convention is refused for its form, not for its decimals.
+        {"12,345.67", TD::atCurrency, std::nullopt,
+         "Valoarea \"12,345.67\" nu este scrisa in forma programului: \".\" intre grupele de "
+         "cate trei cifre, \",\" inaintea zecimalelor. Scrieti 12.345,67"},
         {"1.5", TD::atCurrency, std::nullopt,
-         "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)"},
-        {"1,234.56", TD::atCurrency, std::nullopt,
-         "Valoarea \"1,234.56\" nu este un numar valid (cel mult 4 zecimale)"},
+         "Valoarea \"1.5\" nu este scrisa in forma programului: \".\" intre grupele de cate trei "
+         "cifre, \",\" inaintea zecimalelor. Scrieti 1,5"},
+        {"1,234,567", TD::atInteger, std::nullopt,
+         "Valoarea \"1,234,567\" nu este scrisa in forma programului: \".\" intre grupele de "
+         "cate trei cifre, \",\" inaintea zecimalelor. Scrieti 1.234.567"},
+        {"1,23456", TD::atCurrency, std::nullopt,
+         "Valoarea \"1,23456\" nu este un numar valid (cel mult 4 zecimale)"},
+        {"12a", TD::atCurrency, std::nullopt,
+         "Valoarea \"12a\" nu este un numar valid (cel mult 4 zecimale)"},
     };
     for (const Caz& c : cazuri) {
         const TCifraTastata r = CitesteCifraTastata(c.Text, c.Tip, 4);

@@ -5,6 +5,7 @@
 #include "gui/grila/ModelGrila.h"
 #include "platform/Dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QFileDialog>
@@ -388,6 +389,35 @@ bool TGrilaWidget::IncepeEditarea(char32_t tasta) {
     }
 }
 
+void TGrilaWidget::EditareDeLaUtilizator(char32_t tasta) {
+    const int linie = LinieCurenta();
+    const int col = ColoanaCurenta();
+    if (!IncepeEditarea(tasta) && FEditor == nullptr && linie >= 0 &&
+        QApplication::activeModalWidget() == nullptr) {
+        emit editareRefuzata(linie, col);
+    }
+}
+
+bool TGrilaWidget::MutaLaEditabila(TKvoVirtualGrid::TDirectie directie) {
+    const int linie = LinieCurenta();
+    if (linie < 0) {
+        return false;
+    }
+    const std::optional<TKvoCelula> urmatoarea =
+        G->UrmatoareaEditabila(linie, ColoanaCurenta(), directie);
+    if (!urmatoarea) {
+        return false;
+    }
+    SeteazaCelulaCurenta(urmatoarea->Rand - 1, urmatoarea->Coloana);
+    return true;
+}
+
+void TGrilaWidget::ConfirmaSiMuta(TKvoVirtualGrid::TDirectie directie) {
+    if (InchideEditorul(TInchidere::Confirma)) {
+        MutaLaEditabila(directie);
+    }
+}
+
 bool TGrilaWidget::InchideEditorul(TInchidere mod) {
     if (FEditor == nullptr) {
         return true;
@@ -455,20 +485,30 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
         QGuiApplication::clipboard()->setText(TextSelectie());
         return true;
     }
+    if (tasta->matches(QKeySequence::Paste)) {
+        emit lipesteLaCelulaCurenta();
+        return true;
+    }
     if (tasta->key() == Qt::Key_Return || tasta->key() == Qt::Key_Enter) {
         if (G->EnterPoateEdita(G->CelulaCurenta) && LinieCurenta() >= 0) {
-            IncepeEditarea();
+            EditareDeLaUtilizator(0);
         }
+        return true;
+    }
+    // Tab and Shift+Tab go from one editable cell to the next, as in a spreadsheet.
+    if (tasta->key() == Qt::Key_Tab || tasta->key() == Qt::Key_Backtab) {
+        const bool inapoi = tasta->key() == Qt::Key_Backtab || mod.testFlag(Qt::ShiftModifier);
+        MutaLaEditabila(inapoi ? TKvoVirtualGrid::TDirectie::Inapoi
+                               : TKvoVirtualGrid::TDirectie::Inainte);
         return true;
     }
     const bool comanda = mod.testFlag(Qt::ControlModifier) || mod.testFlag(Qt::AltModifier) ||
                          mod.testFlag(Qt::MetaModifier);
     // As in a spreadsheet: F2 edits the cell as it stands, Delete empties the selection.
     if (!comanda && tasta->key() == Qt::Key_F2) {
-        if (IncepeEditarea()) {
-            if (auto* camp = qobject_cast<QLineEdit*>(Editor())) {
-                camp->end(false); // the caret after the figure, which stays
-            }
+        EditareDeLaUtilizator(0);
+        if (auto* camp = qobject_cast<QLineEdit*>(Editor())) {
+            camp->end(false); // the caret after the figure, which stays
         }
         return true;
     }
@@ -479,7 +519,7 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
     const QList<uint> text = tasta->text().toUcs4();
     if (!comanda && text.size() == 1 &&
         (QChar::isLetterOrNumber(text.front()) || text.front() == U'-')) {
-        IncepeEditarea(static_cast<char32_t>(text.front()));
+        EditareDeLaUtilizator(static_cast<char32_t>(text.front()));
         return true;
     }
     return QWidget::eventFilter(obiect, eveniment);
@@ -497,9 +537,20 @@ void TGrilaWidget::ExportaInExcel() {
     if (fisier.isEmpty()) {
         return;
     }
-    RuleazaComanda(FDialog, [&] {
-        ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String())));
-    });
+    const std::filesystem::path cale =
+        CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String()));
+    if (RuleazaComanda(FDialog, [&] { ExportaXlsx(*G, cale); })) {
+        // The user is told where the workbook went: a name typed without a folder lands in the
+        // dialog's folder, which the user may not have looked at.
+        std::error_code ec;
+        std::filesystem::path unde = std::filesystem::absolute(cale, ec);
+        if (ec) {
+            unde = cale;
+        }
+        FDialog.Arata("Tabelul a fost scris in fisierul:\r\n" +
+                          QString::fromStdU16String(unde.u16string()).toStdString(),
+                      TTipMesaj::Informatie);
+    }
 }
 
 } // namespace dds

@@ -50,6 +50,9 @@ public:
     // Starts an edit of the current cell as Enter (tasta 0) or a typed character would; true
     // when an editor opened. Errors are shown to the user.
     bool IncepeEditarea(char32_t tasta = 0);
+    // Moves the current cell to the next editable cell from the current one (down the column, or
+    // in reading order forwards or backwards); false when there is none.
+    bool MutaLaEditabila(TKvoVirtualGrid::TDirectie directie);
     // The selected cells (line, column from 0), the current cell when nothing is selected.
     std::vector<std::pair<int, int>> CeluleSelectate() const;
     // What Ctrl+C copies: the rectangle around the selection, a line per grid line (CR LF at the
@@ -75,6 +78,11 @@ signals:
     void celulaCurentaSchimbata(int linie, int col);
     // Delete was pressed outside an editor: the owner clears the selected cells it may.
     void stergeSelectia();
+    // Ctrl+V was pressed outside an editor: the owner pastes the clipboard at the current cell.
+    void lipesteLaCelulaCurenta();
+    // The user asked to edit the current cell (a typed character, Enter, F2) and no editor opened:
+    // the owner may say why.
+    void editareRefuzata(int linie, int col);
     // A key was released in the grid.
     void tastaEliberata(int tasta, Qt::KeyboardModifiers modificatori);
 
@@ -88,6 +96,10 @@ private:
     enum class TInchidere { Confirma, Renunta, Paraseste };
     // False when the editor stays open (a value that is not valid, or refused by the owner).
     bool InchideEditorul(TInchidere mod);
+    // Confirms the open editor and, when it closed, moves on as a spreadsheet does.
+    void ConfirmaSiMuta(TKvoVirtualGrid::TDirectie directie);
+    // IncepeEditarea started by the user's key: a refusal is told to the owner.
+    void EditareDeLaUtilizator(char32_t tasta);
     void Initializeaza();
     void PozitioneazaVedereaFixa();
     void AplicaInaltimi();

@@ -531,8 +531,11 @@ TEST_F(EcranDDSDocTest, CopyMenuEntries) {
         texte << (a->menu() ? a->menu()->title() : a->text());
     }
     EXPECT_EQ(texte, (QStringList{"Copiaza in clipboard", "Copiaza din clipboard",
-                                  "Copiaza din clipboard CUMULAR", "Sterge datele din tabel", "",
-                                  "Operatiuni \"ZAV\""}));
+                                  "Copiaza din clipboard CUMULAR", "Sterge datele din tabel",
+                                  "Export in format Excel (.xlsx)", "", "Operatiuni \"ZAV\""}));
+    // The keys of the menus, shown beside their entries.
+    EXPECT_EQ(Ecran->ActiuneExportExcel()->shortcut(), QKeySequence("Ctrl+Alt+E"));
+    EXPECT_EQ(Ecran->ActiuneTiparesteTot()->shortcut(), QKeySequence::Print);
     EXPECT_EQ(Ecran->ActiuneListaFunctii()->text(), "Lista cu functiile disponibile");
     EXPECT_EQ(Ecran->ActiuneListaCoduri()->text(),
               "Lista cu codurile disponibile pt tabelul curent");

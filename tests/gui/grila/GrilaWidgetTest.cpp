@@ -171,13 +171,15 @@ TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
     EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
 
     // A digit of the keypad counts as that digit; its decimal key types the locale's separator.
+    // Enter moved down a line: the figure goes into the cell below.
     Apasa(W->Vedere(), Qt::Key_3, Qt::KeypadModifier, "3");
     ASSERT_TRUE(W->EditorDeschis());
     Apasa(CampText(), Qt::Key_Period, Qt::KeypadModifier, ".");
     Scrie(CampText(), "5");
     EXPECT_EQ(CampText()->text(), "3,5");
     Apasa(CampText(), Qt::Key_Return);
-    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(35000));
+    EXPECT_EQ((Valori[{5, 1}]), TKvoValoareDate::Suma(35000));
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
 }
 
 // On a system whose locale is not Romanian a typed figure is still read in the form the grid
@@ -215,7 +217,7 @@ TEST_F(GrilaWidgetTest, CifraTastataSeCitesteCaInGrilaOricareArFiLocalizarea) {
         EXPECT_EQ(Scrise.size(), scrise);
         ASSERT_EQ(D->Mesaje.size(), 1u);
         EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"2,500\" se poate citi in doua feluri. Scrieti "
-                                     "2,50 pentru o suma cu zecimale sau 2.500 pentru o suma "
+                                     "2,5000 pentru o suma cu zecimale sau 2.500 pentru o suma "
                                      "fara zecimale");
         Apasa(CampText(), Qt::Key_Escape);
     }
@@ -267,7 +269,9 @@ TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
     CampText()->setText("1.5"); // "." groups thousands here
     Apasa(CampText(), Qt::Key_Return);
     ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)");
+    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1.5\" nu este scrisa in forma programului: \".\" "
+                                 "intre grupele de cate trei cifre, \",\" inaintea zecimalelor. "
+                                 "Scrieti 1,5");
     EXPECT_TRUE(W->EditorDeschis());
     EXPECT_TRUE(Scrise.empty());
 
@@ -400,11 +404,15 @@ TEST_F(GrilaWidgetTest, ExportulAdaugaXlsxChiarCandNumeleAreDejaPuncte) {
         W->AlegeFisierExport = [&](QWidget*) {
             return QString::fromStdString((dosar / c.ales).string());
         };
+        D->Mesaje.clear();
         Apasa(W->Vedere(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e");
         EXPECT_TRUE(std::filesystem::exists(dosar / c.scris)) << c.ales;
+        // Each export says where it wrote, under the name it wrote.
+        ASSERT_EQ(D->Mesaje.size(), 1u) << c.ales;
+        EXPECT_EQ(D->Mesaje[0].Text,
+                  "Tabelul a fost scris in fisierul:\r\n" + (dosar / c.scris).string());
     }
     EXPECT_FALSE(std::filesystem::exists(dosar / "anexa2-51.02.01"));
-    EXPECT_TRUE(D->Mesaje.empty());
     std::filesystem::remove_all(dosar);
 }
 

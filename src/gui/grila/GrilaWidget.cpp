@@ -142,6 +142,14 @@ void TGrilaWidget::Initializeaza() {
             FVedereFixa->verticalScrollBar(), &QAbstractSlider::setValue);
     connect(FVedere->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int col, int, int latime) {
+                if (!FAplicLatimi && static_cast<std::size_t>(col) < FLatimeDeLaUtilizator.size()) {
+                    // Resized by hand: kept, but a figure is never cut.
+                    FLatimeDeLaUtilizator[static_cast<std::size_t>(col)] = true;
+                    if (latime < LatimeMinima(col)) {
+                        FVedere->setColumnWidth(col, LatimeMinima(col));
+                        return;
+                    }
+                }
                 if (col < FVedere->NrFixe()) {
                     FVedereFixa->setColumnWidth(col, latime);
                     PozitioneazaVedereaFixa();
@@ -230,6 +238,120 @@ void TGrilaWidget::AplicaInaltimi() {
     }
 }
 
+namespace {
+
+// Gives `loc` to the columns by what each lacks: everything when there is room for it all, else
+// in proportion.
+void Imparte(int loc, const std::vector<int>& lipsa, std::vector<int>& latime) {
+    long long total = 0;
+    for (int l : lipsa) {
+        total += l;
+    }
+    if (total == 0 || loc <= 0) {
+        return;
+    }
+    for (std::size_t c = 0; c < lipsa.size(); ++c) {
+        latime[c] += total <= loc
+                         ? lipsa[c]
+                         : static_cast<int>(lipsa[c] * static_cast<long long>(loc) / total);
+    }
+}
+
+} // namespace
+
+int TGrilaWidget::LatimeMinima(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < FLatimiMinime.size()
+               ? FLatimiMinime[static_cast<std::size_t>(col)]
+               : 0;
+}
+
+void TGrilaWidget::AplicaLatimi() {
+    if (FAplicLatimi) {
+        return;
+    }
+    FAplicLatimi = true; // what follows resizes the view: neither the user's nor a new room
+    const int nc = G->NrColoane();
+    std::vector<int> minim(static_cast<std::size_t>(nc));
+    std::vector<int> celule(static_cast<std::size_t>(nc));
+    std::vector<int> titlu(static_cast<std::size_t>(nc));
+    std::vector<bool> text(static_cast<std::size_t>(nc));
+    std::vector<std::string> idUnire;
+    const QFontMetrics antet(FontQt(TKvoFont{}));
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const TKvoVirtualGridColumn& k = G->Coloana(c);
+        text[i] = k.TipDeDate == TKvoTipDeDateColoana::atString;
+        int latime = 0;
+        if (!k.AllowMultiLineGridPrint) {
+            for (int l = 0; l < G->NrLinii(); ++l) {
+                std::string id;
+                try {
+                    id = G->MergeID(l, c);
+                } catch (const std::exception&) { // an owner that fails to answer merges nothing
+                }
+                if (!id.empty()) {
+                    continue; // a merged cell spreads over its neighbours
+                }
+                const TAspectCelula a = FModel->Aspect(FModel->index(l, c), false);
+                // The painted text keeps 3 pixels each side and the grid line.
+                latime =
+                    std::max(latime, QFontMetrics(a.Font).horizontalAdvance(a.Text) + 7 + a.Indent);
+            }
+        }
+        const int dat = std::max(k.Width, 1);
+        minim[i] = text[i] ? dat : std::max(dat, latime);
+        celule[i] = text[i] ? latime : 0;
+        titlu[i] = antet.horizontalAdvance(QString::fromStdString(k.NumeColoana)) + 8;
+    }
+    FLatimiMinime.assign(static_cast<std::size_t>(nc), 0);
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        FLatimiMinime[i] = text[i] ? 0 : minim[i];
+    }
+
+    std::vector<int> latime = minim;
+    int folosit = 0;
+    for (int l : latime) {
+        folosit += l;
+    }
+    const int loc = FVedere->viewport()->width() - folosit;
+    std::vector<int> lipsa(static_cast<std::size_t>(nc));
+    for (std::size_t i = 0; i < lipsa.size(); ++i) {
+        lipsa[i] = std::max(celule[i] - latime[i], 0);
+    }
+    Imparte(loc, lipsa, latime);
+    folosit = 0;
+    for (std::size_t i = 0; i < lipsa.size(); ++i) {
+        folosit += latime[i];
+        lipsa[i] = std::max(titlu[i] - latime[i], 0);
+    }
+    Imparte(FVedere->viewport()->width() - folosit, lipsa, latime);
+
+    FLatimeDeLaUtilizator.resize(static_cast<std::size_t>(nc), false);
+    std::vector<bool> incadrate(static_cast<std::size_t>(nc), false);
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (FLatimeDeLaUtilizator[i]) {
+            latime[i] = std::max(FVedere->columnWidth(c), minim[i]);
+        }
+        incadrate[i] = text[i] && latime[i] < celule[i];
+        for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+            if (v->columnWidth(c) != latime[i] && !(v == FVedereFixa && v->isColumnHidden(c))) {
+                v->setColumnWidth(c, latime[i]);
+            }
+        }
+    }
+    FModel->SeteazaIncadrateEcran(std::move(incadrate));
+    const int inaltime =
+        std::max(G->HeaderHeight,
+                 static_cast<const TAntetGrila*>(FVedere->horizontalHeader())->InaltimeNecesara());
+    for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+        v->horizontalHeader()->setFixedHeight(inaltime);
+    }
+    FAplicLatimi = false;
+    PozitioneazaVedereaFixa();
+}
+
 void TGrilaWidget::AplicaZoneUnite() {
     std::vector<TKvoZona> zone;
     try {
@@ -266,6 +388,8 @@ void TGrilaWidget::Reconstruieste() {
             v->setColumnHidden(c, v == FVedereFixa && c >= fixe);
         }
     }
+    FLatimeDeLaUtilizator.assign(static_cast<std::size_t>(G->NrColoane()), false);
+    AplicaLatimi();
     AplicaInaltimi();
     AplicaZoneUnite();
     if (G->NrLinii() > 0 && G->NrColoane() > 0) {
@@ -280,6 +404,7 @@ void TGrilaWidget::Reconstruieste() {
 
 void TGrilaWidget::Reimprospateaza() {
     FModel->Reimprospateaza();
+    AplicaLatimi(); // a figure grown longer widens its column
     AplicaInaltimi();
     AplicaZoneUnite();
     FVedere->viewport()->update();
@@ -463,6 +588,11 @@ bool TGrilaWidget::InchideEditorul(TInchidere mod) {
 bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
     if ((obiect == FVedere || obiect == FVedere->viewport()) &&
         eveniment->type() == QEvent::Resize) {
+        if (obiect == FVedere->viewport() && !FAplicLatimi) {
+            // The room changed: the widths follow it.
+            AplicaLatimi();
+            AplicaInaltimi();
+        }
         PozitioneazaVedereaFixa();
         return false;
     }

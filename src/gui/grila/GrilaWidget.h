@@ -58,6 +58,8 @@ public:
     // What Ctrl+C copies: the rectangle around the selection, a line per grid line (CR LF at the
     // end of each) and the cells' texts as the grid shows them, joined by TAB.
     QString TextSelectie() const;
+    // The narrowest width of a column that shows each of its figures whole (0 for a text column).
+    int LatimeMinimaColoana(int col) const { return LatimeMinima(col); }
     // The open cell editor (its field has the focus), or null.
     QWidget* Editor() const;
     bool EditorDeschis() const { return Editor() != nullptr; }
@@ -103,6 +105,13 @@ private:
     void Initializeaza();
     void PozitioneazaVedereaFixa();
     void AplicaInaltimi();
+    // Column widths that show every figure whole: an amount column is at least as wide as its
+    // widest figure; the room left goes to text columns cut short and then to titles that would
+    // wrap; a text column still cut short wraps. A width the user set by hand stays, never below
+    // the widest figure. The header grows to show its titles whole.
+    void AplicaLatimi();
+    // The narrowest width of a column that shows its figures whole (0 for text columns).
+    int LatimeMinima(int col) const;
     void AplicaZoneUnite();
     int InaltimeLinie(int linie) const;
     void ArataEroare(const std::string& mesaj);
@@ -115,6 +124,9 @@ private:
     TVedereGrila* FVedere = nullptr;
     TVedereGrila* FVedereFixa = nullptr;
     TEditorCelula* FEditor = nullptr;
+    std::vector<int> FLatimiMinime;          // by column, see LatimeMinima
+    std::vector<bool> FLatimeDeLaUtilizator; // by column: resized by hand
+    bool FAplicLatimi = false;               // our own resizes, not the user's
 };
 
 } // namespace dds

@@ -219,7 +219,7 @@ int TGrilaWidget::InaltimeLinie(int linie) const {
         return inaltime;
     }
     for (int c = 0; c < G->NrColoane(); ++c) {
-        if (!G->Coloana(c).AllowMultiLineGridPrint) {
+        if (!FModel->Incadrat(c)) {
             continue;
         }
         const TAspectCelula a = FModel->Aspect(FModel->index(linie, c), false);

@@ -27,7 +27,8 @@ inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
         const char* capitole[] = {"02/51.02.", "02/65.02.", "02/67.02."};
         for (int k = 0; k < 10; ++k) {
             const int c = k < 4 ? 0 : (k < 7 ? 1 : 2);
-            AdaugaParagraf(unitate, capitole[c] + std::string("0") + std::to_string(k + 1));
+            const std::string numar = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
+            AdaugaParagraf(unitate, capitole[c] + numar);
         }
     }
     banca.PrepTab();

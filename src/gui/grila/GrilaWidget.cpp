@@ -572,13 +572,15 @@ bool TGrilaWidget::InchideEditorul(TInchidere mod) {
     }
     TEditorCelula* editor = FEditor;
     FEditor = nullptr;
+    // The view takes the keyboard before the field goes: a hidden field with the focus would hand
+    // it on as Tab does, and the table view takes that Tab as a move to the cell on the right.
+    if (mod != TInchidere::Paraseste) {
+        FVedere->setFocus();
+    }
     editor->Ascunde();
     editor->deleteLater();
     if (valoare && !G->InActualizare()) {
         Reimprospateaza();
-    }
-    if (mod != TInchidere::Paraseste) {
-        FVedere->setFocus();
     }
     return true;
 }

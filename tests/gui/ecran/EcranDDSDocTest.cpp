@@ -843,7 +843,16 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
 // goes there; the cursor never lands on "Total plati".
 TEST_F(EcranDDSDocTest, EnterAfterAFigureGoesDownAndTheNextFigureFollows) {
     IncarcaAnexa2();
+    // The window has the keyboard, as on the user's screen: the closing editor's field gives the
+    // focus back, which the table view once took as a Tab to the cell on the right.
+    Ecran->activateWindow();
+    QApplication::processEvents();
     TGrilaWidget& grila = *Ecran->Grila();
+    grila.SeteazaCelulaCurenta(Rand("100101"), kLuna);
+    Scrie(grila.Vedere(), "1");
+    ASSERT_TRUE(grila.EditorDeschis());
+    ASSERT_EQ(QApplication::focusWidget(), grila.Editor());
+    Apasa(grila.Editor(), Qt::Key_Escape);
     Tasteaza(Rand("100101"), kLuna, "1250");
     EXPECT_EQ(grila.LinieCurenta(), Rand("100102"));
     EXPECT_EQ(grila.ColoanaCurenta(), kLuna);

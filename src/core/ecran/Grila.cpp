@@ -897,7 +897,7 @@ bool TKvoVirtualGrid::CelulaEditabila(int linie, int col) const {
 }
 
 std::optional<TKvoCelula> TKvoVirtualGrid::UrmatoareaEditabila(int linie, int col,
-                                                              TDirectie directie) const {
+                                                               TDirectie directie) const {
     if (directie == TDirectie::Jos) {
         for (int l = linie + 1; l < NrLinii(); ++l) {
             if (CelulaEditabila(l, col)) {

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1000,6 +1001,36 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     // One Ctrl+Z takes the whole first paste back.
     ASSERT_TRUE(Anuleaza(Banca, *Ecran));
     EXPECT_EQ(stare(), inainte);
+}
+
+// The 2a+2b+2c screen with figures near the top of the range, in a window with no room to spare:
+// every amount shows whole, and no caption is cut.
+TEST_F(EcranDDSDocTest, QuarterlyScreenShowsBigFiguresWhole) {
+    IncarcaAnexa2();
+    for (const char* luna : {"01", "02", "03"}) {
+        Pune(L("100101", luna), 250'000'000'000'000 * U);
+        Pune(L("100102", luna), -7'000'000'000 * U);
+    }
+    Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2abc), std::make_unique<TDXBLink>(),
+                   Banca);
+    Ecran->resize(500, 600);
+    QApplication::processEvents();
+    QTableView* v = Ecran->Grila()->Vedere();
+    QAbstractItemModel* m = Ecran->Grila()->Model();
+    int verificate = 0;
+    for (int linie = 0; linie < m->rowCount(); ++linie) {
+        for (int col = 5; col < m->columnCount(); ++col) {
+            const QModelIndex i = m->index(linie, col);
+            const QFont font = i.data(Qt::FontRole).value<QFont>();
+            const QString text = i.data().toString();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 6, v->columnWidth(col))
+                << linie << "," << col << " " << text.toStdString();
+            verificate += text.size() >= 19 ? 1 : 0; // 750.000.000.000.000
+        }
+    }
+    EXPECT_GT(verificate, 0);
+    const auto* antet = static_cast<const TAntetGrila*>(v->horizontalHeader());
+    EXPECT_GE(antet->height(), antet->InaltimeNecesara());
 }
 
 } // namespace

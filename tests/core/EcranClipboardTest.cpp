@@ -292,6 +292,13 @@ TEST_F(EcranClipboardTest, RangePasteWritesFromTheCurrentCellOrNothing) {
     }
     EXPECT_EQ(Stocate(), inainte);
     EXPECT_TRUE(D->Intrebari.empty()) << "a range paste asks nothing: Ctrl+Z undoes it";
+
+    // A copy of the whole table is told apart by its header line.
+    EXPECT_TRUE(CopieATabelului(Ecran, kCopie));
+    EXPECT_TRUE(CopieATabelului(Ecran, " DENUMIRE\tluna\tBifa \tNota\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, "Denumire\tLuna\tBifa\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, "1\t2\t3\t4\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, ""));
 }
 
 } // namespace

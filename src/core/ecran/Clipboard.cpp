@@ -57,6 +57,12 @@ std::optional<Currency> CitesteNumericLipit(std::string_view text, const TFormat
     return CitesteNumeric(text, formaGrilei);
 }
 
+// A header field names column c, in any letter case and with blanks around it.
+bool TitluCorespunde(const TEcranTabel& ecran, const std::vector<std::string>& antet, int c) {
+    return Trim(LowerAscii(antet[static_cast<std::size_t>(c)])) ==
+           Trim(LowerAscii(ecran.Coloana(c).NumeColoana));
+}
+
 // Refuses the clipboard: with the detail in the replacing paste, without it in the cumulative one.
 [[noreturn]] void Refuza(bool cumular, const std::string& detaliu) {
     if (cumular) {
@@ -80,8 +86,7 @@ std::vector<std::vector<std::optional<Currency>>> Verifica(const TEcranTabel& ec
         Refuza(cumular, "Nu corespunde numarul de coloane in capul de tabel");
     }
     for (int c = 0; c < nrColoane; ++c) {
-        if (Trim(LowerAscii(antet[static_cast<std::size_t>(c)])) !=
-            Trim(LowerAscii(ecran.Coloana(c).NumeColoana))) {
+        if (!TitluCorespunde(ecran, antet, c)) {
             Refuza(cumular,
                    Formateaza("Nu corespunde textul din capul de tabel, la coloana %d", c + 1));
         }
@@ -278,6 +283,23 @@ bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view tex
     }
     ScrieToate(ecran, valori, cumular);
     ecran.VerificaZecimale();
+    return true;
+}
+
+bool CopieATabelului(const TEcranTabel& ecran, std::string_view text) {
+    const std::vector<std::string> linii = ImparteInLinii(text);
+    if (linii.empty()) {
+        return false;
+    }
+    const std::vector<std::string> antet = Campuri(linii[0]);
+    if (static_cast<int>(antet.size()) != ecran.NumarColoane()) {
+        return false;
+    }
+    for (int c = 0; c < ecran.NumarColoane(); ++c) {
+        if (!TitluCorespunde(ecran, antet, c)) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -44,6 +44,10 @@ std::string TextPentruClipboard(const TEcranTabel& ecran, const TFormatNumeric& 
 bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view text,
                        const TFormatNumeric& format, bool cumular);
 
+// True when the text starts with the table's column names, as "Copiaza in clipboard" writes it:
+// Ctrl+V then pastes the whole table as "Copiaza din clipboard" does.
+bool CopieATabelului(const TEcranTabel& ecran, std::string_view text);
+
 // Ctrl+V in the grid: the clipboard's lines and TAB-separated fields (a range copied with Ctrl+C,
 // or from a spreadsheet) written from the cell (linie, col) right and down. A field is read in the
 // grid's form ("1.234,56") or in the user's form; one that the two forms read as different numbers

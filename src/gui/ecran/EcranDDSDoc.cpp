@@ -358,6 +358,10 @@ void TEcranDDSDoc::LipesteLaCelulaCurenta() {
     }
     RuleazaComanda(FDialog, [this] {
         const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        if (CopieATabelului(FEcran, text)) {
+            CopiazaDinClipboard(false); // the whole table, with its question
+            return;
+        }
         const RedeseneazaLaSfarsit redeseneaza(*FGrila);
         int scrise = 0;
         CaPasDeAnulare([&] {

@@ -1001,6 +1001,16 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     // One Ctrl+Z takes the whole first paste back.
     ASSERT_TRUE(Anuleaza(Banca, *Ecran));
     EXPECT_EQ(stare(), inainte);
+
+    // The whole table copied by "Copiaza in clipboard": Ctrl+V pastes it as "Copiaza din
+    // clipboard" does, after its question, wherever the current cell is.
+    Ecran->ActiuneCopiaza()->trigger();
+    D->Raspunsuri = {TRaspuns::Da};
+    Ecran->Grila()->SeteazaCelulaCurenta(2, 2);
+    ctrl(Qt::Key_V, "v");
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_EQ(stare(), inainte);
+    EXPECT_EQ(D->Mesaje.size(), 1u);
 }
 
 // The 2a+2b+2c screen with figures near the top of the range, in a window with no room to spare:

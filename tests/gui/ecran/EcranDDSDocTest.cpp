@@ -131,6 +131,10 @@ protected:
         def.AdaugaColoana("Luna", 100, TTipDeDateGui::tgCifre);
         def.AdaugaColoana("Bifa", 40, TTipDeDateGui::tgIntegerBoolean);
         def.NumeBinPoza = poza;
+        Incarca(def, linii);
+    }
+    // Each line: its code, then its values, one per column of `def`.
+    void Incarca(TTabelGUI& def, const std::vector<std::array<std::string, 4>>& linii) {
         for (const auto& l : linii) {
             TLinieTabelGui& linie = def.AdaugaLinie();
             linie.CodLinie = l[0];
@@ -934,23 +938,17 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
     def.AdaugaColoana("Martie", 100, TTipDeDateGui::tgCifre);
     def.AdaugaColoana("Februarie", 100, TTipDeDateGui::tgCifre);
-    const std::vector<std::array<std::string, 3>> linii = {
-        {"A", L("100101"), L("100101", "02")},
-        {"B", L("100102"), L("100102", "02")},
-        {"C", L("100103"), L("100103", "02")},
-        {"T", L("100101") + "+" + L("100102"), "0"}};
-    for (const auto& l : linii) {
-        TLinieTabelGui& linie = def.AdaugaLinie();
-        linie.CodLinie = l[0];
-        linie.Valori = {l[0], l[1], l[2]};
-    }
-    Ecran->LoadDoc(def, std::make_unique<TDXBLink>(), Banca);
-    Ecran->show();
+    const std::vector<std::array<std::string, 4>> linii = {
+        {"A", "A", L("100101"), L("100101", "02")},
+        {"B", "B", L("100102"), L("100102", "02")},
+        {"C", "C", L("100103"), L("100103", "02")},
+        {"T", "T", L("100101") + "+" + L("100102"), "0"}};
+    Incarca(def, linii);
     auto stare = [&] {
         std::vector<Currency> v;
         for (const auto& l : linii) {
-            v.push_back(V(l[1]));
             v.push_back(V(l[2]));
+            v.push_back(V(l[3]));
         }
         return v;
     };

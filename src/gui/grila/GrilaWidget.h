@@ -59,7 +59,7 @@ public:
     // end of each) and the cells' texts as the grid shows them, joined by TAB.
     QString TextSelectie() const;
     // The narrowest width of a column that shows each of its figures whole (0 for a text column).
-    int LatimeMinimaColoana(int col) const { return LatimeMinima(col); }
+    int LatimeMinima(int col) const;
     // The open cell editor (its field has the focus), or null.
     QWidget* Editor() const;
     bool EditorDeschis() const { return Editor() != nullptr; }
@@ -110,8 +110,6 @@ private:
     // wrap; a text column still cut short wraps. A width the user set by hand stays, never below
     // the widest figure. The header grows to show its titles whole.
     void AplicaLatimi();
-    // The narrowest width of a column that shows its figures whole (0 for text columns).
-    int LatimeMinima(int col) const;
     void AplicaZoneUnite();
     int InaltimeLinie(int linie) const;
     void ArataEroare(const std::string& mesaj);

@@ -336,7 +336,7 @@ TEST_F(GrilaWidgetTest, CifreleSuntIntotdeaunaIntregi) {
     // Dragged narrower by hand: the column keeps the width of its widest figure.
     v->horizontalHeader()->resizeSection(3, 20);
     EXPECT_TRUE(intreg(4, 3));
-    EXPECT_EQ(v->columnWidth(3), W->LatimeMinimaColoana(3));
+    EXPECT_EQ(v->columnWidth(3), W->LatimeMinima(3));
     // A figure grown longer widens its column when it is shown.
     Valori[{0, 1}] = TKvoValoareDate::Suma(-std::numeric_limits<Currency>::max());
     W->Reimprospateaza();

@@ -275,7 +275,6 @@ void TGrilaWidget::AplicaLatimi() {
     std::vector<int> celule(static_cast<std::size_t>(nc));
     std::vector<int> titlu(static_cast<std::size_t>(nc));
     std::vector<bool> text(static_cast<std::size_t>(nc));
-    std::vector<std::string> idUnire;
     const QFontMetrics antet(FontQt(TKvoFont{}));
     for (int c = 0; c < nc; ++c) {
         const auto i = static_cast<std::size_t>(c);

@@ -352,6 +352,12 @@ TEST_F(EcranDDSDocTest, ExplanationWindowRowsEditsAndNestedWindow) {
     EXPECT_EQ(V(L("100101")), 5 * U);
     EXPECT_EQ(f->Rezultat()->text(), "14,00");
     EXPECT_EQ(Salvari, 1);
+    // Enter went down to the next row that takes a figure; the last one has none below.
+    EXPECT_EQ(f->Grila()->LinieCurenta(), 2);
+    Apasa(f->Grila()->Vedere(), Qt::Key_Return);
+    Apasa(f->Grila()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(f->Grila()->LinieCurenta(), 2);
+    f->Grila()->SeteazaCelulaCurenta(1, 1);
 
     // The nested window: "Inapoi" shows this one again.
     f->ButonExplicatii()->click();

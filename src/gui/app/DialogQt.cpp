@@ -3,6 +3,7 @@
 #include "gui/platform/TextQt.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,6 +29,23 @@ QMessageBox::Icon Icon(TTipMesaj tip) {
 // the box and the whole text in its details, which scroll.
 constexpr qsizetype kLiniiInCaseta = 15;
 constexpr qsizetype kCaractereInCaseta = 800;
+// Gives the keyboard back to the widget that had it when the box opened: without a window manager
+// that activates the window again (a bare X server, some desktops) the keys would go nowhere.
+class RedaTastatura {
+public:
+    RedaTastatura() : FFocus(QApplication::focusWidget()) {}
+    ~RedaTastatura() {
+        if (FFocus) {
+            FFocus->window()->activateWindow();
+            FFocus->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    RedaTastatura(const RedaTastatura&) = delete;
+    RedaTastatura& operator=(const RedaTastatura&) = delete;
+
+private:
+    QPointer<QWidget> FFocus;
+};
 
 } // namespace
 
@@ -96,11 +114,13 @@ TRaspuns DialogQt::Raspuns(QMessageBox::StandardButton buton, TButoane butoane) 
 }
 
 TRaspuns DialogQt::Intreaba(const std::string& text, TButoane butoane, TTipMesaj tip) {
+    const RedaTastatura tastatura;
     const auto caseta = Caseta(text, tip, butoane, QApplication::activeWindow());
     return Raspuns(static_cast<QMessageBox::StandardButton>(caseta->exec()), butoane);
 }
 
 void DialogQt::Arata(const std::string& text, TTipMesaj tip) {
+    const RedaTastatura tastatura;
     Caseta(text, tip, std::nullopt, QApplication::activeWindow())->exec();
 }
 

@@ -165,6 +165,19 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     };
     LeagaComenzileStatice();
     ConstruiesteMeniulEditare();
+    // Ctrl+S saves as in every program, also when the file commands are hidden.
+    auto* salveaza = new QAction(this);
+    salveaza->setShortcut(QKeySequence::Save);
+    salveaza->setShortcutContext(Qt::WindowShortcut);
+    addAction(salveaza);
+    connect(salveaza, &QAction::triggered, this, [this] {
+        bool salvat = false;
+        if (Executa([&] { salvat = Salveaza(); }) && salvat) {
+            statusBar()->showMessage(QStringLiteral("Arhiva a fost salvata: ") +
+                                         QString::fromStdString(FDocument->Banca().NumeFisier),
+                                     5000);
+        }
+    });
 
     // The document's annexes are shown here; its commands die with it, before the window.
     InregistreazaAnexe(FDocument->Lunar().Comenzi, [this](TTabelGUI& definitie, TUnitate* unitate) {

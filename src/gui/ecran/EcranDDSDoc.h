@@ -86,6 +86,7 @@ public:
     QAction* ActiuneLipeste() const { return FLipeste; }
     QAction* ActiuneLipesteCumular() const { return FLipesteCumular; }
     QAction* ActiuneSterge() const { return FSterge; }
+    QAction* ActiuneExportExcel() const { return FExportExcel; }
     QAction* ActiuneListaFunctii() const { return FListaFunctii; }
     QAction* ActiuneListaCoduri() const { return FListaCoduri; }
     QAction* ActiuneTiparesteTot() const { return FTiparesteTot; }
@@ -115,6 +116,10 @@ private:
     void ExplicatiiFormula();
     void CopiazaInClipboard();
     void CopiazaDinClipboard(bool cumular);
+    // Ctrl+V: the copied range at the current cell, as one step.
+    void LipesteLaCelulaCurenta();
+    // A key on a cell that takes no figures: a computed cell says why in the status bar.
+    void EditareRefuzata(int linie, int col);
     void StergeDatele();
     void ListaFunctii();
     void ListaCoduri();
@@ -146,6 +151,7 @@ private:
     QAction* FLipeste = nullptr;
     QAction* FLipesteCumular = nullptr;
     QAction* FSterge = nullptr;
+    QAction* FExportExcel = nullptr;
     QAction* FListaFunctii = nullptr;
     QAction* FListaCoduri = nullptr;
     QAction* FTiparesteTot = nullptr;

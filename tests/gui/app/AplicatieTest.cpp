@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSysInfo>
@@ -202,6 +203,37 @@ TEST(DialogQt, QuestionBoxesHaveTheRomanianButtons) {
     EXPECT_EQ(rezumat->detailedText(), QString::fromStdString(lung));
     EXPECT_TRUE(rezumat->text().startsWith(QStringLiteral("Importul s-a incheiat.\n\n")));
     EXPECT_FALSE(rezumat->text().contains(QStringLiteral("linia 40")));
+}
+
+// When a message box closes the keyboard is back in the window it came from, even when the
+// system left another window active meanwhile.
+TEST(DialogQt, TheKeyboardComesBackToTheWindowAfterAMessage) {
+    QWidget fereastra;
+    auto* camp = new QLineEdit(&fereastra);
+    fereastra.show();
+    fereastra.activateWindow();
+    camp->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), camp);
+    QWidget alta;
+    alta.show();
+    DialogQt dialog;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            alta.activateWindow();
+            if (QWidget* caseta = QApplication::activeModalWidget()) {
+                caseta->close();
+            }
+        });
+        if (i == 0) {
+            dialog.Arata("Valoarea nu este un numar valid", TTipMesaj::Eroare);
+        } else {
+            dialog.Intreaba("Continuati?", TButoane::DaNu, TTipMesaj::Intrebare);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &fereastra) << i;
+        EXPECT_EQ(QApplication::focusWidget(), camp) << i;
+    }
 }
 
 TEST(Plasare, LargeMonitorsKeepTheDesignedSizeOthersAreMaximised) {

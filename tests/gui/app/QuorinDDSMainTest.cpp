@@ -14,9 +14,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <fstream>
@@ -373,6 +375,28 @@ TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
     EXPECT_TRUE(f.close());
     EXPECT_TRUE(fs::exists(ArhivaImplicita()));
     EXPECT_TRUE(D->Intrebari.empty());
+}
+
+// Ctrl+S saves as in every program, also while the file commands are hidden, and says where.
+TEST_F(FereastraTest, CtrlSSavesTheArchiveAndSaysWhere) {
+    TQuorinDDSMain& f = Porneste();
+    QAction* salveaza = nullptr;
+    for (QAction* a : f.actions()) {
+        if (a->shortcut() == QKeySequence(QKeySequence::Save)) {
+            salveaza = a;
+        }
+    }
+    ASSERT_NE(salveaza, nullptr);
+    EXPECT_EQ(salveaza->shortcutContext(), Qt::WindowShortcut);
+    Unitate("Primaria A");
+    Banca().SetModificat(true);
+    ASSERT_FALSE(fs::exists(ArhivaImplicita()));
+    salveaza->trigger();
+    EXPECT_TRUE(fs::exists(ArhivaImplicita()));
+    EXPECT_FALSE(Banca().Modificat());
+    EXPECT_EQ(f.statusBar()->currentMessage().toStdString(),
+              "Arhiva a fost salvata: " + ArhivaImplicita().string());
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {

@@ -198,8 +198,12 @@ TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
         return QString::fromStdString(fisier.string());
     };
     w.ExportaInExcel();
-    EXPECT_TRUE(D->Mesaje.empty());
     const fs::path scris = fs::path(fisier.string() + ".xlsx");
+    // The user is told where the workbook went, with the extension the export added.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Tabelul a fost scris in fisierul:\r\n" + scris.string());
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+    D->Mesaje.clear();
     ASSERT_TRUE(fs::exists(scris));
     EXPECT_EQ(CitesteXlsx(scris).at("B2"), "n|1234.5|#,##0.00");
 

@@ -3,47 +3,13 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/SistemFisiere.h"
 
 namespace dds {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Creates a file that did not exist, beside `tinta`, named after it. Every file operation goes
-// through the seam of the safe save (CopiereFisier.h), so that a test can make any one of them
-// fail.
-bool CreeazaTemporar(const fs::path& tinta, const char* sufix, fs::path& cale, TFisier& f) {
-    for (int i = 0; i < 1000; ++i) {
-        cale = tinta;
-        cale += sufix + (i == 0 ? std::string() : std::to_string(i));
-        if (f.CreeazaNou(cale.string())) {
-            return true;
-        }
-        std::error_code ec;
-        if (!fs::exists(cale, ec)) {
-            return false; // not a name clash: the folder refuses the file
-        }
-    }
-    return false;
-}
-
-void SincronizeazaDosar(const fs::path& dosar) {
-#ifndef _WIN32
-    const int fd = open(dosar.empty() ? "." : dosar.string().c_str(), O_RDONLY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-#else
-    (void)dosar;
-#endif
-}
 
 void Sterge(const fs::path& cale) {
     std::error_code ec;
@@ -63,7 +29,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
     for (const auto& f : fisiere) {
         fs::path temp;
         TFisier h(servicii);
-        if (!CreeazaTemporar(f.Cale, ".tmp", temp, h)) {
+        if (!CreeazaFisierLanga(f.Cale, ".tmp", temp, h)) {
             curataTemporare();
             throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
         }
@@ -94,7 +60,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         }
         fs::path copie;
         TFisier h(servicii);
-        bool facuta = CreeazaTemporar(fisiere[i].Cale, ".bak", copie, h);
+        bool facuta = CreeazaFisierLanga(fisiere[i].Cale, ".bak", copie, h);
         if (facuta) {
             h.Abandoneaza();
             Sterge(copie);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <openssl/evp.h>
 #include <system_error>
 #include <utility>
 
@@ -258,31 +257,6 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
 
 // ---- digests ---------------------------------------------------------------------------------
 
-void TCalculMD5::Elibereaza::operator()(EVP_MD_CTX* ctx) const {
-    EVP_MD_CTX_free(ctx);
-}
-
-TCalculMD5::TCalculMD5() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_md5(), nullptr) != 1) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-}
-
-void TCalculMD5::Adauga(std::string_view octeti) {
-    if (EVP_DigestUpdate(ctx_.get(), octeti.data(), octeti.size()) != 1) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-}
-
-DigestMD5 TCalculMD5::Rezultat() {
-    DigestMD5 digest{};
-    unsigned int lungime = 0;
-    if (EVP_DigestFinal_ex(ctx_.get(), digest.data(), &lungime) != 1 || lungime != digest.size()) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-    return digest;
-}
-
 DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* servicii) {
     TCalculMD5 md5;
     TFisier f(servicii);
@@ -304,17 +278,6 @@ DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* 
     const DigestMD5 digest = md5.Rezultat();
     if (complet != nullptr) {
         *complet = citit;
-    }
-    return digest;
-}
-
-DigestMD5 DigestOcteti(std::string_view octeti) {
-    DigestMD5 digest{};
-    unsigned int lungime = 0;
-    if (EVP_Digest(octeti.data(), octeti.size(), digest.data(), &lungime, EVP_md5(), nullptr) !=
-            1 ||
-        lungime != digest.size()) {
-        throw Eroare("Nu pot calcula amprenta MD5");
     }
     return digest;
 }

@@ -3,6 +3,7 @@
 // checking a copy by its MD5 digest. Every file operation goes through one seam, so that a test
 // can make any single operation fail as a failing disk would, or stop the process there.
 
+#include "platform/AmprentaMD5.h"
 #include "platform/Servicii.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct evp_md_ctx_st; // the digest state of the crypto library
 
 namespace dds {
 
@@ -97,27 +96,10 @@ std::filesystem::path TintaScrierii(const std::filesystem::path& cale);
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
                    const TServicii* servicii = nullptr);
 
-using DigestMD5 = std::array<unsigned char, 16>;
-// The MD5 digest of bytes given in pieces, as they are written or read. Fails with "Nu pot calcula
-// amprenta MD5".
-class TCalculMD5 {
-public:
-    TCalculMD5();
-    void Adauga(std::string_view octeti);
-    DigestMD5 Rezultat();
-
-private:
-    struct Elibereaza {
-        void operator()(evp_md_ctx_st* ctx) const;
-    };
-    std::unique_ptr<evp_md_ctx_st, Elibereaza> ctx_;
-};
 // The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
 // data; `complet`, when given, tells whether the whole file was read.
 DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr,
                        const TServicii* servicii = nullptr);
-// The MD5 digest of bytes in memory.
-DigestMD5 DigestOcteti(std::string_view octeti);
 // True when both files were read whole and their MD5 digests are equal. A file that cannot be read
 // never matches, so that an unreadable copy is never taken for a good one.
 bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* servicii = nullptr);

@@ -11,8 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 using namespace dds;
 using dds::test::BancaDeTest;
@@ -196,6 +198,9 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
     EXPECT_GT(operatii, 20);
 }
 
+// A real stop of the process needs fork, which Windows lacks; there the same points of the save are
+// interrupted by the failing operations of the test above.
+#ifndef _WIN32
 TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
     for (int k = 1;; ++k) {
         SCOPED_TRACE(k);
@@ -233,6 +238,7 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
     Banca.SaveToFile(Fisier);
     EXPECT_TRUE(Citeste(Fisier) == Nou);
 }
+#endif
 
 TEST_F(ArhivaSalvareSigura, AnArchiveThatCannotBeVerifiedTwiceFailsTheSave) {
     StareInitiala();

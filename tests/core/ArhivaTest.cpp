@@ -182,7 +182,7 @@ protected:
         std::vector<std::string> r;
         for (const auto& e : fs::recursive_directory_iterator(Dosar)) {
             if (e.is_regular_file()) {
-                r.push_back(fs::relative(e.path(), Dosar).string());
+                r.push_back(fs::relative(e.path(), Dosar).generic_string());
             }
         }
         std::sort(r.begin(), r.end());
@@ -866,7 +866,7 @@ TEST_F(Arhiva, TheTwentyFirstCopyInAFolderDeletesTheOldest) {
         std::snprintf(nume, sizeof nume, "2023010100%02dDDSDB.%s", i, i % 3 == 0 ? "CH17" : "ch17");
         const fs::path p = (i == 5 ? zece / "vechi" : zece) / nume;
         Scrie(p, "x");
-        copii.insert(fs::relative(p, Dosar).string());
+        copii.insert(fs::relative(p, Dosar).generic_string());
     }
     Scrie(zece / "note.txt", "x");
     Scrie(zece / "2020DDSDB.ch17_bk_1", "x");

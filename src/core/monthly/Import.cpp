@@ -13,6 +13,7 @@
 #include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
 #include "platform/Dialog.h"
+#include "platform/Mediu.h"
 #include "platform/Progres.h"
 
 #include <algorithm>
@@ -45,21 +46,6 @@ bool IncepeCu(std::string_view text, std::string_view inceput) {
 std::string DouaCifre(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
-}
-
-// The user's application-data folder: $XDG_DATA_HOME, else ~/.local/share, else the temporary
-// folder.
-fs::path DosarDateAplicatie() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        const fs::path p(xdg);
-        if (p.is_absolute()) {
-            return p;
-        }
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return fs::path(home) / ".local" / "share";
-    }
-    return fs::temp_directory_path();
 }
 
 // "/" separates folders; every doubled separator becomes one, except a leading pair.
@@ -179,7 +165,7 @@ fs::path RepozitioneazaDirector(const std::string& cale) {
     if (IncepeCu(mic, ":\\temp\\") || (IncepeCu(mic, ":\\") && separatori == 1)) {
         baza = fs::temp_directory_path() / "Kelvora SOFT";
     } else if (IncepeCu(mic, ":\\program files\\kelvora soft\\")) {
-        baza = DosarDateAplicatie() / "Kelvora SOFT" / "ProgFiles";
+        baza = DosarDateUtilizator() / "Kelvora SOFT" / "ProgFiles";
     } else {
         throw necunoscut();
     }

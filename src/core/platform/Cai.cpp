@@ -1,8 +1,8 @@
 #include "platform/Cai.h"
 
 #include "baza/Eroare.h"
+#include "platform/Mediu.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #ifdef _WIN32
@@ -50,15 +50,9 @@ std::filesystem::path CaleExecutabil() {
 } // namespace
 
 std::filesystem::path DosarProgram() {
-#ifdef _WIN32
-    if (const wchar_t* dosar = _wgetenv(L"DDS_PROGRAM_DIR"); dosar != nullptr && *dosar != 0) {
-        return Normalizat(std::filesystem::path(dosar));
+    if (const auto dosar = CaleDinMediu("DDS_PROGRAM_DIR")) {
+        return Normalizat(*dosar);
     }
-#else
-    if (const char* dosar = std::getenv("DDS_PROGRAM_DIR"); dosar != nullptr && *dosar != 0) {
-        return Normalizat(std::filesystem::path(dosar));
-    }
-#endif
     return Normalizat(CaleExecutabil().parent_path());
 }
 

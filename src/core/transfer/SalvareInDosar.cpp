@@ -16,9 +16,11 @@ namespace {
 
 // The target of a destination name inside the folder, or an error when it would leave it.
 fs::path TintaInDosar(const fs::path& dosar, const std::string& numeDestinatie) {
-    const fs::path relativ = fs::path(InlocuiesteTot(numeDestinatie, "\\", "/")).lexically_normal();
+    const fs::path relativ =
+        CaleDinText(InlocuiesteTot(numeDestinatie, "\\", "/")).lexically_normal();
+    // "/x" is not absolute on Windows (it lacks the drive) but leaves the folder all the same.
     const bool iese = relativ.empty() || relativ.is_absolute() || relativ.has_root_name() ||
-                      relativ == "." || *relativ.begin() == "..";
+                      relativ.has_root_directory() || relativ == "." || *relativ.begin() == "..";
     if (iese) {
         throw Eroare("Numele de destinatie \"" + numeDestinatie +
                      "\" nu se afla in directorul ales; nu am copiat nimic");

@@ -958,3 +958,29 @@ TEST(ArhivaNumere, CountsThatClaimMoreThanTheFileHoldsFailBeforeAnythingIsMade) 
         EXPECT_EROARE(b.LoadFromBytes(octeti, "x.ch17"), mesaj);
     }
 }
+
+// Names are UTF-8 texts from the user to the system call: on Windows a name with "ș" or "ț"
+// must reach the wide file functions whole, never narrowed through a code page on the way.
+TEST_F(Arhiva, NamesWithRomanianLettersAreSavedCopiedAndReadAsGiven) {
+    UnitateCuParagrafe("U1", {"01"});
+    Banca.PrepTab();
+    Pune(Banca, "{1/LUNA@L/01@U1}", 10000);
+    const std::string dosar = TextCale(Dosar) + "/Școala țării";
+    fs::create_directories(CaleDinText(dosar));
+    const std::string arhiva = dosar + "/Arhivă.ch17";
+    Banca.SaveToFile(arhiva);
+    Banca.SaveCopy(arhiva);
+    const std::string copie = dosar + "/Copie ș.ch17";
+    CopiazaFisier(arhiva, copie);
+
+    std::set<std::string> nume;
+    for (const auto& e : fs::directory_iterator(CaleDinText(dosar))) {
+        nume.insert(TextCale(e.path().filename()));
+    }
+    for (const char* n : {"Arhivă.ch17", "Arhivă.ch172", "Copie ș.ch17", "10minute"}) {
+        EXPECT_EQ(nume.count(n), 1u) << n;
+    }
+    EXPECT_TRUE(AcelasiDigest(arhiva, copie));
+    EXPECT_EQ(CitesteFisier(copie), CitesteFisier(arhiva));
+    EXPECT_EQ(Val(*Incarca(copie), "{1/LUNA@L/01@U1}"), 10000);
+}

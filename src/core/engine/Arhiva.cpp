@@ -541,14 +541,14 @@ void PastreazaUltimeleCopii(const std::filesystem::path& dosar, std::size_t past
     std::error_code ec;
     for (fs::recursive_directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit;
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && EgaleFaraCaz(it->path().extension().string(), ".ch17")) {
-            copii.push_back(it->path().string());
+        if (it->is_regular_file(ec) && EgaleFaraCaz(TextCale(it->path().extension()), ".ch17")) {
+            copii.push_back(TextCale(it->path()));
         }
     }
     std::sort(copii.begin(), copii.end(),
               [](const std::string& a, const std::string& b) { return ComparaFaraCaz(a, b) < 0; });
     for (std::size_t i = 0; copii.size() - i > pastrate; ++i) {
-        fs::remove(copii[i], ec);
+        fs::remove(CaleDinText(copii[i]), ec);
     }
 }
 
@@ -795,17 +795,17 @@ void TBancaDeDate::SaveCopy(const std::string& fileName) {
         {"1ora", Stampila(acum, acum.Ora, 0)},
         {"1zi", Stampila(acum, 0, 0)},
     };
-    const fs::path arhiva(fileName);
+    const fs::path arhiva = CaleDinText(fileName);
     for (const auto& c : copii) {
         const fs::path dosar = arhiva.parent_path() / c.dosar;
         std::error_code ec;
         fs::create_directories(dosar, ec);
         if (ec) {
-            throw Eroare(Formateaza("Nu pot crea dosarul %s", dosar.string()));
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(dosar)));
         }
-        const fs::path copie = dosar / (c.stampila + arhiva.filename().string());
+        const fs::path copie = dosar / CaleDinText(c.stampila + TextCale(arhiva.filename()));
         if (!fs::exists(copie, ec)) {
-            SaveToFile(copie.string());
+            SaveToFile(TextCale(copie));
         }
         PastreazaUltimeleCopii(dosar, kCopiiPastrate);
     }

@@ -67,7 +67,7 @@ bool TFisier::Deschide(const std::string& nume) {
         return false;
     }
     std::error_code ec;
-    f_ = DeschideFisier(nume, TModDeschidere::Citire, ec);
+    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Citire, ec);
     CuTampon();
     return f_ != nullptr;
 }
@@ -77,7 +77,7 @@ void TFisier::Creeaza(const std::string& nume) {
     nume_ = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
         std::error_code ec;
-        f_ = DeschideFisier(nume, TModDeschidere::Scriere, ec);
+        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Scriere, ec);
         CuTampon();
     }
     if (f_ == nullptr) {
@@ -90,7 +90,7 @@ bool TFisier::CreeazaNou(const std::string& nume) {
     nume_ = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
         std::error_code ec;
-        f_ = DeschideFisier(nume, TModDeschidere::ScriereNoua, ec);
+        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::ScriereNoua, ec);
         CuTampon();
     }
     return f_ != nullptr;
@@ -159,7 +159,7 @@ bool CreeazaFisierLanga(const std::filesystem::path& tinta, const char* sufix,
     for (int i = 0; i < 1000; ++i) {
         cale = tinta;
         cale += sufix + (i == 0 ? std::string() : std::to_string(i));
-        if (f.CreeazaNou(cale.string())) {
+        if (f.CreeazaNou(TextCale(cale))) {
             return true;
         }
         std::error_code ec;
@@ -172,11 +172,11 @@ bool CreeazaFisierLanga(const std::filesystem::path& tinta, const char* sufix,
 
 void StergeTemporareRamase(const std::filesystem::path& tinta) {
     namespace fs = std::filesystem;
-    const std::string prefix = tinta.filename().string() + ".tmp";
+    const std::string prefix = TextCale(tinta.filename()) + ".tmp";
     const fs::path dosar = tinta.parent_path().empty() ? fs::path(".") : tinta.parent_path();
     std::error_code ec;
     for (fs::directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit; it.increment(ec)) {
-        const std::string nume = it->path().filename().string();
+        const std::string nume = TextCale(it->path().filename());
         if (nume.size() < prefix.size() || nume.compare(0, prefix.size(), prefix) != 0) {
             continue;
         }
@@ -210,13 +210,13 @@ std::filesystem::path TintaScrierii(const std::filesystem::path& cale) {
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
                    const TServicii* servicii) {
     namespace fs = std::filesystem;
-    const fs::path tinta = TintaScrierii(destinatie);
+    const fs::path tinta = TintaScrierii(CaleDinText(destinatie));
     TFisier in(servicii);
     std::error_code ec;
     if (!in.Deschide(sursa)) {
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
     }
-    const std::uintmax_t marime = fs::file_size(sursa, ec);
+    const std::uintmax_t marime = fs::file_size(CaleDinText(sursa), ec);
     if (ec) {
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
     }

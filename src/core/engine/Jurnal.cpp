@@ -111,7 +111,7 @@ TInregistrareJurnal DecodeazaSarcina(std::string_view sarcina) {
 // Empties a file that exists and sends that to the disk; a missing file stays missing.
 void GolesteFisier(const std::string& nume) {
     std::error_code ec;
-    if (std::FILE* f = DeschideFisier(nume, TModDeschidere::Actualizare, ec)) {
+    if (std::FILE* f = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec)) {
         if (TrunchiazaFisier(f, 0)) {
             SincronizeazaFisier(f);
         }
@@ -124,8 +124,8 @@ void GolesteFisier(const std::string& nume) {
 TIdentitateArhiva IdentitateArhiva(const std::string& arhiva) {
     TIdentitateArhiva id;
     std::error_code ec;
-    if (std::filesystem::exists(arhiva, ec)) {
-        const auto marime = std::filesystem::file_size(arhiva, ec);
+    if (std::filesystem::exists(CaleDinText(arhiva), ec)) {
+        const auto marime = std::filesystem::file_size(CaleDinText(arhiva), ec);
         id.Marime = ec ? 0 : marime;
     }
     id.Md5 = DigestFisier(arhiva);
@@ -231,7 +231,7 @@ TJurnal::TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
         return;
     }
     std::error_code ec;
-    f_ = DeschideFisier(nume, TModDeschidere::Actualizare, ec);
+    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec);
     if (f_ == nullptr || !TrunchiazaFisier(f_, pastreaza) || std::fseek(f_, 0, SEEK_END) != 0) {
         errno = ec.value();
         Opreste(nume);
@@ -294,13 +294,13 @@ void TJurnal::Adauga(const TInregistrareJurnal& inregistrare) {
     try {
         if (f_ == nullptr) {
             std::error_code ec;
-            f_ = DeschideFisier(nume, TModDeschidere::Adaugare, ec);
+            f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Adaugare, ec);
             if (f_ == nullptr) {
                 errno = ec.value();
                 throw Eroare("deschidere");
             }
             // The new name must reach the disk as well as the bytes.
-            SincronizeazaDosar(std::filesystem::path(nume).parent_path());
+            SincronizeazaDosar(CaleDinText(nume).parent_path());
         }
         std::string octeti;
         if (!antetScris_) {

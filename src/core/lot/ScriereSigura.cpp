@@ -31,7 +31,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         TFisier h(servicii);
         if (!CreeazaFisierLanga(f.Cale, ".tmp", temp, h)) {
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", TextCale(f.Cale)));
         }
         temporare.push_back(temp);
         try {
@@ -40,7 +40,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         } catch (const Eroare&) {
             h.Abandoneaza();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", TextCale(f.Cale)));
         }
     }
 
@@ -75,14 +75,14 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
             Sterge(copie);
             curataCopii();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", TextCale(fisiere[i].Cale)));
         }
         copii[i] = copie;
     }
 
     for (std::size_t i = 0; i < fisiere.size(); ++i) {
         std::error_code ec;
-        if (OperatiePermisa(servicii, OperatieFisier::Redenumire, fisiere[i].Cale.string())) {
+        if (OperatiePermisa(servicii, OperatieFisier::Redenumire, TextCale(fisiere[i].Cale))) {
             fs::rename(temporare[i], fisiere[i].Cale, ec);
         } else {
             ec = std::make_error_code(std::errc::io_error);
@@ -98,7 +98,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
             }
             curataCopii();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", TextCale(fisiere[i].Cale)));
         }
     }
     curataCopii();

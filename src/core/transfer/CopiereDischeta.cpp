@@ -1,6 +1,7 @@
 #include "transfer/CopiereDischeta.h"
 
 #include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
 #include "platform/Servicii.h"
 
@@ -102,7 +103,7 @@ void Verifica(const TServicii& servicii, const std::string& sursa, const std::st
     if (ec) {
         dosar = fs::path(destinatie).parent_path();
     }
-    const std::string temporar = FisierTemporarVerificare(dosar).string();
+    const std::string temporar = TextCale(FisierTemporarVerificare(dosar));
     struct Sterge {
         std::string Cale;
         ~Sterge() {

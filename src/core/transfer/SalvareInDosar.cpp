@@ -47,7 +47,7 @@ void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dos
         std::error_code ec;
         fs::create_directories(f.Cale.parent_path(), ec);
         if (ec) {
-            throw Eroare(Formateaza("Nu pot crea dosarul %s", f.Cale.parent_path().string()));
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(f.Cale.parent_path())));
         }
     }
     ScrieFisiereSigur(fisiere, servicii);
@@ -60,9 +60,9 @@ std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista, const fs:
         nume += (i == 0 ? "" : ", ") + (*perechi)[i].NumeFisierDestinatie;
     }
     return perechi->Count() == 1
-               ? Formateaza("Am salvat fisierul %s in dosarul %s", nume, dosar.string())
+               ? Formateaza("Am salvat fisierul %s in dosarul %s", nume, TextCale(dosar))
                : Formateaza("Am salvat %d fisiere (%s) in dosarul %s",
-                            static_cast<int>(perechi->Count()), nume, dosar.string());
+                            static_cast<int>(perechi->Count()), nume, TextCale(dosar));
 }
 
 } // namespace dds

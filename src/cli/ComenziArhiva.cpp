@@ -24,7 +24,8 @@ int ComandaNew(TDocument& doc, Argumente args) {
     if (!force && std::filesystem::exists(args[0])) {
         throw Eroare("Fisierul \"" + args[0] + "\" exista deja");
     }
-    doc.BancaNoua().SaveToFile(args[0]);
+    doc.BancaNoua();
+    doc.Salveaza(args[0]);
     return 0;
 }
 
@@ -69,7 +70,7 @@ namespace {
 // rolling backup copy of the archive first.
 int Sterge(TDocument& doc, const std::string& fisier, const std::string& cod,
            const std::string& item) {
-    TBancaDeDate& banca = DeschideArhiva(doc, fisier);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, fisier);
     const TStergere stergere = PregatesteStergerea(banca, cod, item);
     banca.SaveCopy(fisier);
     StergeDinBanca(doc, stergere);
@@ -105,7 +106,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
         if (!areNume) {
             throw EroareUtilizare("unit add cere --name");
         }
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         const std::string cod = AdaugaUnitate(banca, d).Cod;
         SalveazaArhiva(banca, args[0]);
         std::cout << cod << "\n";
@@ -120,7 +121,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
             }
         }
         VerificaPozitionale(args, 2, 2);
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         for (const auto& [o, v] : valori) {
             const std::string opt = o;
@@ -163,7 +164,7 @@ int ComandaParagraph(TDocument& doc, Argumente args) {
             throw Eroare("Paragraful \"" + args[2] +
                          "\" nu este de forma cod buget/clasificatie functionala (02/51.02.01)");
         }
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         const std::string mesaj = AdaugaParagraf(u, args[2]);
         SalveazaArhiva(banca, args[0]);
@@ -194,7 +195,7 @@ int ComandaSet(TDocument& doc, Argumente args) {
     if (dynamic_cast<const TExpresieDataRef*>(arbore.get()) == nullptr) {
         throw Eroare("Textul \"" + referinta + "\" nu este o referinta la o celula");
     }
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     banca.UnitateImplicita = &UnitateaDin(banca, args[1]);
     const PCelula celula = CompileazaFormula(banca, referinta, referinta, false);
     if (celula->IsReadOnly()) {
@@ -215,7 +216,7 @@ int ComandaExclude(TDocument& doc, Argumente args) {
     if (args[2] != "on" && args[2] != "off") {
         throw EroareUtilizare("exclude cere on sau off");
     }
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] =
         args[2] == "on";
     SalveazaArhiva(banca, args[0]);

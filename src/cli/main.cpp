@@ -1,5 +1,6 @@
 // dds-cli: the report engine from the command line.
 
+#include "Arhiva.h"
 #include "ComandaClasificatii.h"
 #include "Comenzi.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         // The one document of the run: the archive a command opens, its configurators, the
         // services.
         dds::TDocument document;
+        PregatesteDocumentul(document, args);
         return comenzi.at(argv[1])(document, std::move(args));
     } catch (const EroareUtilizare& e) {
         std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << kUtilizare;

@@ -90,6 +90,7 @@ int ComandaPrint(TDocument& doc, Argumente args) {
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
     IncarcaEcranAnexa(doc, unitate, o.Anexa, ecran);
+    VerificaSumele(ecran);
 
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();

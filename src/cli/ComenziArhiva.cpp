@@ -62,6 +62,31 @@ bool FormaParagraf(const std::string& item) {
     return cod.size() >= 5;
 }
 
+// A field of a listing line: a tab or a line break inside it would split the record, so they
+// are written as \t, \n and \r, and a backslash as \\.
+std::string CampEscapat(const std::string& text) {
+    std::string rezultat;
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            rezultat += "\\\\";
+            break;
+        case '\t':
+            rezultat += "\\t";
+            break;
+        case '\n':
+            rezultat += "\\n";
+            break;
+        case '\r':
+            rezultat += "\\r";
+            break;
+        default:
+            rezultat += c;
+        }
+    }
+    return rezultat;
+}
+
 } // namespace
 
 namespace {
@@ -141,7 +166,8 @@ int ComandaUnit(TDocument& doc, Argumente args) {
         VerificaPozitionale(args, 1, 1);
         TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         for (const auto& u : banca.ListaUnitati) {
-            std::cout << u->Cod << "\t" << u->Denumire << "\t" << u->CodFiscal << "\n";
+            std::cout << CampEscapat(u->Cod) << "\t" << CampEscapat(u->Denumire) << "\t"
+                      << CampEscapat(u->CodFiscal) << "\n";
         }
         return 0;
     }

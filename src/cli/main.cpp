@@ -6,6 +6,7 @@
 
 #include "baza/Eroare.h"
 #include "monthly/Document.h"
+#include "platform/Dialog.h"
 #include "platform/Versiune.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
         std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << kUtilizare;
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << dds::MesajEroare(e) << "\n";
         return 1;
     }
 }

@@ -97,6 +97,15 @@ std::filesystem::path TintaScrierii(const std::filesystem::path& cale);
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
                    const TServicii* servicii = nullptr);
 
+// Writes a whole file so that no partial file is ever left under its name: the bytes go to a
+// file of its own beside it, are sent to the disk, and it then takes the name in one step (a
+// symbolic link is followed and kept). A name that stands for no regular file (a device such as
+// /dev/full, a pipe) is written directly, every write checked. Fails with "Nu pot crea fisierul
+// %s", "Nu pot scrie fisierul %s" or "Nu pot inlocui fisierul %s"; after a failure the name holds
+// what it held before.
+void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
+                      const TServicii* servicii = nullptr);
+
 using DigestMD5 = std::array<unsigned char, 16>;
 // The MD5 digest of bytes given in pieces, as they are written or read. Fails with "Nu pot calcula
 // amprenta MD5".

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -41,6 +42,14 @@ TBancaDeDate& DeschideArhivaPentruScriere(TDocument& document, const std::string
     } catch (const EroareArhivaBlocata& e) {
         throw Eroare(std::string(e.what()) +
                      " Incercati din nou dupa ce o inchide, sau asteptati-o cu --wait SECUNDE.");
+    }
+}
+
+void NuPesteIntrare(const std::string& iesire, const std::string& intrare) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(iesire, intrare, ec) && !ec) {
+        throw Eroare(Formateaza("Fisierul %s este chiar fisierul citit %s; alegeti alt nume",
+                                iesire, intrare));
     }
 }
 

@@ -21,6 +21,9 @@ TBancaDeDate& DeschideArhiva(TDocument& document, const std::string& fisier);
 // command ends, so that no other writer changes it in between.
 TBancaDeDate& DeschideArhivaPentruScriere(TDocument& document, const std::string& fisier);
 void SalveazaArhiva(TBancaDeDate& banca, const std::string& fisier);
+// Fails when the output file `iesire` is the input `intrare` (the same file under any name): an
+// output command never writes over what it reads.
+void NuPesteIntrare(const std::string& iesire, const std::string& intrare);
 // Makes the run's document ready: its lock files name dds-cli, the option "--wait SECONDS"
 // (taken out of args) is how long a writer waits for another one's lock, and the warnings of the
 // core (a copy not written after a save) go to standard error.

@@ -86,6 +86,7 @@ int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
     (void)LunaDin(o.Anexa.Luna);
 
+    NuPesteIntrare(o.Pdf, args[0]);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;

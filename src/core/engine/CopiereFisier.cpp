@@ -265,7 +265,7 @@ void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
     TFisier out(servicii);
     if (fs::exists(st) && !fs::is_regular_file(st)) {
         if (fs::is_directory(st)) {
-            throw Eroare(Formateaza("Nu pot crea fisierul %s", fisier));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
         }
         out.Creeaza(fisier);
         out.Scrie(continut);
@@ -275,7 +275,7 @@ void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
     fs::path copie;
     try {
         if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
-            throw Eroare(Formateaza("Nu pot crea fisierul %s", fisier));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
         }
         try {
             out.Scrie(continut);

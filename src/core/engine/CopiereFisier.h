@@ -100,9 +100,8 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
 // Writes a whole file so that no partial file is ever left under its name: the bytes go to a
 // file of its own beside it, are sent to the disk, and it then takes the name in one step (a
 // symbolic link is followed and kept). A name that stands for no regular file (a device such as
-// /dev/full, a pipe) is written directly, every write checked. Fails with "Nu pot crea fisierul
-// %s", "Nu pot scrie fisierul %s" or "Nu pot inlocui fisierul %s"; after a failure the name holds
-// what it held before.
+// /dev/full, a pipe) is written directly, every write checked. Fails with "Nu pot scrie fisierul
+// %s" or "Nu pot inlocui fisierul %s"; after a failure the name holds what it held before.
 void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
                       const TServicii* servicii = nullptr);
 

@@ -754,6 +754,8 @@ void TQuorinDDSMain::closeEvent(QCloseEvent* e) {
     bool inchide = false;
     Executa([&] { inchide = OkSaInchid(); });
     if (inchide) {
+        // The archive is closed with the window: another program may write it now.
+        FDocument->ElibereazaArhiva();
         e->accept();
     } else {
         e->ignore();

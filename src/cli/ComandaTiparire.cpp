@@ -87,10 +87,12 @@ int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
     (void)LunaDin(o.Anexa.Luna);
 
+    NuPesteIntrare(o.Pdf, args[0]);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
     IncarcaEcranAnexa(doc, unitate, o.Anexa, ecran);
+    VerificaSumele(ecran);
 
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();

@@ -1,9 +1,12 @@
 #include "printing/Desenare.h"
 
 #include "baza/Eroare.h"
+#include "engine/CopiereFisier.h"
 #include "gui/platform/TextQt.h"
 #include "printing/Masurare.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -119,9 +122,10 @@ QPageLayout AsezarePagina(const TRaport& raport) {
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
-    const std::string cale = fisier.string();
-    QPdfWriter pdf(Q(cale));
+namespace {
+
+// Draws every page of the report into the PDF writer.
+void DeseneazaPdf(const TRaport& raport, QPdfWriter& pdf, const std::string& cale) {
     pdf.setCreator(QStringLiteral("dds"));
     pdf.setResolution(600);
     pdf.setPageLayout(AsezarePagina(raport));
@@ -139,6 +143,23 @@ void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
     if (!p.end()) {
         throw Eroare("Nu pot scrie fisierul " + cale);
     }
+}
+
+} // namespace
+
+void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
+    const std::string cale = fisier.string();
+    // Made in memory and written by the safe writer: a full disk or an unwritable place fails
+    // with a message, and no cut PDF is ever left under the name.
+    QByteArray octeti;
+    QBuffer tampon(&octeti);
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&tampon);
+        DeseneazaPdf(raport, pdf, cale);
+    }
+    ScrieFisierSigur(cale,
+                     std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
 }
 
 } // namespace dds::tiparire

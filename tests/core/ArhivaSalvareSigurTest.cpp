@@ -3,6 +3,7 @@
 // or the whole new data, and a save that did not complete must never report success.
 
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
@@ -76,6 +77,7 @@ protected:
         Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
         Banca.Servicii->PuneCeas(std::make_shared<CeasFix>());
         Banca.Servicii->PuneProgres(Progres);
+        Banca.Servicii->PuneDialog(Dialog);
 
         for (const char* cod : {"U1", "U2"}) {
             AdaugaUnitate(cod).Antet1 = "vechi";
@@ -94,6 +96,7 @@ protected:
         Banca.Servicii->PuneInjectorDefecte(nullptr);
         Banca.Servicii->PuneCeas(nullptr);
         Banca.Servicii->PuneProgres(nullptr);
+        Banca.Servicii->PuneDialog(nullptr);
         std::error_code ec;
         fs::remove_all(Dosar, ec);
     }
@@ -137,6 +140,7 @@ protected:
     std::string Vechi;
     std::string Nou;
     std::shared_ptr<ProgresNumarat> Progres = std::make_shared<ProgresNumarat>();
+    std::shared_ptr<teste::DialogScriptat> Dialog = std::make_shared<teste::DialogScriptat>();
 
 private:
 };
@@ -162,12 +166,30 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             return false;
         });
         bool raportat = false;
+        bool avertizat = false;
+        Dialog->Mesaje.clear();
         try {
             Banca.SaveToFile(Fisier);
         } catch (const Eroare&) {
             raportat = true;
         }
         Banca.Servicii->PuneInjectorDefecte(nullptr);
+        // A day copy that fails once the archive holds the new data is a warning naming it.
+        if (!raportat && !Dialog->Mesaje.empty()) {
+            avertizat = true;
+            EXPECT_EQ(Dialog->Mesaje.size(), 1u);
+            EXPECT_EQ(Dialog->Mesaje[0].Tip, TTipMesaj::Avertisment);
+            EXPECT_NE(Dialog->Mesaje[0].Text.find("Arhiva " + Fisier +
+                                                  " a fost salvata, dar "
+                                                  "copia zilei " +
+                                                  ZiCopie +
+                                                  " nu a putut fi "
+                                                  "scrisa"),
+                      std::string::npos)
+                << Dialog->Mesaje[0].Text;
+            // Writing the day copy, or reading the temporary file for it.
+            EXPECT_TRUE(numeEsuat.rfind(ZiCopie, 0) == 0 || numeEsuat == Fisier + "2") << numeEsuat;
+        }
 
         EXPECT_FALSE(Banca.ReEntryLock);
         EXPECT_EQ(Progres->Deschise, Progres->Inchise);
@@ -180,7 +202,8 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             break;
         }
         if (OperatieDeScriere(esuata)) {
-            EXPECT_TRUE(raportat) << "a failed write, flush, close or rename was not reported";
+            EXPECT_TRUE(raportat || avertizat)
+                << "a failed write, flush, close or rename was not reported";
         }
         if (numeEsuat == Fisier + "2" && OperatieDeScriere(esuata)) {
             EXPECT_TRUE(Citeste(Fisier) == Vechi) << "the temporary file failed: archive untouched";
@@ -191,7 +214,7 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             // A save that reports success left the new data everywhere.
             EXPECT_FALSE(Banca.Modificat());
             EXPECT_TRUE(Citeste(Fisier) == Nou);
-            EXPECT_TRUE(Citeste(ZiCopie) == Nou);
+            EXPECT_TRUE(avertizat || Citeste(ZiCopie) == Nou);
             EXPECT_TRUE(Citeste(Fisier + "2") == Nou);
         }
     }
@@ -277,7 +300,8 @@ TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) 
     EXPECT_EROARE(Banca.SaveToFile(Fisier),
                   "Am generat copia de baza dar NU pot genera copia finala!");
     Banca.Servicii->PuneInjectorDefecte(nullptr);
-    EXPECT_EQ(stricari, 3); // the two copies and the second try of the archive's copy
+    // The archive's copy and its second try; no day copy is made of a save that failed.
+    EXPECT_EQ(stricari, 2);
     EXPECT_TRUE(Banca.Modificat());
     EXPECT_FALSE(Banca.ReEntryLock);
 

@@ -14,6 +14,7 @@
 #include "engine/Sablon.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
+#include "platform/Dialog.h"
 #include "platform/Progres.h"
 
 #include <algorithm>
@@ -764,14 +765,17 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
 
     progres.Mesaj("Prima salvare");
     const std::string temporar = fileName + "2";
+    const std::string copieZi =
+        fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal()));
+    // What a save killed midway left beside the archive and its day copy: the writer holding
+    // the archive's lock is the only one that makes such files.
+    StergeTemporareRamase(TintaScrierii(fileName));
+    StergeTemporareRamase(TintaScrierii(copieZi));
     const DigestMD5 scris = ScrieArhiva(*this, temporar, progres);
 
     progres.Mesaj("Verific fisierul generat");
     progres.Mesaj("Validez rezultatul final");
     CopiazaFisier(temporar, fileName, servicii);
-    CopiazaFisier(temporar,
-                  fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal())),
-                  servicii);
     // The archive is read back from the disk and must hold exactly the bytes written.
     if (!AreDigestul(fileName, scris, servicii)) {
         CopiazaFisier(temporar, fileName, servicii);
@@ -781,6 +785,16 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
     }
     SetModificat(false);
     DupaSalvare(*this, fileName);
+    // The archive holds the new figures now: a day copy that cannot be written does not undo
+    // that, and the user is told exactly which copy is missing.
+    try {
+        CopiazaFisier(temporar, copieZi, servicii);
+    } catch (const Eroare& e) {
+        Servicii->Dialog().Arata(Formateaza("Arhiva %s a fost salvata, dar copia zilei %s nu a "
+                                            "putut fi scrisa: %s",
+                                            fileName, copieZi, e.what()),
+                                 TTipMesaj::Avertisment);
+    }
 }
 
 void TBancaDeDate::SaveCopy(const std::string& fileName) {

@@ -255,6 +255,47 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
     }
 }
 
+void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
+                      const TServicii* servicii) {
+    namespace fs = std::filesystem;
+    const fs::path tinta = TintaScrierii(CaleDinText(fisier));
+    std::error_code ec;
+    const fs::file_status st = fs::status(tinta, ec);
+    TFisier out(servicii);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        if (fs::is_directory(st)) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        out.Creeaza(fisier);
+        out.Scrie(continut);
+        out.Finalizeaza();
+        return;
+    }
+    fs::path copie;
+    try {
+        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        try {
+            out.Scrie(continut);
+            out.Finalizeaza();
+        } catch (const Eroare&) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        PastreazaDrepturile(tinta, copie);
+        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, fisier) ||
+            !InlocuiesteFisier(copie, tinta, ec)) {
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisier));
+        }
+    } catch (...) {
+        out.Abandoneaza();
+        if (!copie.empty()) {
+            fs::remove(copie, ec);
+        }
+        throw;
+    }
+}
+
 // ---- digests ---------------------------------------------------------------------------------
 
 DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* servicii) {

@@ -96,6 +96,14 @@ std::filesystem::path TintaScrierii(const std::filesystem::path& cale);
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
                    const TServicii* servicii = nullptr);
 
+// Writes a whole file so that no partial file is ever left under its name: the bytes go to a
+// file of its own beside it, are sent to the disk, and it then takes the name in one step (a
+// symbolic link is followed and kept). A name that stands for no regular file (a device such as
+// /dev/full, a pipe) is written directly, every write checked. Fails with "Nu pot scrie fisierul
+// %s" or "Nu pot inlocui fisierul %s"; after a failure the name holds what it held before.
+void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
+                      const TServicii* servicii = nullptr);
+
 // The MD5 digest (RFC 1321) of a file's content. A file that cannot be opened has the digest of no
 // data; `complet`, when given, tells whether the whole file was read.
 DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr,

@@ -5,6 +5,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
 #include "engine/CodPagina1250.h"
+#include "engine/CopiereFisier.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
@@ -284,13 +285,10 @@ TLinieExport AnalizeazaLiniaDeExport(const std::string& linie) {
 }
 
 std::vector<std::string> CitesteLiniileExportului(const fs::path& fisier) {
-    std::ifstream in(fisier, std::ios::binary);
-    if (!in) {
-        throw Eroare("Nu pot citi fisierul \"" + TextCale(fisier) + "\"");
-    }
-    const std::string octeti((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string octeti;
+    try {
+        octeti = CitesteFisier(TextCale(fisier));
+    } catch (const Eroare&) {
         throw Eroare("Nu pot citi fisierul \"" + TextCale(fisier) + "\"");
     }
     return LiniileExportului(octeti);

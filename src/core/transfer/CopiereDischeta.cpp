@@ -4,7 +4,9 @@
 #include "baza/Text.h"
 #include "engine/CopiereFisier.h"
 #include "platform/Servicii.h"
+#include "platform/SistemFisiere.h"
 
+#include <cstdio>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -141,8 +143,13 @@ fs::path FisierTemporarVerificare(const fs::path& dosar) {
     for (unsigned n = 1;; ++n) {
         const fs::path cale = dosar / ("test_" + std::to_string(n) + ".bin");
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(cale, ec))) {
+        if (std::FILE* f = DeschideFisier(cale, TModDeschidere::ScriereNoua, ec)) {
+            std::fclose(f);
             return cale;
+        }
+        // Only a name in use is passed over: a folder that refuses files ends the search.
+        if (!fs::exists(fs::symlink_status(cale, ec))) {
+            throw Eroare(kEsecScriere);
         }
     }
 }

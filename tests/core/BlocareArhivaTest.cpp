@@ -14,8 +14,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 using namespace dds;
 namespace fs = std::filesystem;
@@ -79,6 +81,9 @@ TEST_F(BlocareArhiva, ASecondHolderIsRefusedWithTheFirstOnesNameUntilItLetsGo) {
     TBlocareArhiva dupa(Arhiva, "dds", *Ceas);
 }
 
+// A holder killed for real needs fork, which Windows lacks; the release of the lock with the
+// process is LockFileEx's own promise there.
+#ifndef _WIN32
 TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
     int teava[2];
     ASSERT_EQ(pipe(teava), 0);
@@ -107,6 +112,7 @@ TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
     const std::string text{std::istreambuf_iterator<char>(f), {}};
     EXPECT_EQ(DecodeazaDetinator(text)->Pid, IdentitateaProcesului().Pid);
 }
+#endif
 
 TEST_F(BlocareArhiva, TheDocumentHoldsItsArchiveFromTheOpenAndMovesItWithASaveAs) {
     Doc.Deschide(Arhiva, true);

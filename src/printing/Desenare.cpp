@@ -3,6 +3,7 @@
 #include "baza/Eroare.h"
 #include "engine/CopiereFisier.h"
 #include "gui/platform/TextQt.h"
+#include "platform/Versiune.h"
 #include "printing/Masurare.h"
 
 #include <QBuffer>
@@ -126,7 +127,11 @@ namespace {
 
 // Draws every page of the report into the PDF writer.
 void DeseneazaPdf(const TRaport& raport, QPdfWriter& pdf, const std::string& cale) {
-    pdf.setCreator(QStringLiteral("dds"));
+    // PDF/A-1b, the form institutions archive: fonts embedded, the metadata also as XMP, no
+    // transparency.
+    pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    pdf.setTitle(Q(raport.Titlu));
+    pdf.setCreator(Q("dds " + VersiuneProgram()));
     pdf.setResolution(600);
     pdf.setPageLayout(AsezarePagina(raport));
     QPainter p;

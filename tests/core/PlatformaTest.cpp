@@ -107,10 +107,10 @@ TEST(Platforma, EnvironmentValuesAndTheUserDataFolderKeepRomanianLetters) {
     const std::filesystem::path dosar =
         std::filesystem::temp_directory_path() / CaleDinText("\u0219\u021B");
     PuneVariabilaMediu(variabila, TextCale(dosar));
-    EXPECT_EQ(DosarDateUtilizator(), dosar);
+    EXPECT_EQ(DosarDateAplicatieSistem(), dosar);
     // A relative folder is no folder of the user's: the system's default is taken.
     PuneVariabilaMediu(variabila, "relativ");
-    EXPECT_TRUE(DosarDateUtilizator().is_absolute());
+    EXPECT_TRUE(DosarDateAplicatieSistem().is_absolute());
     if (vechi) {
         PuneVariabilaMediu(variabila, *vechi);
     } else {

@@ -4,6 +4,7 @@
 // The desktop widget (src/gui/grila) shows it; the grid printer lays it out on pages.
 
 #include "engine/Currency.h"
+#include "monthly/TabelGUI.h"
 
 #include <array>
 #include <chrono>
@@ -327,6 +328,8 @@ public:
     std::string TitluDreaptaSus2;
     std::string TitluDreaptaSus3;
     std::string TitluPeFiecarePagina;
+    // Printed under the titles: what the table shows (unit, item, period, split rule).
+    std::vector<std::string> LiniiSubTitluri;
     std::string AntetLinia1 = "Linia #1 din antet";
     std::string AntetLinia2 = "Linia #2 din antet";
     std::string AntetLinia3 = "Linia #3 din antet";
@@ -343,6 +346,8 @@ public:
     std::string NotaDeSubsol;
     bool MarginiSubtiri = false;
     bool PrintPortrait = false; // landscape by default
+    // What the grid shows, for the files made from it: the PDF's title, the workbook's metadata.
+    TIdentitateTabel Identitate;
     bool AutoLineHeight = true; // lines grow to fit the wrapped text of multi-line columns
 
     TKvoCelula CelulaCurenta;

@@ -13,8 +13,8 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
+#include "platform/Cai.h"
 #include "platform/Dialog.h"
-#include "platform/Mediu.h"
 #include "platform/Progres.h"
 
 #include <algorithm>
@@ -166,7 +166,7 @@ fs::path RepozitioneazaDirector(const std::string& cale) {
     if (IncepeCu(mic, ":\\temp\\") || (IncepeCu(mic, ":\\") && separatori == 1)) {
         baza = fs::temp_directory_path() / "Kelvora SOFT";
     } else if (IncepeCu(mic, ":\\program files\\kelvora soft\\")) {
-        baza = DosarDateUtilizator() / "Kelvora SOFT" / "ProgFiles";
+        baza = DosarDateAplicatie() / "Kelvora SOFT" / "ProgFiles";
     } else {
         throw necunoscut();
     }

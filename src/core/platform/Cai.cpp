@@ -3,6 +3,9 @@
 #include "baza/Eroare.h"
 #include "platform/Mediu.h"
 
+#include <fstream>
+#include <random>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -47,6 +50,20 @@ std::filesystem::path CaleExecutabil() {
     throw Eroare("Nu se poate afla dosarul programului");
 }
 
+bool DosarProgramDinMediu() {
+    return CaleDinMediu("DDS_PROGRAM_DIR").has_value();
+}
+
+bool EsteDosar(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec);
+}
+
+// PREFIX of an installed program, from the folder of its executable (PREFIX/bin).
+std::filesystem::path Prefix(const std::filesystem::path& dosarProgram) {
+    return dosarProgram.parent_path();
+}
+
 } // namespace
 
 std::filesystem::path DosarProgram() {
@@ -62,6 +79,56 @@ std::filesystem::path CaleProgram() {
 #else
     return DosarProgram() / "dds";
 #endif
+}
+
+bool ProgramInstalat() {
+    if (DosarProgramDinMediu()) {
+        return false;
+    }
+    const std::filesystem::path program = DosarProgram();
+    return program.filename() == "bin" && EsteDosar(Prefix(program) / "share" / "dds");
+}
+
+std::filesystem::path DosarFisiereProgram() {
+    return ProgramInstalat() ? Prefix(DosarProgram()) / "share" / "dds" : DosarProgram();
+}
+
+std::filesystem::path DosarModuleProgram() {
+    return ProgramInstalat() ? Prefix(DosarProgram()) / "lib" / "dds" : DosarProgram();
+}
+
+std::filesystem::path DosarDateAplicatie() {
+    return DosarDateAplicatieSistem();
+}
+
+std::filesystem::path DosarDateUtilizator() {
+    return DosarDateAplicatie() / "dds";
+}
+
+std::filesystem::path DosarDateProgram(bool dosarProgramScriibil) {
+    if (DosarProgramDinMediu() || dosarProgramScriibil) {
+        return DosarProgram();
+    }
+    return DosarDateUtilizator();
+}
+
+std::filesystem::path DosarDateProgram() {
+    return DosarDateProgram(DosarProgramDinMediu() || DosarScriibil(DosarProgram()));
+}
+
+bool DosarScriibil(const std::filesystem::path& dosar) {
+    // A name no other run picks: two programs may try the same folder at once.
+    std::random_device aleator;
+    const std::filesystem::path proba =
+        dosar / (".dds-proba-scriere-" + std::to_string(aleator()) + std::to_string(aleator()));
+    bool scris = false;
+    {
+        std::ofstream f(proba, std::ios::binary);
+        scris = f.good() && (f << 'x') && f.flush().good();
+    }
+    std::error_code ec;
+    const bool exista = std::filesystem::remove(proba, ec);
+    return scris && exista;
 }
 
 } // namespace dds

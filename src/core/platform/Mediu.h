@@ -23,6 +23,6 @@ void StergeVariabilaMediu(const std::string& nume);
 // The user's folder of application data: on Linux $XDG_DATA_HOME when it is an absolute path,
 // else ~/.local/share; on Windows %APPDATA% when it is an absolute path, else the roaming
 // application-data known folder. The temporary folder when the system names none.
-std::filesystem::path DosarDateUtilizator();
+std::filesystem::path DosarDateAplicatieSistem();
 
 } // namespace dds

@@ -32,7 +32,7 @@ void StergeVariabilaMediu(const std::string& nume) {
     ::unsetenv(nume.c_str());
 }
 
-std::filesystem::path DosarDateUtilizator() {
+std::filesystem::path DosarDateAplicatieSistem() {
     if (const auto xdg = CaleDinMediu("XDG_DATA_HOME"); xdg && xdg->is_absolute()) {
         return *xdg;
     }

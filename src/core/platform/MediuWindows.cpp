@@ -54,7 +54,7 @@ void StergeVariabilaMediu(const std::string& nume) {
     _wputenv_s(Lat(nume).c_str(), L"");
 }
 
-std::filesystem::path DosarDateUtilizator() {
+std::filesystem::path DosarDateAplicatieSistem() {
     if (const auto appdata = CaleDinMediu("APPDATA"); appdata && appdata->is_absolute()) {
         return *appdata;
     }

@@ -240,6 +240,13 @@ void TQuorinDDSMain::ConstruiesteMeniulEditare() {
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
+    // An archive named on the command line is opened as "Deschide" opens it.
+    if (parametri.Arhiva) {
+        const std::string cale = std::filesystem::absolute(*parametri.Arhiva).string();
+        Executa([&] { IncarcaArhiva(cale); });
+        Executa([this] { InitGUI(false); });
+        return;
+    }
     if (parametri.FisierProfil) {
         if (const auto arhiva = ArhivaDinProfil(*parametri.FisierProfil)) {
             const std::string cale = std::filesystem::absolute(*arhiva).string();
@@ -253,9 +260,13 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
     if (FProfil.NumeFisierImplicit.empty()) {
         return;
     }
-    const std::string cale =
-        (DosarProgram() / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
+    // Beside the program, or in the user's data folder when the program's folder is read-only
+    // (an installed program): made here, so that the journal and the first save find it.
+    const std::filesystem::path dosar = DosarDateProgram();
     std::error_code ec;
+    std::filesystem::create_directories(dosar, ec);
+    const std::string cale =
+        (dosar / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
     if (std::filesystem::exists(cale, ec)) {
         // An archive that does not open leaves the document without a file name, so that neither
         // the close nor the automatic save writes over it.
@@ -542,6 +553,8 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     };
     ecran->Imprimanta = ImprimantaGrila;
     ecran->TiparirePoza = TiparirePoza;
+    ecran->VerificaRaportul = VerificaRaportul;
+    ecran->InainteDeTiparire = InainteDeTiparire;
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());

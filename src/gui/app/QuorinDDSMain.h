@@ -108,6 +108,9 @@ public:
     // screens.
     TImprimantaGrila ImprimantaGrila;
     TTiparirePoza TiparirePoza;
+    // The report checks of the table screens: "Verifica raportul" and the question before a print.
+    TVerificareEcran VerificaRaportul;
+    TInainteDeTiparire InainteDeTiparire;
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
 
     // ---- state ----

@@ -140,12 +140,31 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     FMeniuTiparire = new QMenu(this);
     // The printed grids are made apart from the screen's own, as the command line makes them,
     // so that both print the same report.
-    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile",
-                            [this] { CuFormat([this] { Tipareste(false); }); });
-    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero",
-                                 [this] { CuFormat([this] { Tipareste(true); }); });
-    FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
+    // The report is checked once per print, before its format is asked for.
+    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile", [this] {
+        if (PoateTipari()) {
+            CuFormat([this] { Tipareste(false); });
+        }
+    });
+    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
+        if (PoateTipari()) {
+            CuFormat([this] { Tipareste(true); });
+        }
+    });
+    FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] {
+        if (PoateTipari()) {
+            TiparestePoza();
+        }
+    });
     FTiparestePoza->setEnabled(false);
+    FMeniuTiparire->addSeparator();
+    FVerifica = comanda(FMeniuTiparire, "Verifica raportul", [this] {
+        if (!VerificaRaportul) {
+            FDialog.Arata(kComandaNedisponibila, TTipMesaj::Informatie);
+            return;
+        }
+        VerificaRaportul(*this);
+    });
     FButonTiparire = new QPushButton("Tipareste", this);
     FButonTiparire->setMenu(FMeniuTiparire);
 }
@@ -374,6 +393,10 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
         }
     });
     intrebare->open();
+}
+
+bool TEcranDDSDoc::PoateTipari() {
+    return !InainteDeTiparire || InainteDeTiparire(*this);
 }
 
 void TEcranDDSDoc::TiparestePoza() {

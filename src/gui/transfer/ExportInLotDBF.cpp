@@ -110,7 +110,7 @@ void TExportInLotDBF::Ok() {
     }
     setWindowTitle(QString::fromStdString(*rezumat));
     FRezumat = QString::fromStdString(
-        RezumatLotInCuvinte(*rezumat, lot, DosarProgram() / "ExportFinante" / lot));
+        RezumatLotInCuvinte(*rezumat, lot, DosarDateProgram() / "ExportFinante" / lot));
     if (DeschideTransfer) {
         DeschideTransfer(fisiere);
     }

@@ -541,7 +541,7 @@ TEST_F(EcranDDSDocTest, CopyMenuEntries) {
         tiparire << a->text();
     }
     EXPECT_EQ(tiparire, (QStringList{"Tipareste toate liniile", "Tipareste numai liniile fara zero",
-                                     "Tipareste \"poza\""}));
+                                     "Tipareste \"poza\"", "", "Verifica raportul"}));
 }
 
 TEST_F(EcranDDSDocTest, CutLinksReachTheBankNoMore) {

@@ -216,5 +216,62 @@ TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
     EXPECT_FALSE(fs::exists(Fisier("x.xlsx")));
 }
 
+// The workbook's properties and sheet names as openpyxl (Debian's python3-openpyxl) reads them,
+// one a line: title, subject, creator, then the sheets.
+std::vector<std::string> ProprietatiOpenpyxl(const fs::path& fisier) {
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys, openpyxl\n"
+                  "w = openpyxl.load_workbook(sys.argv[1])\n"
+                  "p = w.properties\n"
+                  "print(p.title, p.subject, p.creator, *w.sheetnames, sep='\\n')\n",
+                  QString::fromStdString(fisier.string())});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::vector<std::string> linii;
+    std::istringstream text(python.readAllStandardOutput().toStdString());
+    for (std::string linie; std::getline(text, linie);) {
+        linii.push_back(linie);
+    }
+    return linii;
+}
+
+TEST_F(ExportXlsxTest, RegistrulSpuneCeAnexaUnitateItemSiLunaTine) {
+    G.Identitate = {"Anexa 2a+2b+2c", "0000 Primaria Test", "02/51.02.01", "Martie 2017"};
+    const fs::path fisier = Fisier("anexa.xlsx");
+    ExportaXlsx(G, fisier);
+    const std::vector<std::string> asteptat = {
+        "Anexa 2a+2b+2c - 0000 Primaria Test - 02/51.02.01 - Martie 2017",
+        "Anexa 2a+2b+2c; unitatea 0000 Primaria Test; 02/51.02.01; luna Martie 2017",
+        "dds " DDS_VERSION ".0", "Anexa 2a+2b+2c 02-51.02.01"};
+    EXPECT_EQ(ProprietatiOpenpyxl(fisier), asteptat);
+    // The layout stays: the column titles in row 1, the lines from row 2.
+    const auto celule = CitesteXlsx(fisier);
+    EXPECT_EQ(celule.at("A1"), "s|Denumire|");
+    EXPECT_EQ(celule.at("A2"), "s|Salarii de baza|");
+}
+
+TEST(NumeFoaieXlsx, DinAnexaSiItemFaraCaractereleRefuzateDeExcel) {
+    const struct {
+        TIdentitateTabel identitate;
+        std::string foaie;
+    } cazuri[] = {
+        {{"Anexa 2", "0000 U", "02/51.02.01", "Martie 2017"}, "Anexa 2 02-51.02.01"},
+        {{"Anexa 2", "0000 U", "02/51.02", "Martie 2017"}, "Anexa 2 02-51.02"},
+        {{"Anexa [2]:*?", "", "a\\b", ""}, "Anexa -2---- a-b"},
+        // 31 characters at most, counted as characters, not bytes.
+        {{"Anexa 2a+2b+2c", "", "02/51.02.01/lungime/peste", ""},
+         "Anexa 2a+2b+2c 02-51.02.01-lung"},
+        {{"Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2", "", "02/51.02.01.0123456789", ""},
+         "Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2 02-51.02.01.0123456"},
+        {{"'Anexa'", "", "", ""}, "Anexa"},
+        {{}, ""},
+    };
+    for (const auto& c : cazuri) {
+        EXPECT_EQ(NumeFoaieXlsx(c.identitate), c.foaie) << c.foaie;
+    }
+}
+
 } // namespace
 } // namespace dds

@@ -15,7 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include "baza/Text.h"
+#include "platform/Mediu.h"
+
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -81,8 +86,8 @@ TEST_F(BlocareArhiva, ASecondHolderIsRefusedWithTheFirstOnesNameUntilItLetsGo) {
     TBlocareArhiva dupa(Arhiva, "dds", *Ceas);
 }
 
-// A holder killed for real needs fork, which Windows lacks; the release of the lock with the
-// process is LockFileEx's own promise there.
+// A holder killed for real: a child made by fork on Linux; on Windows, which has no fork, this
+// test program started again (below).
 #ifndef _WIN32
 TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
     int teava[2];
@@ -111,6 +116,54 @@ TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
     std::ifstream f(NumeBlocare(Arhiva));
     const std::string text{std::istreambuf_iterator<char>(f), {}};
     EXPECT_EQ(DecodeazaDetinator(text)->Pid, IdentitateaProcesului().Pid);
+}
+#else
+// The holder is this program started again with the archive in DDS_TEST_BLOCARE: it runs
+// BlocareArhivaCopil, takes the lock and waits until it is ended as the task manager ends a
+// program (TerminateProcess).
+TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
+    const fs::path semn = CaleDinText(Arhiva).parent_path() / "tinut";
+    wchar_t exe[MAX_PATH];
+    ASSERT_NE(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
+    std::wstring linie = L"\"" + std::wstring(exe) + L"\" --gtest_filter=BlocareArhivaCopil.*";
+    PuneVariabilaMediu("DDS_TEST_BLOCARE", Arhiva);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    const bool pornit =
+        CreateProcessW(exe, linie.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    StergeVariabilaMediu("DDS_TEST_BLOCARE");
+    ASSERT_TRUE(pornit);
+    for (int i = 0; i < 1200 && !fs::exists(semn); ++i) {
+        Sleep(50);
+    }
+    EXPECT_TRUE(fs::exists(semn));
+    EXPECT_TRUE(Refuzat(Arhiva));
+    TerminateProcess(pi.hProcess, 9);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    // The killed holder's file is still there; its lock went with the process.
+    EXPECT_TRUE(fs::exists(NumeBlocare(Arhiva)));
+    TBlocareArhiva preluata(Arhiva, "dds", *Ceas);
+    std::ifstream f(NumeBlocare(Arhiva));
+    const std::string text{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_EQ(DecodeazaDetinator(text)->Pid, IdentitateaProcesului().Pid);
+}
+
+// The holder of the test above, in the process that test starts; in any other run there is no
+// archive named and it does nothing.
+TEST(BlocareArhivaCopil, HoldsTheLockUntilItIsKilled) {
+    const std::optional<std::string> arhiva = CitesteVariabilaMediu("DDS_TEST_BLOCARE");
+    if (!arhiva) {
+        return;
+    }
+    CeasFix ceas;
+    TBlocareArhiva b(*arhiva, "dds", ceas);
+    std::ofstream(CaleDinText(*arhiva).parent_path() / "tinut") << "1";
+    for (;;) {
+        Sleep(1000);
+    }
 }
 #endif
 

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include "ProcesCopil.h"
+#else
 #include <sys/wait.h>
 #endif
 
@@ -221,8 +223,8 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
     EXPECT_GT(operatii, 20);
 }
 
-// A real stop of the process needs fork, which Windows lacks; there the same points of the save are
-// interrupted by the failing operations of the test above.
+// A real stop of the process: a child made by fork on Linux; on Windows, which has no fork, this
+// test program started again (below).
 #ifndef _WIN32
 TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
     for (int k = 1;; ++k) {
@@ -260,6 +262,54 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
     // A save after an interrupted one works over the leftovers of the interrupted one.
     Banca.SaveToFile(Fisier);
     EXPECT_TRUE(Citeste(Fisier) == Nou);
+}
+#else
+// The child saves the new content over the parent's archive (DDS_TEST_OPRIRE: the operation at
+// which it stops, a tab, the archive) and ends itself before that operation, without any clean-up,
+// as a crash does.
+TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        StareInitiala();
+        test::ProcesCopil copil("ArhivaSalvareSiguraCopil.*", "DDS_TEST_OPRIRE",
+                                std::to_string(k) + "\t" + Fisier);
+        ASSERT_TRUE(copil.Pornit());
+        const DWORD cod = copil.Asteapta();
+        ASSERT_TRUE(cod == 0 || cod == 3) << cod;
+        VerificaArhiva();
+        if (cod == 0) {
+            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_GT(k, 20);
+            break;
+        }
+    }
+    // A save after an interrupted one works over the leftovers of the interrupted one.
+    Banca.SaveToFile(Fisier);
+    EXPECT_TRUE(Citeste(Fisier) == Nou);
+}
+
+class ArhivaSalvareSiguraCopil : public ArhivaSalvareSigura {};
+
+// The child of the test above; in any other run there is no DDS_TEST_OPRIRE and it does nothing.
+TEST_F(ArhivaSalvareSiguraCopil, SavesUntilTheOperationItStopsAt) {
+    const std::optional<std::string> oprire = CitesteVariabilaMediu("DDS_TEST_OPRIRE");
+    if (!oprire) {
+        return;
+    }
+    const std::size_t tab = oprire->find('\t');
+    const int k = std::stoi(oprire->substr(0, tab));
+    int numar = 0;
+    Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier, const std::string&) {
+        if (++numar == k) {
+            TerminateProcess(GetCurrentProcess(), 3); // stopped before the operation
+        }
+        return true;
+    });
+    try {
+        Banca.SaveToFile(oprire->substr(tab + 1));
+    } catch (...) {
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
 }
 #endif
 

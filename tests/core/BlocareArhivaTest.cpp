@@ -16,10 +16,8 @@
 #include <fstream>
 #include <unistd.h>
 #ifdef _WIN32
+#include "ProcesCopil.h"
 #include "baza/Text.h"
-#include "platform/Mediu.h"
-
-#include <windows.h>
 #else
 #include <sys/wait.h>
 #endif
@@ -123,26 +121,14 @@ TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
 // program (TerminateProcess).
 TEST_F(BlocareArhiva, TheLockOfAKilledProcessIsTakenOverWithoutAQuestion) {
     const fs::path semn = CaleDinText(Arhiva).parent_path() / "tinut";
-    wchar_t exe[MAX_PATH];
-    ASSERT_NE(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
-    std::wstring linie = L"\"" + std::wstring(exe) + L"\" --gtest_filter=BlocareArhivaCopil.*";
-    PuneVariabilaMediu("DDS_TEST_BLOCARE", Arhiva);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    const bool pornit =
-        CreateProcessW(exe, linie.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
-    StergeVariabilaMediu("DDS_TEST_BLOCARE");
-    ASSERT_TRUE(pornit);
+    test::ProcesCopil copil("BlocareArhivaCopil.*", "DDS_TEST_BLOCARE", Arhiva);
+    ASSERT_TRUE(copil.Pornit());
     for (int i = 0; i < 1200 && !fs::exists(semn); ++i) {
         Sleep(50);
     }
     EXPECT_TRUE(fs::exists(semn));
     EXPECT_TRUE(Refuzat(Arhiva));
-    TerminateProcess(pi.hProcess, 9);
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    copil.Termina();
     // The killed holder's file is still there; its lock went with the process.
     EXPECT_TRUE(fs::exists(NumeBlocare(Arhiva)));
     TBlocareArhiva preluata(Arhiva, "dds", *Ceas);

@@ -61,6 +61,9 @@ int ComandaAnnex(TDocument& doc, Argumente args) {
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
     const TTabelGUI& definitie = IncarcaEcranAnexa(doc, unitate, optiuni, ecran);
+    if (!formule) {
+        VerificaSumele(ecran);
+    }
 
     const int linii = ecran.NumarLinii();
     const int coloane = ecran.NumarColoane();

@@ -13,7 +13,7 @@ namespace dds::cli {
 
 int ComandaImport(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 2, 3);
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     const std::filesystem::path fisier =
         args.size() == 3 ? std::filesystem::path(args[2]) : FisierExportPraxel();

@@ -1,6 +1,7 @@
 // dds-cli picture: makes a picture document from page images and a TSV of boxes, and lists what a
 // picture document holds. The box lines that `dump` prints are in the form `build` reads.
 
+#include "Arhiva.h"
 #include "Comenzi.h"
 
 #include "baza/Eroare.h"
@@ -94,6 +95,14 @@ void CitesteCasete(const std::string& fisier, TContaDocFile& doc) {
             throw Eroare(
                 Formateaza("Linia %d din %s: pagina %d nu exista", n + 1, fisier, *numere[0]));
         }
+        // A box lies on its page: inside the image, with no negative size.
+        const TContaDocPage& pagina =
+            *doc.ListaPagini.Elemente[static_cast<std::size_t>(*numere[0])];
+        const std::int64_t x = *numere[1], y = *numere[2], w = *numere[3], h = *numere[4];
+        if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > pagina.SizeW || y + h > pagina.SizeH) {
+            throw Eroare(Formateaza("Linia %d din %s: caseta iese din pagina %d (%d x %d pixeli)",
+                                    n + 1, fisier, *numere[0], pagina.SizeW, pagina.SizeH));
+        }
         auto b = std::make_unique<TOverlayDocConta>();
         b->Pagina = *numere[0];
         b->X = *numere[1];
@@ -128,6 +137,10 @@ int Build(Argumente args) {
         doc.ListaPagini.Elemente.push_back(PaginaDin(imagine, *dpi));
     }
     CitesteCasete(casete, doc);
+    for (const auto& intrare : imagini) {
+        NuPesteIntrare(iesire, intrare);
+    }
+    NuPesteIntrare(iesire, casete);
     doc.SaveToFile(iesire);
     return 0;
 }

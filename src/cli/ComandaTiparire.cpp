@@ -7,6 +7,7 @@
 #include "baza/Eroare.h"
 #include "ecran/GrilaEcran.h"
 #include "engine/BancaDeDate.h"
+#include "platform/Mediu.h"
 #include "printing/Tiparire.h"
 #include "printing/TiparirePoza.h"
 
@@ -67,8 +68,8 @@ public:
             return;
         }
         qInstallMessageHandler(FaraMesajeQt);
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        if (!CitesteVariabilaMediu("QT_QPA_PLATFORM")) {
+            PuneVariabilaMediu("QT_QPA_PLATFORM", "offscreen");
         }
         FAplicatie = std::make_unique<QGuiApplication>(FArgc, FArgv);
     }
@@ -86,10 +87,12 @@ int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
     (void)LunaDin(o.Anexa.Luna);
 
+    NuPesteIntrare(o.Pdf, args[0]);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TEcranTabel ecran;
     IncarcaEcranAnexa(doc, unitate, o.Anexa, ecran);
+    VerificaSumele(ecran);
 
     const TAplicatieFaraEcran aplicatie;
     tiparire::VerificaFontArial();

@@ -24,7 +24,8 @@ int ComandaNew(TDocument& doc, Argumente args) {
     if (!force && std::filesystem::exists(args[0])) {
         throw Eroare("Fisierul \"" + args[0] + "\" exista deja");
     }
-    doc.BancaNoua().SaveToFile(args[0]);
+    doc.BancaNoua();
+    doc.Salveaza(args[0]);
     return 0;
 }
 
@@ -61,6 +62,31 @@ bool FormaParagraf(const std::string& item) {
     return cod.size() >= 5;
 }
 
+// A field of a listing line: a tab or a line break inside it would split the record, so they
+// are written as \t, \n and \r, and a backslash as \\.
+std::string CampEscapat(const std::string& text) {
+    std::string rezultat;
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            rezultat += "\\\\";
+            break;
+        case '\t':
+            rezultat += "\\t";
+            break;
+        case '\n':
+            rezultat += "\\n";
+            break;
+        case '\r':
+            rezultat += "\\r";
+            break;
+        default:
+            rezultat += c;
+        }
+    }
+    return rezultat;
+}
+
 } // namespace
 
 namespace {
@@ -69,7 +95,7 @@ namespace {
 // rolling backup copy of the archive first.
 int Sterge(TDocument& doc, const std::string& fisier, const std::string& cod,
            const std::string& item) {
-    TBancaDeDate& banca = DeschideArhiva(doc, fisier);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, fisier);
     const TStergere stergere = PregatesteStergerea(banca, cod, item);
     banca.SaveCopy(fisier);
     StergeDinBanca(doc, stergere);
@@ -105,7 +131,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
         if (!areNume) {
             throw EroareUtilizare("unit add cere --name");
         }
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         const std::string cod = AdaugaUnitate(banca, d).Cod;
         SalveazaArhiva(banca, args[0]);
         std::cout << cod << "\n";
@@ -120,7 +146,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
             }
         }
         VerificaPozitionale(args, 2, 2);
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         for (const auto& [o, v] : valori) {
             const std::string opt = o;
@@ -140,7 +166,8 @@ int ComandaUnit(TDocument& doc, Argumente args) {
         VerificaPozitionale(args, 1, 1);
         TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
         for (const auto& u : banca.ListaUnitati) {
-            std::cout << u->Cod << "\t" << u->Denumire << "\t" << u->CodFiscal << "\n";
+            std::cout << CampEscapat(u->Cod) << "\t" << CampEscapat(u->Denumire) << "\t"
+                      << CampEscapat(u->CodFiscal) << "\n";
         }
         return 0;
     }
@@ -163,7 +190,7 @@ int ComandaParagraph(TDocument& doc, Argumente args) {
             throw Eroare("Paragraful \"" + args[2] +
                          "\" nu este de forma cod buget/clasificatie functionala (02/51.02.01)");
         }
-        TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+        TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         const std::string mesaj = AdaugaParagraf(u, args[2]);
         SalveazaArhiva(banca, args[0]);
@@ -194,7 +221,7 @@ int ComandaSet(TDocument& doc, Argumente args) {
     if (dynamic_cast<const TExpresieDataRef*>(arbore.get()) == nullptr) {
         throw Eroare("Textul \"" + referinta + "\" nu este o referinta la o celula");
     }
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     banca.UnitateImplicita = &UnitateaDin(banca, args[1]);
     const PCelula celula = CompileazaFormula(banca, referinta, referinta, false);
     if (celula->IsReadOnly()) {
@@ -215,7 +242,7 @@ int ComandaExclude(TDocument& doc, Argumente args) {
     if (args[2] != "on" && args[2] != "off") {
         throw EroareUtilizare("exclude cere on sau off");
     }
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] =
         args[2] == "on";
     SalveazaArhiva(banca, args[0]);

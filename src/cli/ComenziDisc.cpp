@@ -1,8 +1,11 @@
 // dds-cli media, burn and drives: the CD/DVD window's media check and writer on one recorder, and
 // the removable drives the archive can be copied to.
 
+#include "Arhiva.h"
 #include "Comenzi.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "disc/DiscLibburn.h"
 #include "gui/platform/QtSettingsStore.h"
 #include "lot/ListaTransfer.h"
@@ -32,8 +35,21 @@ std::string Inregistrator(IMasterDisc& master) {
     return linii.front().Id;
 }
 
-// The disc maker of the command: libburn on the one recorder the user named.
+// The file of a pseudo-drive "stdio:PATH"; empty for a real recorder.
+std::string FisierImagine(const std::string& drive) {
+    const std::string prefix = "stdio:";
+    return drive.rfind(prefix, 0) == 0 ? drive.substr(prefix.size()) : std::string();
+}
+
+// The disc maker of the command: libburn on the one recorder the user named. A folder is no
+// recorder and no disc image, whatever libburn would make of it.
 void InstaleazaRecorder(TServicii& servicii, const std::string& drive) {
+    std::error_code ec;
+    const std::string imagine = FisierImagine(drive);
+    if (!imagine.empty() && std::filesystem::is_directory(imagine, ec)) {
+        throw Eroare(Formateaza("%s nu este o unitate optica (CD sau DVD writer): %s este un dosar",
+                                drive, imagine));
+    }
     servicii.PuneFabricaDisc([drive] { return CreeazaMasterLibburn({drive}); });
 }
 
@@ -66,6 +82,15 @@ int ComandaBurn(TDocument& doc, Argumente args) {
     }
     TListaFisiereDeTransferat lista;
     for (const std::string& f : args) {
+        // Only files are written: a folder would go onto the disc as nothing at all.
+        std::error_code ec;
+        if (std::filesystem::is_directory(f, ec)) {
+            throw Eroare(
+                Formateaza("Nu pot scrie pe disc %s: este un dosar; alegeti fisierele din el", f));
+        }
+        if (const std::string imagine = FisierImagine(drive); !imagine.empty()) {
+            NuPesteIntrare(imagine, f);
+        }
         const std::filesystem::path cale = std::filesystem::absolute(f);
         lista.QA(cale.string(), cale.filename().string(), "", "");
     }

@@ -19,6 +19,12 @@ int ComandaMapping(TDocument& /*doc*/, Argumente args) {
     VerificaPozitionale(args, 0, 1);
     const std::filesystem::path fisier =
         args.empty() ? DosarFisiereProgram() / "maparebuget.txt" : std::filesystem::path(args[0]);
+    // A file named on the command line must be there: nothing printed would pass for an empty
+    // mapping.
+    std::error_code ec;
+    if (!args.empty() && !std::filesystem::is_regular_file(fisier, ec)) {
+        throw Eroare("Fisierul " + args[0] + " nu exista!");
+    }
     std::cout << ComandaMapare(fisier, areSf ? std::optional<std::string>(sf) : std::nullopt);
     return 0;
 }

@@ -91,7 +91,7 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
         throw EroareUtilizare("--follow se aplica numai capitolului *");
     }
 
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
+    TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
     TListaElemConfig& lista =
         nivelUnitate ? u.TrimConfig

@@ -2,6 +2,8 @@
 
 #include "Arhiva.h"
 
+#include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -40,6 +42,23 @@ const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate, const
     const TTabelGUI& definitie = DefinitieAnexa(intrare, TipuriAnexa().at(o.Anexa));
     ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
     return definitie;
+}
+
+void VerificaSumele(const TEcranTabel& ecran) {
+    for (int j = 0; j < ecran.NumarLinii(); ++j) {
+        for (int k = 0; k < ecran.NumarColoane(); ++k) {
+            const PCelula c = ecran.CelulaLegata(j, k);
+            if (!c) {
+                continue;
+            }
+            try {
+                c->GetValue();
+            } catch (const EroareDepasire& e) {
+                throw Eroare(Formateaza("%s: randul %s, coloana %s", e.what(), ecran.CodLinie(j),
+                                        ecran.Coloana(k).NumeColoana));
+            }
+        }
+    }
 }
 
 } // namespace dds::cli

@@ -33,4 +33,9 @@ bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& optiuni);
 const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate,
                                    const TOptiuniAnexa& optiuni, TEcranTabel& ecran);
 
+// Fails with the engine's message, the row and the column when a figure of the screen overflows
+// the amount range: the marker amount the grid shows in its place would pass for a figure in a
+// listing or a print.
+void VerificaSumele(const TEcranTabel& ecran);
+
 } // namespace dds::cli

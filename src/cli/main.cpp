@@ -1,10 +1,12 @@
 // dds-cli: the report engine from the command line.
 
+#include "Arhiva.h"
 #include "ComandaClasificatii.h"
 #include "Comenzi.h"
 
 #include "baza/Eroare.h"
 #include "monthly/Document.h"
+#include "platform/Dialog.h"
 #include "platform/Versiune.h"
 
 #include <algorithm>
@@ -111,12 +113,13 @@ int main(int argc, char** argv) {
         // The one document of the run: the archive a command opens, its configurators, the
         // services.
         dds::TDocument document;
+        PregatesteDocumentul(document, args);
         return comenzi.at(argv[1])(document, std::move(args));
     } catch (const EroareUtilizare& e) {
         std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << UtilizareDe(argv[1]);
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << dds::MesajEroare(e) << "\n";
         return 1;
     }
 }

@@ -1,10 +1,13 @@
 #include "printing/Desenare.h"
 
 #include "baza/Eroare.h"
+#include "engine/CopiereFisier.h"
 #include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
 #include "printing/Masurare.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -120,9 +123,10 @@ QPageLayout AsezarePagina(const TRaport& raport) {
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
-    const std::string cale = fisier.string();
-    QPdfWriter pdf(Q(cale));
+namespace {
+
+// Draws every page of the report into the PDF writer.
+void DeseneazaPdf(const TRaport& raport, QPdfWriter& pdf, const std::string& cale) {
     // PDF/A-1b, the form institutions archive: fonts embedded, the metadata also as XMP, no
     // transparency.
     pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
@@ -144,6 +148,23 @@ void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
     if (!p.end()) {
         throw Eroare("Nu pot scrie fisierul " + cale);
     }
+}
+
+} // namespace
+
+void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
+    const std::string cale = fisier.string();
+    // Made in memory and written by the safe writer: a full disk or an unwritable place fails
+    // with a message, and no cut PDF is ever left under the name.
+    QByteArray octeti;
+    QBuffer tampon(&octeti);
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&tampon);
+        DeseneazaPdf(raport, pdf, cale);
+    }
+    ScrieFisierSigur(cale,
+                     std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));
 }
 
 } // namespace dds::tiparire

@@ -27,7 +27,7 @@ public:
         : nume_(nume) {
         std::ifstream f(dosar / nume, std::ios::binary);
         if (!f) {
-            throw Eroare("Fisierul de clasificatii " + (dosar / nume).string() +
+            throw Eroare("Fisierul de clasificatii " + TextCale(dosar / nume) +
                          " nu poate fi citit");
         }
         std::string linie;

@@ -3,6 +3,7 @@
 // or the whole new data, and a save that did not complete must never report success.
 
 #include "BancaDeTest.h"
+#include "DialogScriptat.h"
 
 #include "engine/Configurator.h"
 #include "engine/CopiereFisier.h"
@@ -11,8 +12,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include "ProcesCopil.h"
+#else
+#include <sys/wait.h>
+#endif
 
 using namespace dds;
 using dds::test::BancaDeTest;
@@ -74,6 +79,7 @@ protected:
         Banca.Configuratoare.Adauga(std::make_shared<ConfiguratorDeTest>(Sablon));
         Banca.Servicii->PuneCeas(std::make_shared<CeasFix>());
         Banca.Servicii->PuneProgres(Progres);
+        Banca.Servicii->PuneDialog(Dialog);
 
         for (const char* cod : {"U1", "U2"}) {
             AdaugaUnitate(cod).Antet1 = "vechi";
@@ -92,6 +98,7 @@ protected:
         Banca.Servicii->PuneInjectorDefecte(nullptr);
         Banca.Servicii->PuneCeas(nullptr);
         Banca.Servicii->PuneProgres(nullptr);
+        Banca.Servicii->PuneDialog(nullptr);
         std::error_code ec;
         fs::remove_all(Dosar, ec);
     }
@@ -135,6 +142,7 @@ protected:
     std::string Vechi;
     std::string Nou;
     std::shared_ptr<ProgresNumarat> Progres = std::make_shared<ProgresNumarat>();
+    std::shared_ptr<teste::DialogScriptat> Dialog = std::make_shared<teste::DialogScriptat>();
 
 private:
 };
@@ -160,12 +168,30 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             return false;
         });
         bool raportat = false;
+        bool avertizat = false;
+        Dialog->Mesaje.clear();
         try {
             Banca.SaveToFile(Fisier);
         } catch (const Eroare&) {
             raportat = true;
         }
         Banca.Servicii->PuneInjectorDefecte(nullptr);
+        // A day copy that fails once the archive holds the new data is a warning naming it.
+        if (!raportat && !Dialog->Mesaje.empty()) {
+            avertizat = true;
+            EXPECT_EQ(Dialog->Mesaje.size(), 1u);
+            EXPECT_EQ(Dialog->Mesaje[0].Tip, TTipMesaj::Avertisment);
+            EXPECT_NE(Dialog->Mesaje[0].Text.find("Arhiva " + Fisier +
+                                                  " a fost salvata, dar "
+                                                  "copia zilei " +
+                                                  ZiCopie +
+                                                  " nu a putut fi "
+                                                  "scrisa"),
+                      std::string::npos)
+                << Dialog->Mesaje[0].Text;
+            // Writing the day copy, or reading the temporary file for it.
+            EXPECT_TRUE(numeEsuat.rfind(ZiCopie, 0) == 0 || numeEsuat == Fisier + "2") << numeEsuat;
+        }
 
         EXPECT_FALSE(Banca.ReEntryLock);
         EXPECT_EQ(Progres->Deschise, Progres->Inchise);
@@ -178,7 +204,8 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             break;
         }
         if (OperatieDeScriere(esuata)) {
-            EXPECT_TRUE(raportat) << "a failed write, flush, close or rename was not reported";
+            EXPECT_TRUE(raportat || avertizat)
+                << "a failed write, flush, close or rename was not reported";
         }
         if (numeEsuat == Fisier + "2" && OperatieDeScriere(esuata)) {
             EXPECT_TRUE(Citeste(Fisier) == Vechi) << "the temporary file failed: archive untouched";
@@ -189,13 +216,16 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
             // A save that reports success left the new data everywhere.
             EXPECT_FALSE(Banca.Modificat());
             EXPECT_TRUE(Citeste(Fisier) == Nou);
-            EXPECT_TRUE(Citeste(ZiCopie) == Nou);
+            EXPECT_TRUE(avertizat || Citeste(ZiCopie) == Nou);
             EXPECT_TRUE(Citeste(Fisier + "2") == Nou);
         }
     }
     EXPECT_GT(operatii, 20);
 }
 
+// A real stop of the process: a child made by fork on Linux; on Windows, which has no fork, this
+// test program started again (below).
+#ifndef _WIN32
 TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
     for (int k = 1;; ++k) {
         SCOPED_TRACE(k);
@@ -233,6 +263,55 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
     Banca.SaveToFile(Fisier);
     EXPECT_TRUE(Citeste(Fisier) == Nou);
 }
+#else
+// The child saves the new content over the parent's archive (DDS_TEST_OPRIRE: the operation at
+// which it stops, a tab, the archive) and ends itself before that operation, without any clean-up,
+// as a crash does.
+TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive) {
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE(k);
+        StareInitiala();
+        test::ProcesCopil copil("ArhivaSalvareSiguraCopil.*", "DDS_TEST_OPRIRE",
+                                std::to_string(k) + "\t" + Fisier);
+        ASSERT_TRUE(copil.Pornit());
+        const DWORD cod = copil.Asteapta();
+        ASSERT_TRUE(cod == 0 || cod == 3) << cod;
+        VerificaArhiva();
+        if (cod == 0) {
+            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_GT(k, 20);
+            break;
+        }
+    }
+    // A save after an interrupted one works over the leftovers of the interrupted one.
+    Banca.SaveToFile(Fisier);
+    EXPECT_TRUE(Citeste(Fisier) == Nou);
+}
+
+class ArhivaSalvareSiguraCopil : public ArhivaSalvareSigura {};
+
+// The child of the test above; in any other run there is no DDS_TEST_OPRIRE and it does nothing.
+TEST_F(ArhivaSalvareSiguraCopil, SavesUntilTheOperationItStopsAt) {
+    const std::optional<std::string> oprire = CitesteVariabilaMediu("DDS_TEST_OPRIRE");
+    if (!oprire) {
+        return;
+    }
+    const std::size_t tab = oprire->find('\t');
+    const int k = std::stoi(oprire->substr(0, tab));
+    int numar = 0;
+    Banca.Servicii->PuneInjectorDefecte([&](OperatieFisier, const std::string&) {
+        if (++numar == k) {
+            TerminateProcess(GetCurrentProcess(), 3); // stopped before the operation
+        }
+        return true;
+    });
+    try {
+        Banca.SaveToFile(oprire->substr(tab + 1));
+    } catch (...) {
+        TerminateProcess(GetCurrentProcess(), 1);
+    }
+}
+#endif
 
 TEST_F(ArhivaSalvareSigura, AnArchiveThatCannotBeVerifiedTwiceFailsTheSave) {
     StareInitiala();
@@ -271,7 +350,8 @@ TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) 
     EXPECT_EROARE(Banca.SaveToFile(Fisier),
                   "Am generat copia de baza dar NU pot genera copia finala!");
     Banca.Servicii->PuneInjectorDefecte(nullptr);
-    EXPECT_EQ(stricari, 3); // the two copies and the second try of the archive's copy
+    // The archive's copy and its second try; no day copy is made of a save that failed.
+    EXPECT_EQ(stricari, 2);
     EXPECT_TRUE(Banca.Modificat());
     EXPECT_FALSE(Banca.ReEntryLock);
 

@@ -182,7 +182,7 @@ protected:
         std::vector<std::string> r;
         for (const auto& e : fs::recursive_directory_iterator(Dosar)) {
             if (e.is_regular_file()) {
-                r.push_back(fs::relative(e.path(), Dosar).string());
+                r.push_back(fs::relative(e.path(), Dosar).generic_string());
             }
         }
         std::sort(r.begin(), r.end());
@@ -866,7 +866,7 @@ TEST_F(Arhiva, TheTwentyFirstCopyInAFolderDeletesTheOldest) {
         std::snprintf(nume, sizeof nume, "2023010100%02dDDSDB.%s", i, i % 3 == 0 ? "CH17" : "ch17");
         const fs::path p = (i == 5 ? zece / "vechi" : zece) / nume;
         Scrie(p, "x");
-        copii.insert(fs::relative(p, Dosar).string());
+        copii.insert(fs::relative(p, Dosar).generic_string());
     }
     Scrie(zece / "note.txt", "x");
     Scrie(zece / "2020DDSDB.ch17_bk_1", "x");
@@ -957,4 +957,30 @@ TEST(ArhivaNumere, CountsThatClaimMoreThanTheFileHoldsFailBeforeAnythingIsMade) 
         TBancaDeDate b;
         EXPECT_EROARE(b.LoadFromBytes(octeti, "x.ch17"), mesaj);
     }
+}
+
+// Names are UTF-8 texts from the user to the system call: on Windows a name with "ș" or "ț"
+// must reach the wide file functions whole, never narrowed through a code page on the way.
+TEST_F(Arhiva, NamesWithRomanianLettersAreSavedCopiedAndReadAsGiven) {
+    UnitateCuParagrafe("U1", {"01"});
+    Banca.PrepTab();
+    Pune(Banca, "{1/LUNA@L/01@U1}", 10000);
+    const std::string dosar = TextCale(Dosar) + "/Școala țării";
+    fs::create_directories(CaleDinText(dosar));
+    const std::string arhiva = dosar + "/Arhivă.ch17";
+    Banca.SaveToFile(arhiva);
+    Banca.SaveCopy(arhiva);
+    const std::string copie = dosar + "/Copie ș.ch17";
+    CopiazaFisier(arhiva, copie);
+
+    std::set<std::string> nume;
+    for (const auto& e : fs::directory_iterator(CaleDinText(dosar))) {
+        nume.insert(TextCale(e.path().filename()));
+    }
+    for (const char* n : {"Arhivă.ch17", "Arhivă.ch172", "Copie ș.ch17", "10minute"}) {
+        EXPECT_EQ(nume.count(n), 1u) << n;
+    }
+    EXPECT_TRUE(AcelasiDigest(arhiva, copie));
+    EXPECT_EQ(CitesteFisier(copie), CitesteFisier(arhiva));
+    EXPECT_EQ(Val(*Incarca(copie), "{1/LUNA@L/01@U1}"), 10000);
 }

@@ -1,4 +1,7 @@
-// Where the program reads its own files and where it writes what stands beside it.
+// Where the program reads its own files and where it writes what stands beside it. The cases are
+// Linux's (the XDG rule, /proc/self/exe, POSIX permissions); on Windows the user's folder is
+// checked by PlatformaTest.cpp (%APPDATA%) and the executable's folder by the provider's tests.
+#ifndef _WIN32
 
 #include "platform/Cai.h"
 
@@ -112,3 +115,4 @@ TEST_F(CaiTest, AFolderIsWritableWhenAFileCanBeMadeInIt) {
 
 } // namespace
 } // namespace dds
+#endif

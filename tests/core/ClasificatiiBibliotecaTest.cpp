@@ -5,11 +5,13 @@
 #include "BancaDeTest.h"
 #include "DialogScriptat.h"
 #include "LotTestUtil.h"
+#include "baza/Text.h"
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/CatalogClasificatii.h"
 #include "classifications/ExporturiBiblioteca.h"
 #include "classifications/FurnizorClasificatii.h"
 #include "classifications/SincronizareClasificatii.h"
+#include "platform/Mediu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +22,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace dds;
 using ::testing::ElementsAre;
@@ -71,6 +77,10 @@ public:
     void Inregistreaza(const fs::path& dosar,
                        const std::string& valoare = kValoareBibliotecaClasificatii) {
         std::string cheie = kCheieBibliotecaClasificatii;
+        // On Windows the first subkey is the drive ("C:").
+        if (dosar.has_root_name()) {
+            cheie += "\\" + dosar.root_name().string();
+        }
         for (const auto& parte : dosar.relative_path()) {
             cheie += "\\" + parte.string();
         }
@@ -132,27 +142,33 @@ TEST(CandidatiBiblioteca, ProgramFolderThenRegisteredFilesOfTheSystemThenOfTheUs
 
 // The folder of this test program, where the build puts the shipped provider and its data.
 fs::path DosarTeste() {
+#ifdef _WIN32
+    wchar_t cale[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, cale, MAX_PATH);
+    return fs::path(std::wstring(cale, n)).parent_path();
+#else
     return fs::read_symlink("/proc/self/exe").parent_path();
+#endif
 }
 
 class BibliotecaRulare : public teste::CuDialog {
 protected:
     void SetUp() override {
         teste::CuDialog::SetUp();
-        if (const char* v = std::getenv("DDS_PROGRAM_DIR")) {
-            dosarAnterior_ = v;
-        }
+        dosarAnterior_ = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
     }
     void TearDown() override {
         if (dosarAnterior_) {
-            setenv("DDS_PROGRAM_DIR", dosarAnterior_->c_str(), 1);
+            PuneVariabilaMediu("DDS_PROGRAM_DIR", *dosarAnterior_);
         } else {
-            unsetenv("DDS_PROGRAM_DIR");
+            StergeVariabilaMediu("DDS_PROGRAM_DIR");
         }
         teste::CuDialog::TearDown();
     }
 
-    static void DosarProgram(const fs::path& dosar) { setenv("DDS_PROGRAM_DIR", dosar.c_str(), 1); }
+    static void DosarProgram(const fs::path& dosar) {
+        PuneVariabilaMediu("DDS_PROGRAM_DIR", TextCale(dosar));
+    }
 
     // The shipped provider; the test fails when the build has not put it beside the tests.
     static fs::path Livrat() {

@@ -41,9 +41,7 @@ protected:
         Banca.NumeFisier = (R / "DDSDB.ch17").string();
         std::ofstream(Banca.NumeFisier) << "vechi";
     }
-    void TearDown() override {
-        fs::remove_all(R);
-    }
+    void TearDown() override { fs::remove_all(R); }
 
     // The save writes the archive anew and is counted.
     SalvareArhiva Salveaza = [this] {
@@ -120,7 +118,7 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
         ++alegeri;
         return (R / "stick").string();
     });
-    const fs::path copie = R / "stick/EXPORT_CH/RO123/DDSDB.ch17";
+    const fs::path copie = (R / "stick/EXPORT_CH/RO123/DDSDB.ch17").make_preferred();
     EXPECT_EQ(alegeri, 1);
     EXPECT_EQ(CitesteTot(copie), "salvat 1");
     ASSERT_EQ(D->Mesaje.size(), 1u);
@@ -140,7 +138,7 @@ TEST_F(CopiereArhiva, StickCopyGoesIntoTheFiscalCodeFolder) {
 
 TEST_F(CopiereArhiva, StickWriteFaultKeepsThePreviousCopy) {
     Banca.UnitateImplicita->CodFiscal = "124";
-    const fs::path copie = R / "stick/EXPORT_CH/124/DDSDB.ch17";
+    const fs::path copie = (R / "stick/EXPORT_CH/124/DDSDB.ch17").make_preferred();
     fs::create_directories(copie.parent_path());
     std::ofstream(copie) << "copia de ieri";
     for (const OperatieFisier op :

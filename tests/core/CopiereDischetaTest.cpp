@@ -43,9 +43,7 @@ protected:
         Drive->Floppy = (Radacina / "floppy").string();
         Servicii.PuneDispozitive(Drive);
     }
-    void TearDown() override {
-        fs::remove_all(Radacina);
-    }
+    void TearDown() override { fs::remove_all(Radacina); }
 
     std::string Sursa(const std::string& nume, const std::string& continut) {
         const fs::path p = Radacina / "a" / nume;
@@ -187,11 +185,13 @@ TEST_F(CopiereDischeta, DataOnTheDiskAsksAgainOnRetryWhileTheFileIsThere) {
 
 TEST_F(CopiereDischeta, EmptyFileIsCopiedAndVerifiedAndNoTemporaryFileIsLeft) {
     const std::string a = Sursa("gol.ch17", "");
-    const fs::path temporar = FisierTemporarVerificare(fs::temp_directory_path());
     D->Raspunsuri = {TRaspuns::Da};
     EXPECT_TRUE(CopiePeDischeta(Servicii, a, Dest("gol.ch17")));
     EXPECT_EQ(fs::file_size(Dest("gol.ch17")), 0u);
-    EXPECT_FALSE(fs::exists(temporar));
+    // The process's temporary folder is its own: no read-back file of it is left there.
+    for (const auto& intrare : fs::directory_iterator(fs::temp_directory_path())) {
+        EXPECT_NE(intrare.path().filename().string().rfind("test_", 0), 0u) << intrare.path();
+    }
 }
 
 TEST_F(CopiereDischeta, TemporaryFileSkipsNamesInUse) {
@@ -199,6 +199,10 @@ TEST_F(CopiereDischeta, TemporaryFileSkipsNamesInUse) {
     fs::create_directories(dosar / "test_2.bin");
     std::ofstream(dosar / "test_1.bin") << "x";
     EXPECT_EQ(FisierTemporarVerificare(dosar), dosar / "test_3.bin");
+    // The name is taken at once: the next one asked for is another.
+    EXPECT_TRUE(fs::is_regular_file(dosar / "test_3.bin"));
+    EXPECT_EQ(FisierTemporarVerificare(dosar), dosar / "test_4.bin");
+    EXPECT_EQ(CitesteTot((dosar / "test_1.bin").string()), "x");
 }
 
 TEST_F(CopiereDischeta, OldFileThatCannotBeDeletedEndsTheCopyWithAnErrorBox) {

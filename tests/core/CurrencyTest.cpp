@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 using namespace dds;
 
@@ -58,3 +61,168 @@ TEST(Currency, ReadsPlainDecimals) {
         EXPECT_FALSE(CitesteZecimal(rau).has_value()) << rau;
     }
 }
+
+// The 128-bit intermediate is our own type; its results must be those of the compilers' built-in
+// __int128 the money arithmetic was first written with, kept here as the reference.
+#ifdef __SIZEOF_INT128__
+namespace {
+
+__extension__ typedef __int128 Ref128;
+__extension__ typedef unsigned __int128 RefU128;
+
+Ref128 CaRef(Int128 v) {
+    return static_cast<Ref128>((static_cast<RefU128>(v.Sus()) << 64) | v.Jos());
+}
+
+Ref128 DinRefCuvinte(std::uint64_t sus, std::uint64_t jos) {
+    return static_cast<Ref128>((static_cast<RefU128>(sus) << 64) | jos);
+}
+
+Int128 DinRef(Ref128 v) {
+    const auto u = static_cast<RefU128>(v);
+    return Int128::DinCuvinte(static_cast<std::uint64_t>(u >> 64), static_cast<std::uint64_t>(u));
+}
+
+// The money functions as they were written over __int128.
+std::optional<Currency> RefVerifica(Ref128 v) {
+    if (v < std::numeric_limits<Currency>::min() || v > std::numeric_limits<Currency>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<Currency>(v);
+}
+
+std::optional<Currency> RefImparteRotunjit(Ref128 num, Ref128 den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Ref128 q = num / den;
+    const Ref128 r = num % den;
+    const Ref128 dublu = (r < 0 ? -r : r) * 2;
+    if (dublu > den || (dublu == den && (q % 2 != 0))) {
+        q += (num < 0) ? -1 : 1;
+    }
+    return RefVerifica(q);
+}
+
+bool SubLimita(Ref128 v) {
+    const Ref128 limita = static_cast<Ref128>(1) << 126;
+    return v < limita && v > -limita;
+}
+
+template <typename F> std::optional<Currency> Rezultat(F f) {
+    try {
+        return f();
+    } catch (const EroareDepasire&) {
+        return std::nullopt;
+    }
+}
+
+// Operands that reach every branch: zero, the smallest steps, ties, the word boundaries and the
+// ends of the range, then random ones of every magnitude.
+std::vector<Currency> Operanzi() {
+    constexpr Currency kMin = std::numeric_limits<Currency>::min();
+    constexpr Currency kMax = std::numeric_limits<Currency>::max();
+    std::vector<Currency> v{0,
+                            1,
+                            -1,
+                            2,
+                            -2,
+                            3,
+                            5000,
+                            -5000,
+                            9999,
+                            10000,
+                            -10000,
+                            10001,
+                            15000,
+                            25000,
+                            -25000,
+                            30000,
+                            20000,
+                            4294967295,
+                            4294967296,
+                            -4294967296,
+                            4294967297,
+                            kMax,
+                            kMin,
+                            kMax - 1,
+                            kMin + 1,
+                            kMax / 2,
+                            kMin / 2,
+                            kMax / 10000,
+                            kMin / 10000,
+                            922337203685477LL * 10000 + 5807};
+    std::mt19937_64 gen(20270104);
+    for (int i = 0; i < 3000; ++i) {
+        const int biti = static_cast<int>(gen() % 64);
+        auto x = static_cast<Currency>(gen() >> (63 - biti));
+        v.push_back(gen() % 2 ? x : -x);
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(Currency, TheOwn128BitTypeGivesTheBuiltInResults) {
+    const std::vector<Currency> op = Operanzi();
+    std::mt19937_64 gen(7);
+    for (std::size_t i = 0; i < op.size(); ++i) {
+        const Currency l = op[i];
+        const Currency r = op[(i * 7 + 3) % op.size()];
+        // Full-width operands: products of amounts and random words.
+        const Ref128 a = gen() % 3 == 0 ? static_cast<Ref128>(l) * r : DinRefCuvinte(gen(), gen());
+        const Ref128 b = gen() % 2 == 0   ? static_cast<Ref128>(r)
+                         : gen() % 2 == 0 ? static_cast<Ref128>(l) * 10000
+                                          : DinRefCuvinte(gen() >> (gen() % 64), gen());
+        const Int128 x = DinRef(a);
+        const Int128 y = DinRef(b);
+        EXPECT_EQ(CaRef(x * y),
+                  static_cast<Ref128>(static_cast<RefU128>(a) * static_cast<RefU128>(b)));
+        EXPECT_EQ(CaRef(x + y),
+                  static_cast<Ref128>(static_cast<RefU128>(a) + static_cast<RefU128>(b)));
+        EXPECT_EQ(CaRef(-x), static_cast<Ref128>(0 - static_cast<RefU128>(a)));
+        EXPECT_EQ(x < y, a < b);
+        EXPECT_EQ(x == y, a == b);
+        EXPECT_EQ(x.IncapeInInt64(), a >= std::numeric_limits<Currency>::min() &&
+                                         a <= std::numeric_limits<Currency>::max());
+        // The built-in division of the minimum by -1 overflows; the money code never asks it.
+        if (b != 0 && !(b == -1 && CaRef(-x) == a && a != 0)) {
+            EXPECT_EQ(CaRef(x / y), a / b)
+                << static_cast<long double>(a) << " / " << static_cast<long double>(b);
+            EXPECT_EQ(CaRef(x % y), a % b);
+            // Within the magnitudes the money code makes (products of two amounts).
+            if (SubLimita(a) && SubLimita(b)) {
+                EXPECT_EQ(Rezultat([&] { return ImparteRotunjit(x, y); }),
+                          RefImparteRotunjit(a, b));
+            }
+        }
+    }
+}
+
+TEST(Currency, ProductsAndQuotientsAreThoseOfTheBuiltInArithmetic) {
+    const std::vector<Currency> op = Operanzi();
+    for (std::size_t i = 0; i < op.size(); ++i) {
+        for (const std::size_t pas : {std::size_t{1}, std::size_t{13}, op.size() / 2}) {
+            const Currency l = op[i];
+            const Currency r = op[(i + pas) % op.size()];
+            EXPECT_EQ(Rezultat([&] { return InmultesteCurrency(l, r); }),
+                      RefImparteRotunjit(static_cast<Ref128>(l) * r, 10000))
+                << l << " * " << r;
+            if (r != 0) {
+                EXPECT_EQ(Rezultat([&] { return ImparteCurrency(l, r); }),
+                          RefImparteRotunjit(static_cast<Ref128>(l) * 10000, r))
+                    << l << " / " << r;
+                EXPECT_EQ(Rezultat([&] { return ImparteRotunjit(l, r); }), RefImparteRotunjit(l, r))
+                    << l << " / " << r;
+            }
+            EXPECT_EQ(Rezultat([&] { return AdunaCurrency(l, r); }),
+                      RefVerifica(static_cast<Ref128>(l) + r));
+            EXPECT_EQ(Rezultat([&] { return ScadeCurrency(l, r); }),
+                      RefVerifica(static_cast<Ref128>(l) - r));
+        }
+        EXPECT_EQ(Rezultat([&] { return DinUnitati(op[i]); }),
+                  RefVerifica(static_cast<Ref128>(op[i]) * 10000));
+    }
+}
+#endif

@@ -1,5 +1,7 @@
 // Files written by our dBase library, read by programs we did not write: Debian's python3-dbfread
-// for the tables and index_dump (libdbd-xbase-perl) for every tag of the compound index.
+// for the tables and index_dump (libdbd-xbase-perl) for every tag of the compound index. Those are
+// Linux programs: on Windows the same bytes are read by our own reader in the other tests.
+#ifndef _WIN32
 
 #include "baza/Eroare.h"
 #include "lot/SabloaneLot.h"
@@ -336,3 +338,4 @@ TEST(SabloaneLotCititori, TemplatesAreReadByDbfreadAndIndexDumpLikeTheFixtures) 
         VerificaCuIndexDump(TTabelDbf::Deschide(noi));
     }
 }
+#endif

@@ -286,8 +286,9 @@ TEST(DbfCamp, NullableFieldsUseTheNullFlags) {
     dbf[96] = 0x0D;
     dbf += std::string(" abc\x00", 5) + std::string("    \x01", 5) + "\x1A";
     DosarTemporar d;
-    ScrieTot(d.Cale() / "NUL.DBF", dbf);
-    TTabelDbf t = TTabelDbf::Deschide(d.Cale() / "NUL.DBF");
+    // Not "NUL.DBF": NUL is a device on Windows, whatever the extension.
+    ScrieTot(d.Cale() / "NULE.DBF", dbf);
+    TTabelDbf t = TTabelDbf::Deschide(d.Cale() / "NULE.DBF");
     ASSERT_EQ(t.Campuri().size(), 1u);
     EXPECT_EQ(t.Citeste(1, "A").Text(), "abc");
     EXPECT_TRUE(t.Citeste(2, "A").EsteNul());

@@ -28,7 +28,7 @@ std::map<std::string, std::string> Continut(const fs::path& dosar) {
     std::map<std::string, std::string> r;
     for (const auto& e : fs::recursive_directory_iterator(dosar)) {
         if (e.is_regular_file()) {
-            r[fs::relative(e.path(), dosar).string()] = CitesteTot(e.path());
+            r[fs::relative(e.path(), dosar).generic_string()] = CitesteTot(e.path());
         }
     }
     return r;

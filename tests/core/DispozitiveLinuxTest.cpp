@@ -1,3 +1,6 @@
+// The Linux drives: sysfs and the mount table, set up as a folder tree with symbolic links. Windows
+// finds its drives by letter instead: DispozitiveWindowsTest.cpp and the windows.wine test.
+#ifndef _WIN32
 #include "transfer/DispozitiveLinux.h"
 
 #include "DispozitiveFalse.h"
@@ -208,3 +211,4 @@ TEST(AlegereStick, SelectionRules) {
 }
 
 } // namespace
+#endif

@@ -38,6 +38,8 @@ std::string Text(const TTabelDbf& t, std::uint32_t nr, const char* camp) {
 
 // ---- the independent readers (python3-dbfread, index_dump) ----
 
+// Linux programs (LotTestUtil.h): on Windows the export is checked by our own reader only.
+#ifndef _WIN32
 // dbfread's records, each as field -> text.
 std::vector<std::map<std::string, std::string>> Dbfread(const fs::path& dbf) {
     std::vector<std::map<std::string, std::string>> r;
@@ -67,6 +69,7 @@ std::vector<std::pair<std::string, std::uint32_t>> IndexDump(const fs::path& cdx
     }
     return r;
 }
+#endif
 
 // ---- fixture ----
 
@@ -197,6 +200,7 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
     EXPECT_EQ(t.Citeste(166, "VAL03").Suma(), Lei("7"));
     EXPECT_EQ(t.Citeste(169, "VAL01").Suma(), Lei("7"));
 
+#ifndef _WIN32
     // python3-dbfread reads the same records.
     const auto citite = Dbfread(dbf);
     ASSERT_EQ(citite.size(), 170u);
@@ -229,6 +233,7 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
         }
         EXPECT_EQ(numere.size(), 170u);
     }
+#endif
 }
 
 TEST_F(ExportLotTest, FebruaryUsesTheAnnex2TemplateOnly) {

@@ -1,10 +1,12 @@
 #include "BancaDeTest.h"
 #include "DialogScriptat.h"
 
+#include "baza/Text.h"
 #include "engine/ListaElemConfig.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/Import.h"
+#include "platform/Mediu.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -38,24 +40,31 @@ std::string DouaCifre(int m) {
     return (m < 10 ? "0" : "") + std::to_string(m);
 }
 
-// Points TMPDIR (and so the user's temporary folder) and XDG_DATA_HOME at a folder of the test.
+// Points the user's temporary folder and application-data folder at folders of the test: TMPDIR
+// and XDG_DATA_HOME on Linux, TMP and APPDATA on Windows.
 class MediuTemporar {
 public:
+#ifdef _WIN32
+    static constexpr const char* kTemporar = "TMP";
+    static constexpr const char* kDateAplicatie = "APPDATA";
+#else
+    static constexpr const char* kTemporar = "TMPDIR";
+    static constexpr const char* kDateAplicatie = "XDG_DATA_HOME";
+#endif
     explicit MediuTemporar(const fs::path& dosar) {
-        for (const char* v : {"TMPDIR", "XDG_DATA_HOME"}) {
-            const char* vechi = std::getenv(v);
-            Vechi[v] = vechi ? std::optional<std::string>(vechi) : std::nullopt;
+        for (const char* v : {kTemporar, kDateAplicatie}) {
+            Vechi[v] = CitesteVariabilaMediu(v);
         }
-        setenv("TMPDIR", (dosar / "tmp").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dosar / "date").c_str(), 1);
+        PuneVariabilaMediu(kTemporar, TextCale(dosar / "tmp"));
+        PuneVariabilaMediu(kDateAplicatie, TextCale(dosar / "date"));
         fs::create_directories(dosar / "tmp");
     }
     ~MediuTemporar() {
         for (const auto& [v, vechi] : Vechi) {
             if (vechi) {
-                setenv(v.c_str(), vechi->c_str(), 1);
+                PuneVariabilaMediu(v, *vechi);
             } else {
-                unsetenv(v.c_str());
+                StergeVariabilaMediu(v);
             }
         }
     }

@@ -382,6 +382,58 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
     EXPECT_EQ(c.Inregistrari.size(), 2u);
 }
 
+// A first record that fails its check, or that is whole but of a kind this program does not
+// know, hides the good records after it: the journal is asked about and kept whole, as a damaged
+// tail is, never emptied without a word.
+TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
+    for (const bool necunoscuta : {false, true}) {
+        for (const TRaspuns raspuns : {TRaspuns::Da, TRaspuns::Nu}) {
+            SCOPED_TRACE(std::string(necunoscuta ? "unknown kind" : "damaged") +
+                         (raspuns == TRaspuns::Da ? ", Da" : ", Nu"));
+            Doc.BancaNoua();
+            fs::remove_all(Dosar);
+            fs::create_directories(Dosar);
+            ArhivaSalvata();
+            {
+                TBancaDeDate* b = Deschide();
+                CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
+                CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+            }
+            std::string jurnal = Citeste(FisierJurnal());
+            const std::size_t antet = CodeazaAntet(IdentitateArhiva(Arhiva)).size();
+            if (necunoscuta) {
+                TWriter w;
+                w.WriteInteger(99);
+                w.WriteString("o inregistrare a unei versiuni mai noi");
+                jurnal.insert(antet, IncadreazaSarcina(w.Bytes()));
+            } else {
+                jurnal[antet + 6] = static_cast<char>(jurnal[antet + 6] ^ 0x10);
+            }
+            Scrie(FisierJurnal(), jurnal);
+            ASSERT_TRUE(CitesteJurnal(jurnal).Inregistrari.empty());
+
+            D->Intrebari.clear();
+            D->Mesaje.clear();
+            D->Raspunsuri = {raspuns};
+            TBancaDeDate* b = Deschide();
+            EXPECT_EQ(D->Intrebari.size(), 1u);
+            EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+            const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
+            EXPECT_EQ(Citeste(pastrat), jurnal);
+            if (raspuns == TRaspuns::Da) {
+                ASSERT_EQ(D->Mesaje.size(), 1u);
+                EXPECT_EQ(D->Mesaje[0].Text,
+                          "Am recuperat 0 modificari.\nJurnalul era deteriorat de la prima "
+                          "inregistrare; jurnalul intreg este pastrat in fisierul " +
+                              pastrat + ".");
+            } else {
+                EXPECT_TRUE(D->Mesaje.empty());
+            }
+            fs::remove(pastrat);
+        }
+    }
+}
+
 TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
     const struct {
         const char* Caz;

@@ -7,6 +7,7 @@
 #include "engine/BancaDeDate.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
+#include "platform/Mediu.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <system_error>
+#ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -88,16 +91,14 @@ private:
 class VariabilaMediu {
 public:
     VariabilaMediu(std::string nume, const std::string& valoare) : nume_(std::move(nume)) {
-        if (const char* v = std::getenv(nume_.c_str())) {
-            vechi_ = v;
-        }
-        setenv(nume_.c_str(), valoare.c_str(), 1);
+        vechi_ = CitesteVariabilaMediu(nume_);
+        PuneVariabilaMediu(nume_, valoare);
     }
     ~VariabilaMediu() {
         if (vechi_) {
-            setenv(nume_.c_str(), vechi_->c_str(), 1);
+            PuneVariabilaMediu(nume_, *vechi_);
         } else {
-            unsetenv(nume_.c_str());
+            StergeVariabilaMediu(nume_);
         }
     }
     VariabilaMediu(const VariabilaMediu&) = delete;
@@ -139,6 +140,9 @@ inline TUnitate& AdaugaUnitateU1(TDocument& document) {
 
 // ---- the independent readers (python3-dbfread, index_dump) ----
 
+// Debian's programs run on Linux only. The bytes a table is written with are the same on both
+// systems; on Windows the tests read them back with our own reader.
+#ifndef _WIN32
 inline const std::filesystem::path kCititor =
     (std::filesystem::path(DDS_FIXTURES) / ".." / "cli" / "lot_readers.py").lexically_normal();
 
@@ -171,6 +175,7 @@ inline std::string Cititor(const std::vector<std::string>& argumente) {
     EXPECT_TRUE(WIFEXITED(stare) && WEXITSTATUS(stare) == 0) << comanda;
     return iesire;
 }
+#endif
 
 inline std::vector<std::string> Linii(const std::string& text) {
     std::vector<std::string> r;

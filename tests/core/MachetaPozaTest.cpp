@@ -42,6 +42,15 @@ TEST(MachetaPozaTest, TextIsCentredOnOneLine) {
     EXPECT_EQ(CentreazaVertical({10, 100, 50, 44}, 30, 7), (TDreptunghiPoza{10, 109, 50, 35}));
     EXPECT_EQ(CentreazaVertical({10, 100, 50, 20}, 30, 10), (TDreptunghiPoza{10, 100, 50, 20}));
     EXPECT_EQ(CentreazaVertical({10, 100, 50, 1}, 30, 7), (TDreptunghiPoza{10, 102, 50, 0}));
+    // Boxes a file may hold: no height at all, or a place and height at the ends of the range.
+    const int minim = std::numeric_limits<int>::min();
+    const int maxim = std::numeric_limits<int>::max();
+    EXPECT_EQ(CentreazaVertical({0, 0, 10, minim}, 30, 10), (TDreptunghiPoza{0, 0, 10, 0}));
+    EXPECT_EQ(CentreazaVertical({0, 0, 10, minim}, 30, 7), (TDreptunghiPoza{0, 2, 10, 0}));
+    EXPECT_EQ(CentreazaVertical({0, 2000000000, 10, 2000000000}, 30, 7),
+              (TDreptunghiPoza{0, maxim, 10, 1000000013}));
+    EXPECT_EQ(CentreazaVertical({0, 0, 10, 40}, minim, 10),
+              (TDreptunghiPoza{0, 1073741844, 10, 0}));
     EXPECT_EQ(MarimeFontPoza(-3), 7);
     EXPECT_EQ(MarimeFontPoza(0), 10);
     EXPECT_EQ(MarimeFontPoza(-12), 1);

@@ -65,9 +65,12 @@ TEST(MapareParser, TablesAreWhatTheGeneratorBuilds) {
     EXPECT_EQ(kNumarStariParser, 31);
     EXPECT_EQ(kNumarSimboluri, 24);
     EXPECT_EQ(kNumarProductii, 16);
+#ifndef _WIN32
+    // The generator is a Linux tool; the tables it checks are the same source on Windows.
     const std::string comanda =
         "/usr/bin/python3 " DDS_FIXTURES "/../../tools/genparser/genparser.py --check";
     EXPECT_EQ(std::system(comanda.c_str()), 0) << comanda;
+#endif
 }
 
 TEST(MapareParser, TablesAreConsistent) {

@@ -4,6 +4,7 @@
 #include "classifications/FisierConfigurareBuget.h"
 #include "classifications/FurnizorClasificatii.h"
 #include "classifications/MapareBuget.h"
+#include "platform/Mediu.h"
 
 #include <gtest/gtest.h>
 
@@ -408,10 +409,8 @@ TEST(Mapare, EachProviderKeepsItsOwnMappingAndReportsThroughTheDialogItIsGiven) 
     program.Scrie(""); // refused when read
     DosarTemporar pornire;
     pornire.Scrie("1A -> 05;\r\n");
-    const char* vechi = std::getenv("DDS_PROGRAM_DIR");
-    const std::optional<std::string> dosarVechi =
-        vechi ? std::optional<std::string>(vechi) : std::nullopt;
-    setenv("DDS_PROGRAM_DIR", program.Cale().c_str(), 1);
+    const std::optional<std::string> dosarVechi = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
+    PuneVariabilaMediu("DDS_PROGRAM_DIR", TextCale(program.Cale()));
 
     TFurnizorClasificatii pornit;
     TFurnizorClasificatii nepornit;
@@ -430,9 +429,9 @@ TEST(Mapare, EachProviderKeepsItsOwnMappingAndReportsThroughTheDialogItIsGiven) 
     EXPECT_EQ(dialogNepornit.Mesaje[0].Tip, TTipMesaj::Avertisment);
 
     if (dosarVechi) {
-        setenv("DDS_PROGRAM_DIR", dosarVechi->c_str(), 1);
+        PuneVariabilaMediu("DDS_PROGRAM_DIR", *dosarVechi);
     } else {
-        unsetenv("DDS_PROGRAM_DIR");
+        StergeVariabilaMediu("DDS_PROGRAM_DIR");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/Setari.h"
 #include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "monthly/Document.h"
 #include "platform/Cai.h"
+#include "platform/Mediu.h"
 #include "platform/SettingsStoreMemorie.h"
 
 #include <gtest/gtest.h>
@@ -14,30 +16,36 @@ using namespace dds;
 
 namespace {
 
+// Windows names the program with its drive and its extension.
+#ifdef _WIN32
+constexpr const char* kDosarProgram = "C:\\opt\\dds";
+const std::string CheieGeneralitati =
+    "Software\\Kelvora SOFT\\Generic\\C__opt_dds_dds_exe\\TRegConfigGeneralitati";
+#else
+constexpr const char* kDosarProgram = "/opt/dds";
 const std::string CheieGeneralitati =
     "Software\\Kelvora SOFT\\Generic\\_opt_dds_dds\\TRegConfigGeneralitati";
+#endif
 
 // Each test gets an empty in-memory store, the program folder /opt/dds and no general settings
 // object; the environment and the process-wide objects are restored afterwards.
 class Setari : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* v = std::getenv("DDS_PROGRAM_DIR")) {
-            dosarVechi_ = v;
-        }
-        MutaProgramul("/opt/dds");
+        dosarVechi_ = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
+        MutaProgramul(kDosarProgram);
         store_ = std::make_shared<SettingsStoreMemorie>();
         Doc.Servicii().PuneSetari(store_);
     }
     void TearDown() override {
         if (dosarVechi_) {
-            setenv("DDS_PROGRAM_DIR", dosarVechi_->c_str(), 1);
+            PuneVariabilaMediu("DDS_PROGRAM_DIR", *dosarVechi_);
         } else {
-            unsetenv("DDS_PROGRAM_DIR");
+            StergeVariabilaMediu("DDS_PROGRAM_DIR");
         }
     }
-    void MutaProgramul(const char* dosar) {
-        setenv("DDS_PROGRAM_DIR", dosar, 1);
+    void MutaProgramul(const std::string& dosar) {
+        PuneVariabilaMediu("DDS_PROGRAM_DIR", dosar);
         Doc.UitaConfigGeneralitati();
     }
     void StocheazaLuna(const std::string& text) {
@@ -97,10 +105,13 @@ const std::string CheieProba = "Software\\Proba\\Obiect";
 
 TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
     EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati);
-    EXPECT_EQ(CaleProgram(), std::filesystem::path("/opt/dds/dds"));
+    EXPECT_EQ(CaleProgram(), std::filesystem::path(kDosarProgram) / CaleProgram().filename());
+    EXPECT_EQ(CaleProgram().stem(), "dds");
 
     // A trailing separator or a "." part names the same folder, so the same settings.
-    for (const char* dosar : {"/opt/dds/", "/opt/./dds"}) {
+    const std::filesystem::path program(kDosarProgram);
+    for (const std::string& dosar :
+         {TextCale(program / ""), TextCale(program.parent_path() / "." / "dds")}) {
         MutaProgramul(dosar);
         EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati) << dosar;
     }
@@ -117,7 +128,8 @@ TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
         {"/home/ană/\xF0\x9F\x98\x80/dds", "Software\\Kelvora SOFT\\Generic\\_home_an_____dds\\X"},
     };
     for (const auto& c : cazuri) {
-        EXPECT_EQ(TQuickKvoRegistryClass::CaleCheie(c.program, "X"), c.cheie) << c.program;
+        EXPECT_EQ(TQuickKvoRegistryClass::CaleCheie(CaleDinText(c.program), "X"), c.cheie)
+            << c.program;
     }
 }
 

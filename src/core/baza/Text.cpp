@@ -225,6 +225,15 @@ std::size_t LungimeUtf16(std::string_view s) {
     return n;
 }
 
+std::string TextCale(const std::filesystem::path& cale) {
+    const std::u8string text = cale.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path CaleDinText(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 namespace detaliu {
 std::string Formateaza(std::string_view format, const std::vector<std::string>& argumente) {
     std::string r;

@@ -3,6 +3,7 @@
 // are ASCII and compared without regard to ASCII case.
 
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ std::size_t LungimeUtf16(std::string_view s);
 // Decodes one code point starting at s[i]; advances i. Invalid bytes give U+FFFD and one byte.
 char32_t CitesteCodepoint(std::string_view s, std::size_t& i);
 std::string CodepointLaUtf8(char32_t c);
+
+// A path as the program's UTF-8 text, and back. The system's own form of a path (wide on Windows)
+// is never narrowed through a code page on the way, so that any name survives.
+std::string TextCale(const std::filesystem::path& cale);
+std::filesystem::path CaleDinText(std::string_view utf8);
 
 // printf-like message formatting restricted to %s and %d, each taking the next argument in order.
 namespace detaliu {

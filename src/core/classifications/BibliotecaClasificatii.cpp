@@ -63,9 +63,22 @@ void AdaugaInregistrate(SettingsStore& store, const std::string& cheie,
     }
 }
 
-std::string EroareSistem() {
+// The loader's failure as the system words it, naming the file (dlerror does that by itself).
+std::string EroareSistem([[maybe_unused]] const fs::path& fisier) {
 #ifdef _WIN32
-    return std::system_category().message(static_cast<int>(GetLastError()));
+    const DWORD cod = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, cod, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::u16string mesaj(text, text + n);
+    LocalFree(text);
+    while (!mesaj.empty() &&
+           (mesaj.back() == u'\n' || mesaj.back() == u'\r' || mesaj.back() == u' ')) {
+        mesaj.pop_back();
+    }
+    return TextCale(fisier) + ": " +
+           (mesaj.empty() ? "eroarea de sistem " + std::to_string(cod) : Utf16LaUtf8(mesaj));
 #else
     const char* e = dlerror();
     return e == nullptr ? std::string("eroare necunoscuta a incarcatorului de biblioteci")
@@ -132,7 +145,7 @@ TBibliotecaClasificatii::TBibliotecaClasificatii(const fs::path& fisier) : cale_
     modul_ = dlopen(fisier.c_str(), RTLD_NOW | RTLD_LOCAL);
 #endif
     if (modul_ == nullptr) {
-        throw Eroare(EroareSistem());
+        throw Eroare(EroareSistem(cale_));
     }
 }
 
@@ -169,7 +182,7 @@ std::string TBibliotecaClasificatii::Versiune() const {
 FunctieGetImp TBibliotecaClasificatii::GetImp() const {
     void* s = Simbol(kNumeGetImp);
     if (s == nullptr) {
-        throw Eroare(EroareSistem());
+        throw Eroare(EroareSistem(cale_));
     }
     return reinterpret_cast<FunctieGetImp>(s);
 }

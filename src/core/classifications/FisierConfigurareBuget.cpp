@@ -190,7 +190,7 @@ TFisierMapareBugetDDSParserAbstractParser::QuickParseText(std::string_view utf8)
 
 TFisierConfigurareBuget
 TFisierMapareBugetDDSParserAbstractParser::QuickParseFileName(const std::filesystem::path& fisier) {
-    const std::string eroare = "Nu pot citi fisierul " + fisier.string();
+    const std::string eroare = "Nu pot citi fisierul " + TextCale(fisier);
     std::error_code ec;
     if (std::filesystem::is_directory(fisier, ec)) {
         throw Eroare(eroare);

@@ -1,5 +1,6 @@
 #include "classifications/FurnizorClasificatii.h"
 
+#include "baza/Text.h"
 #include "classifications/ExporturiBiblioteca.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "platform/Cai.h"
@@ -57,7 +58,7 @@ IAccesLaConfigurareClasificatii_V3& TFurnizorClasificatii::Acces(IDialog& dialog
     }
     std::string locuri;
     for (const fs::path& c : Candidati()) {
-        locuri += (locuri.empty() ? "" : ", ") + c.string();
+        locuri += (locuri.empty() ? "" : ", ") + TextCale(c);
     }
     dialog.Arata(std::string(kMesajFaraBiblioteca) + "\r\nAm cautat in urmatoarele locatii:\r\n" +
                      locuri,

@@ -14,6 +14,7 @@
 #include "engine/Sablon.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
+#include "platform/Dialog.h"
 #include "platform/Progres.h"
 
 #include <algorithm>
@@ -541,14 +542,14 @@ void PastreazaUltimeleCopii(const std::filesystem::path& dosar, std::size_t past
     std::error_code ec;
     for (fs::recursive_directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit;
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && EgaleFaraCaz(it->path().extension().string(), ".ch17")) {
-            copii.push_back(it->path().string());
+        if (it->is_regular_file(ec) && EgaleFaraCaz(TextCale(it->path().extension()), ".ch17")) {
+            copii.push_back(TextCale(it->path()));
         }
     }
     std::sort(copii.begin(), copii.end(),
               [](const std::string& a, const std::string& b) { return ComparaFaraCaz(a, b) < 0; });
     for (std::size_t i = 0; copii.size() - i > pastrate; ++i) {
-        fs::remove(copii[i], ec);
+        fs::remove(CaleDinText(copii[i]), ec);
     }
 }
 
@@ -764,14 +765,17 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
 
     progres.Mesaj("Prima salvare");
     const std::string temporar = fileName + "2";
+    const std::string copieZi =
+        fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal()));
+    // What a save killed midway left beside the archive and its day copy: the writer holding
+    // the archive's lock is the only one that makes such files.
+    StergeTemporareRamase(TintaScrierii(fileName));
+    StergeTemporareRamase(TintaScrierii(copieZi));
     const DigestMD5 scris = ScrieArhiva(*this, temporar, progres);
 
     progres.Mesaj("Verific fisierul generat");
     progres.Mesaj("Validez rezultatul final");
     CopiazaFisier(temporar, fileName, servicii);
-    CopiazaFisier(temporar,
-                  fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal())),
-                  servicii);
     // The archive is read back from the disk and must hold exactly the bytes written.
     if (!AreDigestul(fileName, scris, servicii)) {
         CopiazaFisier(temporar, fileName, servicii);
@@ -781,6 +785,16 @@ void TBancaDeDate::SaveToFile(const std::string& fileName) {
     }
     SetModificat(false);
     DupaSalvare(*this, fileName);
+    // The archive holds the new figures now: a day copy that cannot be written does not undo
+    // that, and the user is told exactly which copy is missing.
+    try {
+        CopiazaFisier(temporar, copieZi, servicii);
+    } catch (const Eroare& e) {
+        Servicii->Dialog().Arata(Formateaza("Arhiva %s a fost salvata, dar copia zilei %s nu a "
+                                            "putut fi scrisa: %s",
+                                            fileName, copieZi, e.what()),
+                                 TTipMesaj::Avertisment);
+    }
 }
 
 void TBancaDeDate::SaveCopy(const std::string& fileName) {
@@ -795,17 +809,17 @@ void TBancaDeDate::SaveCopy(const std::string& fileName) {
         {"1ora", Stampila(acum, acum.Ora, 0)},
         {"1zi", Stampila(acum, 0, 0)},
     };
-    const fs::path arhiva(fileName);
+    const fs::path arhiva = CaleDinText(fileName);
     for (const auto& c : copii) {
         const fs::path dosar = arhiva.parent_path() / c.dosar;
         std::error_code ec;
         fs::create_directories(dosar, ec);
         if (ec) {
-            throw Eroare(Formateaza("Nu pot crea dosarul %s", dosar.string()));
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(dosar)));
         }
-        const fs::path copie = dosar / (c.stampila + arhiva.filename().string());
+        const fs::path copie = dosar / CaleDinText(c.stampila + TextCale(arhiva.filename()));
         if (!fs::exists(copie, ec)) {
-            SaveToFile(copie.string());
+            SaveToFile(TextCale(copie));
         }
         PastreazaUltimeleCopii(dosar, kCopiiPastrate);
     }

@@ -1,83 +1,48 @@
 #include "engine/CodPagina1250.h"
 
 #include "baza/Text.h"
+#include "platform/CodPagina1250Sistem.h"
 
 #include <array>
-#include <iconv.h>
+#include <optional>
 #include <utility>
 
 namespace dds {
 
 namespace {
 
-iconv_t DeschideConversie(const char* spre, const char* din, const char* spreAlt,
-                          const char* dinAlt) {
-    iconv_t cd = iconv_open(spre, din);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        cd = iconv_open(spreAlt, dinAlt);
-    }
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw EroareCodificareLipsa();
-    }
-    return cd;
-}
-
-// Closes the conversion descriptor on every way out.
-class Conversie {
-public:
-    explicit Conversie(iconv_t cd) : cd_(cd) {}
-    ~Conversie() { iconv_close(cd_); }
-    Conversie(const Conversie&) = delete;
-    Conversie& operator=(const Conversie&) = delete;
-    iconv_t Descriptor() const { return cd_; }
-
-private:
-    iconv_t cd_;
-};
-
 using TabelUtf8 = std::array<std::string, 128>;
 
+// The code point of every byte 0x80..0xFF as the system reads it, taken once.
+const TabelCp1250& TabelCodepoint() {
+    static const TabelCp1250 tabel = TabelCp1250Sistem();
+    return tabel;
+}
+
 // UTF-8 form of every byte 0x80..0xFF, built once.
-TabelUtf8 ConstruiesteTabel() {
-    Conversie c(DeschideConversie("UTF-8", "WINDOWS-1250", "UTF-8", "CP1250"));
-    TabelUtf8 tabel;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        char intrare = static_cast<char>(b);
-        char iesire[8];
-        char* in = &intrare;
-        std::size_t inRamas = 1;
-        char* out = iesire;
-        std::size_t outRamas = sizeof iesire;
-        iconv(c.Descriptor(), nullptr, nullptr, nullptr, nullptr);
-        const std::size_t rez = iconv(c.Descriptor(), &in, &inRamas, &out, &outRamas);
-        auto& loc = tabel[static_cast<std::size_t>(b - 0x80)];
-        if (rez == static_cast<std::size_t>(-1) || inRamas != 0 || out == iesire) {
-            loc = CodepointLaUtf8(0xFFFD);
-        } else {
-            loc.assign(iesire, static_cast<std::size_t>(out - iesire));
-        }
-    }
-    return tabel;
-}
-
 const TabelUtf8& Tabel() {
-    static const TabelUtf8 tabel = ConstruiesteTabel();
-    return tabel;
-}
-
-// The code point of every byte 0x80..0xFF, for the way back; U+FFFD marks the undefined bytes.
-using TabelCodepoint = std::array<char32_t, 128>;
-
-const TabelCodepoint& TabelInvers() {
-    static const TabelCodepoint tabel = [] {
-        TabelCodepoint t{};
+    static const TabelUtf8 tabel = [] {
+        TabelUtf8 t;
         for (std::size_t k = 0; k < t.size(); ++k) {
-            std::size_t i = 0;
-            t[k] = CitesteCodepoint(Tabel()[k], i);
+            t[k] = CodepointLaUtf8(TabelCodepoint()[k]);
         }
         return t;
     }();
     return tabel;
+}
+
+// The way back: the byte of a code point the code page has (0x80 and above only).
+std::optional<char> OctetCp1250(char32_t c) {
+    if (c == U'\uFFFD') {
+        return std::nullopt;
+    }
+    const TabelCp1250& tabel = TabelCodepoint();
+    for (std::size_t k = 0; k < tabel.size(); ++k) {
+        if (tabel[k] == c) {
+            return static_cast<char>(0x80 + k);
+        }
+    }
+    return std::nullopt;
 }
 
 // The Romanian letters with comma below (S, s, T, t), which the code page lacks, and the same
@@ -122,34 +87,28 @@ std::string Utf8LaCp1250(std::string_view text) {
     if (DoarAscii(text)) {
         return std::string(text);
     }
-    Conversie c(DeschideConversie("WINDOWS-1250", "UTF-8", "CP1250", "UTF-8"));
-    std::string intrare(text);
-    std::string iesire(intrare.size() + 4, '\0');
-    char* in = intrare.data();
-    std::size_t inRamas = intrare.size();
-    char* out = iesire.data();
-    std::size_t outRamas = iesire.size();
-    const std::size_t rez = iconv(c.Descriptor(), &in, &inRamas, &out, &outRamas);
-    if (rez == static_cast<std::size_t>(-1) || inRamas != 0) {
-        // The input stops at the character that has no form in the code page.
-        std::size_t poz = static_cast<std::size_t>(in - intrare.data());
-        std::string caracter;
-        if (poz < intrare.size()) {
-            const std::size_t start = poz;
-            CitesteCodepoint(intrare, poz);
-            caracter = intrare.substr(start, poz - start);
+    std::string r;
+    r.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i;
+        const char32_t c = CitesteCodepoint(text, i);
+        const std::string_view octeti = text.substr(start, i - start);
+        if (c < 0x80 && octeti.size() == 1) {
+            r.push_back(static_cast<char>(c));
+            continue;
         }
-        throw Eroare(
-            Formateaza("Caracterul \"%s\" din textul \"%s\" nu exista in codificarea Windows-1250",
-                       caracter, text));
+        // A byte that is not UTF-8, or a character written in more bytes than it needs, is no
+        // character at all.
+        const std::optional<char> octet =
+            CodepointLaUtf8(c) == octeti ? OctetCp1250(c) : std::nullopt;
+        if (!octet) {
+            throw Eroare(Formateaza(
+                "Caracterul \"%s\" din textul \"%s\" nu exista in codificarea Windows-1250",
+                std::string(octeti), text));
+        }
+        r.push_back(*octet);
     }
-    // glibc maps characters one to one; an irreversible conversion would have been counted in rez.
-    if (rez != 0) {
-        throw Eroare(
-            Formateaza("Textul \"%s\" nu poate fi scris exact in codificarea Windows-1250", text));
-    }
-    iesire.resize(iesire.size() - outRamas);
-    return iesire;
+    return r;
 }
 
 std::string Utf8LaCp1250Aproximativ(std::string_view text) {
@@ -166,16 +125,7 @@ std::string Utf8LaCp1250Aproximativ(std::string_view text) {
             r.push_back(static_cast<char>(c));
             continue;
         }
-        char octet = '?';
-        if (c != U'\uFFFD') {
-            const TabelCodepoint& invers = TabelInvers();
-            for (std::size_t k = 0; k < invers.size(); ++k) {
-                if (invers[k] == c) {
-                    octet = static_cast<char>(0x80 + k);
-                    break;
-                }
-            }
-        }
+        const char octet = OctetCp1250(c).value_or('?');
         r.push_back(octet);
     }
     return r;

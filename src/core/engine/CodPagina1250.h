@@ -1,22 +1,15 @@
 #pragma once
 // Windows-1250, the single-byte code page of the batch tables' character fields, of the string
 // forms other programs write into a value stream and of the classification library's texts:
-// conversion from and to the program's UTF-8 texts (through iconv) and the upper-case mapping the
-// index's UPPER() applies.
+// conversion from and to the program's UTF-8 texts (over the system's table of the code page) and
+// the upper-case mapping the index's UPPER() applies.
 
-#include "baza/Eroare.h"
+#include "platform/CodPagina1250Sistem.h"
 
 #include <string>
 #include <string_view>
 
 namespace dds {
-
-// Raised when iconv offers no Windows-1250 converter: "Codificarea Windows-1250 nu este
-// disponibila". A caller that reports the failure in its own words catches this type.
-class EroareCodificareLipsa : public Eroare {
-public:
-    EroareCodificareLipsa() : Eroare("Codificarea Windows-1250 nu este disponibila") {}
-};
 
 // Bytes of the code page to UTF-8. The five bytes the code page leaves undefined become U+FFFD.
 std::string Cp1250LaUtf8(std::string_view octeti);

@@ -2,18 +2,13 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
+#include "platform/SistemFisiere.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <openssl/evp.h>
 #include <system_error>
 #include <utility>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace dds {
 
@@ -29,16 +24,9 @@ constexpr std::size_t kTamponFisier = kBlocCitire;
     throw Eroare(Formateaza("Nu pot scrie fisierul %s", nume));
 }
 
-bool SincronizeazaPeDisc(std::FILE* f) {
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
-}
-
 // The copy keeps the access rights the destination had; a new destination gets the default ones.
-void PastreazaDrepturile(const std::string& destinatie, const std::string& copie) {
+void PastreazaDrepturile(const std::filesystem::path& destinatie,
+                         const std::filesystem::path& copie) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status st = fs::status(destinatie, ec);
@@ -78,7 +66,8 @@ bool TFisier::Deschide(const std::string& nume) {
     if (!Permis(OperatieFisier::Deschidere, nume)) {
         return false;
     }
-    f_ = std::fopen(nume.c_str(), "rb");
+    std::error_code ec;
+    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Citire, ec);
     CuTampon();
     return f_ != nullptr;
 }
@@ -87,7 +76,8 @@ void TFisier::Creeaza(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
-        f_ = std::fopen(nume.c_str(), "wb");
+        std::error_code ec;
+        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Scriere, ec);
         CuTampon();
     }
     if (f_ == nullptr) {
@@ -99,7 +89,8 @@ bool TFisier::CreeazaNou(const std::string& nume) {
     Abandoneaza();
     nume_ = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
-        f_ = std::fopen(nume.c_str(), "wbx");
+        std::error_code ec;
+        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::ScriereNoua, ec);
         CuTampon();
     }
     return f_ != nullptr;
@@ -128,8 +119,7 @@ void TFisier::Finalizeaza() {
     if (f_ == nullptr) {
         EsecScriere(nume_);
     }
-    const bool golit = Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 &&
-                       SincronizeazaPeDisc(f_);
+    const bool golit = Permis(OperatieFisier::Golire, nume_) && SincronizeazaFisier(f_);
     const bool permis = Permis(OperatieFisier::Inchidere, nume_);
     const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
     if (!golit || !permis || !inchis) {
@@ -164,23 +154,79 @@ std::string CitesteFisier(const std::string& nume, const TServicii* servicii) {
     }
 }
 
+bool CreeazaFisierLanga(const std::filesystem::path& tinta, const char* sufix,
+                        std::filesystem::path& cale, TFisier& f) {
+    for (int i = 0; i < 1000; ++i) {
+        cale = tinta;
+        cale += sufix + (i == 0 ? std::string() : std::to_string(i));
+        if (f.CreeazaNou(TextCale(cale))) {
+            return true;
+        }
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(cale, ec))) {
+            return false; // not a name clash: the folder refuses the file
+        }
+    }
+    return false;
+}
+
+void StergeTemporareRamase(const std::filesystem::path& tinta) {
+    namespace fs = std::filesystem;
+    const std::string prefix = TextCale(tinta.filename()) + ".tmp";
+    const fs::path dosar = tinta.parent_path().empty() ? fs::path(".") : tinta.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit; it.increment(ec)) {
+        const std::string nume = TextCale(it->path().filename());
+        if (nume.size() < prefix.size() || nume.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const bool numar = std::all_of(nume.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                                       nume.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::error_code ec2;
+        if (numar && it->is_regular_file(ec2)) {
+            fs::remove(it->path(), ec2);
+        }
+    }
+}
+
+std::filesystem::path TintaScrierii(const std::filesystem::path& cale) {
+    namespace fs = std::filesystem;
+    fs::path tinta = cale;
+    // A loop of links is left to the write, which fails on it.
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(tinta, ec))) {
+            break;
+        }
+        const fs::path legatura = fs::read_symlink(tinta, ec);
+        if (ec) {
+            break;
+        }
+        tinta = legatura.is_absolute() ? legatura : tinta.parent_path() / legatura;
+    }
+    return tinta;
+}
+
 void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
                    const TServicii* servicii) {
     namespace fs = std::filesystem;
+    const fs::path tinta = TintaScrierii(CaleDinText(destinatie));
     TFisier in(servicii);
     std::error_code ec;
     if (!in.Deschide(sursa)) {
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
     }
-    const std::uintmax_t marime = fs::file_size(sursa, ec);
+    const std::uintmax_t marime = fs::file_size(CaleDinText(sursa), ec);
     if (ec) {
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
     }
 
-    const std::string copie = destinatie + ".tmp";
+    fs::path copie;
     TFisier out(servicii);
     try {
-        out.Creeaza(copie);
+        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
+            throw Eroare(Formateaza("Nu pot crea fisierul %s", destinatie + ".tmp"));
+        }
         std::string bloc(kBlocCopiere, '\0');
         for (std::uintmax_t ramas = marime; ramas > 0;) {
             const std::size_t cerut =
@@ -195,47 +241,62 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
             ramas -= citit;
         }
         out.Finalizeaza();
-        PastreazaDrepturile(destinatie, copie);
-        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, destinatie)) {
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
-        }
-        fs::rename(copie, destinatie, ec);
-        if (ec) {
+        PastreazaDrepturile(tinta, copie);
+        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, destinatie) ||
+            !InlocuiesteFisier(copie, tinta, ec)) {
             throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
         }
     } catch (...) {
         out.Abandoneaza();
-        fs::remove(copie, ec);
+        if (!copie.empty()) {
+            fs::remove(copie, ec);
+        }
+        throw;
+    }
+}
+
+void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
+                      const TServicii* servicii) {
+    namespace fs = std::filesystem;
+    const fs::path tinta = TintaScrierii(CaleDinText(fisier));
+    std::error_code ec;
+    const fs::file_status st = fs::status(tinta, ec);
+    TFisier out(servicii);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        if (fs::is_directory(st)) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        out.Creeaza(fisier);
+        out.Scrie(continut);
+        out.Finalizeaza();
+        return;
+    }
+    fs::path copie;
+    try {
+        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        try {
+            out.Scrie(continut);
+            out.Finalizeaza();
+        } catch (const Eroare&) {
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+        }
+        PastreazaDrepturile(tinta, copie);
+        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, fisier) ||
+            !InlocuiesteFisier(copie, tinta, ec)) {
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisier));
+        }
+    } catch (...) {
+        out.Abandoneaza();
+        if (!copie.empty()) {
+            fs::remove(copie, ec);
+        }
         throw;
     }
 }
 
 // ---- digests ---------------------------------------------------------------------------------
-
-void TCalculMD5::Elibereaza::operator()(EVP_MD_CTX* ctx) const {
-    EVP_MD_CTX_free(ctx);
-}
-
-TCalculMD5::TCalculMD5() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_md5(), nullptr) != 1) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-}
-
-void TCalculMD5::Adauga(std::string_view octeti) {
-    if (EVP_DigestUpdate(ctx_.get(), octeti.data(), octeti.size()) != 1) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-}
-
-DigestMD5 TCalculMD5::Rezultat() {
-    DigestMD5 digest{};
-    unsigned int lungime = 0;
-    if (EVP_DigestFinal_ex(ctx_.get(), digest.data(), &lungime) != 1 || lungime != digest.size()) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-    return digest;
-}
 
 DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* servicii) {
     TCalculMD5 md5;
@@ -262,17 +323,6 @@ DigestMD5 DigestFisier(const std::string& nume, bool* complet, const TServicii* 
     return digest;
 }
 
-DigestMD5 DigestOcteti(std::string_view octeti) {
-    DigestMD5 digest{};
-    unsigned int lungime = 0;
-    if (EVP_Digest(octeti.data(), octeti.size(), digest.data(), &lungime, EVP_md5(), nullptr) !=
-            1 ||
-        lungime != digest.size()) {
-        throw Eroare("Nu pot calcula amprenta MD5");
-    }
-    return digest;
-}
-
 bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* servicii) {
     bool completA = false;
     bool completB = false;
@@ -281,8 +331,7 @@ bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* 
     return completA && completB && da == db;
 }
 
-bool AreDigestul(const std::string& nume, const DigestMD5& asteptat,
-                 const TServicii* servicii) {
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat, const TServicii* servicii) {
     bool complet = false;
     const DigestMD5 d = DigestFisier(nume, &complet, servicii);
     return complet && d == asteptat;

@@ -11,7 +11,7 @@ constexpr Int128 kMin = std::numeric_limits<Currency>::min();
 constexpr Int128 kMax = std::numeric_limits<Currency>::max();
 
 Currency Verifica(Int128 v) {
-    if (v < kMin || v > kMax) {
+    if (!v.IncapeInInt64()) {
         throw EroareDepasire();
     }
     return static_cast<Currency>(v);
@@ -21,6 +21,23 @@ Currency Verifica(Int128 v) {
 Currency ImparteRotunjit(Int128 num, Int128 den) {
     if (den == 0) {
         throw EroareImpartireLaZero();
+    }
+    // Most operands fit the machine's own words (the minimum over -1 does not: its quotient
+    // leaves the range and takes the long way to the overflow error).
+    if (num.IncapeInInt64() && den.IncapeInInt64() && (num != kMin || den != -1)) {
+        const auto n = static_cast<std::int64_t>(num);
+        const auto d = static_cast<std::int64_t>(den);
+        std::int64_t q = n / d;
+        const std::int64_t r = n % d;
+        // |r| * 2 compared with |d| without overflow: |r| <= |d| - 1.
+        const std::uint64_t ar =
+            r < 0 ? 0 - static_cast<std::uint64_t>(r) : static_cast<std::uint64_t>(r);
+        const std::uint64_t ad =
+            d < 0 ? 0 - static_cast<std::uint64_t>(d) : static_cast<std::uint64_t>(d);
+        if (ar > ad - ar || (ar == ad - ar && (q % 2 != 0))) {
+            q += ((n < 0) != (d < 0)) ? -1 : 1;
+        }
+        return q;
     }
     if (den < 0) {
         num = -num;

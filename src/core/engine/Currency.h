@@ -2,6 +2,8 @@
 // Amounts: a signed 64-bit integer holding the amount times 10,000. All arithmetic on amounts is
 // exact integer arithmetic; products and quotients round to the nearest raw unit, ties to even.
 
+#include "baza/Int128.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,8 +12,6 @@
 namespace dds {
 
 using Currency = std::int64_t;
-// Exact intermediate products of two amounts.
-__extension__ typedef __int128 Int128;
 
 inline constexpr Currency kUnitateCurrency = 10000;
 

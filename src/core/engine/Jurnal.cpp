@@ -6,9 +6,7 @@
 #include "engine/Celule.h"
 #include "engine/ValueStream.h"
 #include "platform/Dialog.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/SistemFisiere.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -112,12 +110,12 @@ TInregistrareJurnal DecodeazaSarcina(std::string_view sarcina) {
 
 // Empties a file that exists and sends that to the disk; a missing file stays missing.
 void GolesteFisier(const std::string& nume) {
-    const int fd = ::open(nume.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        if (::ftruncate(fd, 0) == 0) {
-            ::fsync(fd);
+    std::error_code ec;
+    if (std::FILE* f = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec)) {
+        if (TrunchiazaFisier(f, 0)) {
+            SincronizeazaFisier(f);
         }
-        ::close(fd);
+        std::fclose(f);
     }
 }
 
@@ -126,8 +124,8 @@ void GolesteFisier(const std::string& nume) {
 TIdentitateArhiva IdentitateArhiva(const std::string& arhiva) {
     TIdentitateArhiva id;
     std::error_code ec;
-    if (std::filesystem::exists(arhiva, ec)) {
-        const auto marime = std::filesystem::file_size(arhiva, ec);
+    if (std::filesystem::exists(CaleDinText(arhiva), ec)) {
+        const auto marime = std::filesystem::file_size(CaleDinText(arhiva), ec);
         id.Marime = ec ? 0 : marime;
     }
     id.Md5 = DigestFisier(arhiva);
@@ -232,9 +230,10 @@ TJurnal::TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
         GolesteFisier(nume);
         return;
     }
-    fd_ = ::open(nume.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(pastreaza)) != 0 ||
-        ::lseek(fd_, 0, SEEK_END) < 0) {
+    std::error_code ec;
+    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec);
+    if (f_ == nullptr || !TrunchiazaFisier(f_, pastreaza) || std::fseek(f_, 0, SEEK_END) != 0) {
+        errno = ec.value();
         Opreste(nume);
         return;
     }
@@ -247,9 +246,9 @@ TJurnal::~TJurnal() {
 }
 
 void TJurnal::Inchide() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (f_ != nullptr) {
+        std::fclose(f_);
+        f_ = nullptr;
     }
 }
 
@@ -269,20 +268,17 @@ void TJurnal::Opreste(const std::string& nume) {
 }
 
 void TJurnal::Scrie(std::string_view octeti) {
-    while (!octeti.empty()) {
-        const ssize_t n = ::write(fd_, octeti.data(), octeti.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            throw Eroare("scriere");
-        }
-        octeti.remove_prefix(static_cast<std::size_t>(n));
+    // Written out of the stream's buffer at once: a record the process made must reach the file
+    // even when the process is killed before the group ends.
+    // Always at the end, which moves when the journal is emptied.
+    if (std::fseek(f_, 0, SEEK_END) != 0 ||
+        std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size() || std::fflush(f_) != 0) {
+        throw Eroare("scriere");
     }
 }
 
 void TJurnal::Sincronizeaza() {
-    if (fd_ >= 0 && ::fsync(fd_) != 0) {
+    if (f_ != nullptr && !SincronizeazaFisier(f_)) {
         Opreste(NumeJurnal(arhiva_));
         return;
     }
@@ -296,24 +292,19 @@ void TJurnal::Adauga(const TInregistrareJurnal& inregistrare) {
     const std::string nume = NumeJurnal(arhiva_);
     errno = 0;
     try {
-        if (fd_ < 0) {
-            fd_ = ::open(nume.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-            if (fd_ < 0) {
+        if (f_ == nullptr) {
+            std::error_code ec;
+            f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Adaugare, ec);
+            if (f_ == nullptr) {
+                errno = ec.value();
                 throw Eroare("deschidere");
             }
             // The new name must reach the disk as well as the bytes.
-            const std::string dosar = std::filesystem::path(nume).parent_path().empty()
-                                          ? std::string(".")
-                                          : std::filesystem::path(nume).parent_path().string();
-            const int d = ::open(dosar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (d >= 0) {
-                ::fsync(d);
-                ::close(d);
-            }
+            SincronizeazaDosar(CaleDinText(nume).parent_path());
         }
         std::string octeti;
         if (!antetScris_) {
-            if (::ftruncate(fd_, 0) != 0) {
+            if (!TrunchiazaFisier(f_, 0)) {
                 throw Eroare("golire");
             }
             octeti = CodeazaAntet(identitate_);
@@ -348,9 +339,9 @@ void TJurnal::Goleste() {
     oprit_ = false;
     antetScris_ = false;
     nesincronizat_ = false;
-    if (fd_ >= 0) {
-        if (::ftruncate(fd_, 0) == 0) {
-            ::fsync(fd_);
+    if (f_ != nullptr) {
+        if (TrunchiazaFisier(f_, 0)) {
+            SincronizeazaFisier(f_);
         }
     } else {
         GolesteFisier(NumeJurnal(arhiva_));

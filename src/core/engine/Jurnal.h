@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,7 +134,7 @@ private:
     std::shared_ptr<const TServicii> servicii_;
     std::string arhiva_;
     TIdentitateArhiva identitate_;
-    int fd_ = -1;
+    std::FILE* f_ = nullptr;
     bool antetScris_ = false;
     bool oprit_ = false;
     bool nesincronizat_ = false;

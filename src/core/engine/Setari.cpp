@@ -170,7 +170,7 @@ std::string TQuickKvoRegistryClass::CaleCheie(const std::filesystem::path& caleP
     const std::wstring lat = caleProgram.wstring();
     const std::u16string text(lat.begin(), lat.end());
 #else
-    const std::u16string text = Utf8LaUtf16(caleProgram.string());
+    const std::u16string text = Utf8LaUtf16(TextCale(caleProgram));
 #endif
     std::string cale = "Software\\Kelvora SOFT\\Generic\\";
     // One "_" per UTF-16 code unit, as the path is seen by the Windows program.

@@ -60,7 +60,7 @@ std::string Int128Text(Int128 v) {
     }
     std::string r;
     while (v > 0) {
-        r.insert(r.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        r.insert(r.begin(), static_cast<char>('0' + static_cast<std::int64_t>(v % 10)));
         v /= 10;
     }
     return r;

@@ -75,8 +75,8 @@ void ScrieOctv(TTabelDbf& t, std::uint32_t nr) {
 // A missing template also says where the templates go and how to make them again.
 void ExistaSablon(const fs::path& cale) {
     if (!fs::exists(cale)) {
-        const std::string dosar = cale.parent_path().string();
-        throw Eroare("Fisierul " + cale.string() +
+        const std::string dosar = TextCale(cale.parent_path());
+        throw Eroare("Fisierul " + TextCale(cale) +
                      " nu exista!\nSabloanele loturilor (LOT0000 "
                      "si LOT0001, fisierele .DBF si .CDX) trebuie sa fie in dosarul programului, " +
                      dosar + ". Le puteti crea cu comanda: dds-cli lot-template --out \"" + dosar +
@@ -409,7 +409,7 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
     std::error_code ec;
     fs::create_directories(dosar, ec);
     if (ec) {
-        throw Eroare(Formateaza("Nu pot crea dosarul %s", dosar.string()));
+        throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(dosar)));
     }
     const std::string nume = "LOT" + campuri->Lot;
     const fs::path lotDbf = dosar / (nume + ".DBF");
@@ -428,8 +428,8 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
         // A template the export cannot fill still becomes the batch, as a copy of the template
         // would, so that the finance office's files show what was wrong with it.
         try {
-            ScrieFisiereSigur({{lotDbf, CitesteFisier(sablonDbf.string(), &document.Servicii())},
-                               {lotCdx, CitesteFisier(sablonCdx.string(), &document.Servicii())}},
+            ScrieFisiereSigur({{lotDbf, CitesteFisier(TextCale(sablonDbf), &document.Servicii())},
+                               {lotCdx, CitesteFisier(TextCale(sablonCdx), &document.Servicii())}},
                               &document.Servicii());
         } catch (const Eroare&) {
             // The template's fault is the one to tell; the old batch files stay.
@@ -449,8 +449,8 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
     tabel.Salveaza(document.Servicii());
 
     if (transfer != nullptr) {
-        transfer->QA(lotDbf.string(), lotDbf.filename().string(), "", "");
-        transfer->QA(lotCdx.string(), lotCdx.filename().string(), "", "");
+        transfer->QA(TextCale(lotDbf), TextCale(lotDbf.filename()), "", "");
+        transfer->QA(TextCale(lotCdx), TextCale(lotCdx.filename()), "", "");
     }
     return Formateaza("Export in programul de finante: total=%d;gasite=%d;inserate=%d",
                       rezultat.Total, rezultat.Gasite, rezultat.Inserate);

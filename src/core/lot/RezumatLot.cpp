@@ -18,7 +18,7 @@ std::string RezumatLotInCuvinte(const std::string& titlu, const std::string& lot
     return Formateaza("Exportul lotului %s s-a incheiat: %d inregistrari pregatite, din care %d "
                       "actualizate in sablon si %d adaugate.\nFisierele LOT%s.DBF si LOT%s.CDX "
                       "sunt in dosarul %s.",
-                      lot, total, gasite, inserate, lot, lot, dosar.string());
+                      lot, total, gasite, inserate, lot, lot, TextCale(dosar));
 }
 
 } // namespace dds

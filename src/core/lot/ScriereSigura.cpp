@@ -3,47 +3,13 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/SistemFisiere.h"
 
 namespace dds {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Creates a file that did not exist, beside `tinta`, named after it. Every file operation goes
-// through the seam of the safe save (CopiereFisier.h), so that a test can make any one of them
-// fail.
-bool CreeazaTemporar(const fs::path& tinta, const char* sufix, fs::path& cale, TFisier& f) {
-    for (int i = 0; i < 1000; ++i) {
-        cale = tinta;
-        cale += sufix + (i == 0 ? std::string() : std::to_string(i));
-        if (f.CreeazaNou(cale.string())) {
-            return true;
-        }
-        std::error_code ec;
-        if (!fs::exists(cale, ec)) {
-            return false; // not a name clash: the folder refuses the file
-        }
-    }
-    return false;
-}
-
-void SincronizeazaDosar(const fs::path& dosar) {
-#ifndef _WIN32
-    const int fd = open(dosar.empty() ? "." : dosar.string().c_str(), O_RDONLY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-#else
-    (void)dosar;
-#endif
-}
 
 void Sterge(const fs::path& cale) {
     std::error_code ec;
@@ -63,9 +29,9 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
     for (const auto& f : fisiere) {
         fs::path temp;
         TFisier h(servicii);
-        if (!CreeazaTemporar(f.Cale, ".tmp", temp, h)) {
+        if (!CreeazaFisierLanga(f.Cale, ".tmp", temp, h)) {
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", TextCale(f.Cale)));
         }
         temporare.push_back(temp);
         try {
@@ -74,7 +40,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         } catch (const Eroare&) {
             h.Abandoneaza();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", f.Cale.string()));
+            throw Eroare(Formateaza("Nu pot scrie fisierul %s", TextCale(f.Cale)));
         }
     }
 
@@ -94,7 +60,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         }
         fs::path copie;
         TFisier h(servicii);
-        bool facuta = CreeazaTemporar(fisiere[i].Cale, ".bak", copie, h);
+        bool facuta = CreeazaFisierLanga(fisiere[i].Cale, ".bak", copie, h);
         if (facuta) {
             h.Abandoneaza();
             Sterge(copie);
@@ -109,14 +75,14 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
             Sterge(copie);
             curataCopii();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", TextCale(fisiere[i].Cale)));
         }
         copii[i] = copie;
     }
 
     for (std::size_t i = 0; i < fisiere.size(); ++i) {
         std::error_code ec;
-        if (OperatiePermisa(servicii, OperatieFisier::Redenumire, fisiere[i].Cale.string())) {
+        if (OperatiePermisa(servicii, OperatieFisier::Redenumire, TextCale(fisiere[i].Cale))) {
             fs::rename(temporare[i], fisiere[i].Cale, ec);
         } else {
             ec = std::make_error_code(std::errc::io_error);
@@ -132,7 +98,7 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
             }
             curataCopii();
             curataTemporare();
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisiere[i].Cale.string()));
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", TextCale(fisiere[i].Cale)));
         }
     }
     curataCopii();

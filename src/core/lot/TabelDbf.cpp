@@ -26,12 +26,12 @@ constexpr std::size_t kBacklink = 263;
 std::string CitesteFisier(const fs::path& cale) {
     std::ifstream f(cale, std::ios::binary);
     if (!f) {
-        throw Eroare(Formateaza("Nu pot citi fisierul %s", cale.string()));
+        throw Eroare(Formateaza("Nu pot citi fisierul %s", TextCale(cale)));
     }
     std::ostringstream s;
     s << f.rdbuf();
     if (f.bad()) {
-        throw Eroare(Formateaza("Nu pot citi fisierul %s", cale.string()));
+        throw Eroare(Formateaza("Nu pot citi fisierul %s", TextCale(cale)));
     }
     return s.str();
 }
@@ -43,12 +43,12 @@ bool TipVisualFoxPro(std::uint8_t tip) {
 // The structural index beside the table: same name, extension .cdx in any letter case.
 fs::path GasesteIndex(const fs::path& caleDbf) {
     const fs::path dosar = caleDbf.parent_path().empty() ? fs::path(".") : caleDbf.parent_path();
-    const std::string baza = caleDbf.stem().string();
+    const std::string baza = TextCale(caleDbf.stem());
     std::vector<fs::path> gasite;
     std::error_code ec;
     for (fs::directory_iterator it(dosar, ec), sf; !ec && it != sf; it.increment(ec)) {
         const fs::path p = it->path();
-        if (p.stem().string() == baza && EgaleFaraCaz(p.extension().string(), ".cdx")) {
+        if (TextCale(p.stem()) == baza && EgaleFaraCaz(TextCale(p.extension()), ".cdx")) {
             gasite.push_back(p);
         }
     }
@@ -61,14 +61,14 @@ fs::path GasesteIndex(const fs::path& caleDbf) {
 
 fs::path CaleIndexNoua(const fs::path& caleDbf) {
     fs::path r = caleDbf;
-    const std::string ext = caleDbf.extension().string();
+    const std::string ext = TextCale(caleDbf.extension());
     const bool mici = ext.size() > 1 && ext[1] >= 'a' && ext[1] <= 'z';
     r.replace_extension(mici ? ".cdx" : ".CDX");
     return r;
 }
 
 [[noreturn]] void TabelInvalid(const fs::path& cale, const std::string& motiv) {
-    throw Eroare(Formateaza("Fisierul %s nu este un tabel dBase valid: %s", cale.string(), motiv));
+    throw Eroare(Formateaza("Fisierul %s nu este un tabel dBase valid: %s", TextCale(cale), motiv));
 }
 
 } // namespace
@@ -76,12 +76,12 @@ fs::path CaleIndexNoua(const fs::path& caleDbf) {
 TTabelDbf TTabelDbf::Deschide(const fs::path& caleDbf) {
     std::error_code ec;
     if (!fs::is_regular_file(caleDbf, ec)) {
-        throw Eroare(Formateaza("Fisierul %s nu exista!", caleDbf.string()));
+        throw Eroare(Formateaza("Fisierul %s nu exista!", TextCale(caleDbf)));
     }
     return DinOcteti(caleDbf, CitesteFisier(caleDbf), [&caleDbf](fs::path& caleIndex) {
         caleIndex = GasesteIndex(caleDbf);
         if (caleIndex.empty()) {
-            throw Eroare(Formateaza("Fisierul %s nu exista!", CaleIndexNoua(caleDbf).string()));
+            throw Eroare(Formateaza("Fisierul %s nu exista!", TextCale(CaleIndexNoua(caleDbf))));
         }
         return CitesteFisier(caleIndex);
     });
@@ -176,14 +176,14 @@ TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisie
         lungimeAntet + static_cast<std::size_t>(t.numar_) * t.lungimeInregistrare_;
     if (necesar > fisier.size()) {
         throw Eroare(Formateaza("Fisierul %s este incomplet: antetul anunta %d inregistrari",
-                                caleDbf.string(), static_cast<long long>(t.numar_)));
+                                TextCale(caleDbf), static_cast<long long>(t.numar_)));
     }
     t.date_ = fisier.substr(lungimeAntet, necesar - lungimeAntet);
 
     if ((t.Indicatori() & 0x01) != 0) {
         std::string index = citesteIndex(t.caleIndex_);
         t.index_ =
-            TIndexCdx::Citeste(std::move(index), t.campuri_, t.caleIndex_.filename().string());
+            TIndexCdx::Citeste(std::move(index), t.campuri_, TextCale(t.caleIndex_.filename()));
     }
     return t;
 }
@@ -275,7 +275,7 @@ TTabelDbf TTabelDbf::Creeaza(const fs::path& caleDbf, const std::vector<TDefinit
 }
 
 std::string TTabelDbf::Nume() const {
-    return cale_.stem().string();
+    return TextCale(cale_.stem());
 }
 
 std::uint8_t TTabelDbf::TipFisier() const {
@@ -409,7 +409,7 @@ void TTabelDbf::Salveaza(const TServicii& servicii) {
     ScrieFisiereSigur(fisiere, &servicii);
     antet_ = std::move(antet);
     if (index_) {
-        index_ = TIndexCdx::Citeste(fisiere[1].Continut, campuri_, caleIndex_.filename().string());
+        index_ = TIndexCdx::Citeste(fisiere[1].Continut, campuri_, TextCale(caleIndex_.filename()));
     }
     modificat_ = false;
 }

@@ -251,7 +251,7 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
     t->Capitol = TextCapitol(pc);
     t->FormatPortrait = true;
     t->DeltaDimensiuneFont = -3;
-    t->NumeBinPoza = (DosarFisiereProgram() / "anexa2.bin").string();
+    t->NumeBinPoza = TextCale(DosarFisiereProgram() / "anexa2.bin");
 
     ColoaneText(*t);
     t->AdaugaColoana("program anual", 100, TTipDeDateGui::tgCifre);

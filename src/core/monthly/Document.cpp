@@ -45,6 +45,63 @@ TConfigGeneralitati& TDocument::ConfigGeneralitati() {
     return *config_;
 }
 
+namespace {
+
+// A lock taken for an open or a save becomes the document's when that succeeds; a failure gives
+// back the lock the document held, when the new one is that very lock.
+class BlocareNoua {
+public:
+    BlocareNoua(std::unique_ptr<TBlocareArhiva>& document, std::unique_ptr<TBlocareArhiva> noua)
+        : document_(document), noua_(std::move(noua)) {}
+    ~BlocareNoua() {
+        if (noua_ && !document_) {
+            document_ = std::move(noua_);
+        }
+    }
+    BlocareNoua(const BlocareNoua&) = delete;
+    BlocareNoua& operator=(const BlocareNoua&) = delete;
+    void Reusit() { document_ = std::move(noua_); }
+
+private:
+    std::unique_ptr<TBlocareArhiva>& document_;
+    std::unique_ptr<TBlocareArhiva> noua_;
+};
+
+} // namespace
+
+std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier) {
+    if (blocare_ && blocare_->Al(fisier)) {
+        return std::move(blocare_);
+    }
+    return std::make_unique<TBlocareArhiva>(fisier, ProgramBlocare, servicii_->Ceas(),
+                                            AsteptareBlocareSecunde);
+}
+
+void TDocument::BlocheazaArhiva(const std::string& fisier) {
+    blocare_ = BlocareaLui(fisier);
+}
+
+TBancaDeDate& TDocument::Deschide(const std::string& fisier, bool pentruScriere,
+                                  const std::function<void()>& inainte) {
+    BlocareNoua blocare(blocare_, pentruScriere ? BlocareaLui(fisier) : nullptr);
+    std::unique_ptr<TBancaDeDate> incarcata = BancaGoala();
+    incarcata->LoadFromFile(fisier);
+    if (inainte) {
+        inainte();
+    }
+    TBancaDeDate& banca = InlocuiesteBanca(std::move(incarcata));
+    banca.NumeFisier = fisier;
+    // Another archive open: the lock of the one before goes.
+    blocare.Reusit();
+    return banca;
+}
+
+void TDocument::Salveaza(const std::string& fisier) {
+    BlocareNoua blocare(blocare_, BlocareaLui(fisier));
+    banca_->SaveToFile(fisier);
+    blocare.Reusit();
+}
+
 void TDocument::AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator) {
     configuratoare_.Adauga(configurator);
     banca_->Configuratoare.Adauga(std::move(configurator));

@@ -6,6 +6,7 @@
 
 #include "classifications/FurnizorClasificatii.h"
 #include "engine/BancaDeDate.h"
+#include "engine/BlocareArhiva.h"
 #include "engine/Setari.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Stergere.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dds {
@@ -52,6 +54,28 @@ public:
     // Adds a configurator after the monthly one, for the current bank and every later one.
     void AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator);
 
+    // One archive, one writer: the document holds the lock of the archive it writes, from its
+    // open (or its first save) until it opens or saves another archive, lets it go or ends.
+    // Opens the archive `fisier` on a bank of its own, which then becomes the document's, with
+    // its file name. With `pentruScriere` the archive's lock is held first (kept when the
+    // document holds it already); another program holding it fails with EroareArhivaBlocata.
+    // A failure leaves the document as it was, the lock it held included. `inainte` runs after
+    // the load, before the bank is replaced (a window lets go of what points at the old one).
+    TBancaDeDate& Deschide(const std::string& fisier, bool pentruScriere,
+                           const std::function<void()>& inainte = {});
+    // Holds the lock of `fisier` (kept when held already); the lock of another archive the
+    // document held is let go once this one is held.
+    void BlocheazaArhiva(const std::string& fisier);
+    // Saves the bank under `fisier` with the safe save, holding that archive's lock first.
+    void Salveaza(const std::string& fisier);
+    // Lets the lock go (a new, unsaved document).
+    void ElibereazaArhiva() { blocare_.reset(); }
+    // The archive whose lock the document holds; nullptr when it holds none.
+    const TBlocareArhiva* Blocare() const { return blocare_.get(); }
+    // Named in the lock file ("dds", "dds-cli"), and how long to wait for another writer.
+    std::string ProgramBlocare = "dds";
+    double AsteptareBlocareSecunde = 0;
+
     // The removals of paragraphs and units that can still be undone, the last one last. A
     // removal or its undo keeps them; another archive or a new document ends them.
     std::vector<TStergere> Stergeri;
@@ -63,6 +87,10 @@ private:
     TListaConfiguratoare configuratoare_;
     std::unique_ptr<TBancaDeDate> banca_;
     std::unique_ptr<TConfigGeneralitati> config_;
+    std::unique_ptr<TBlocareArhiva> blocare_;
+
+    // The lock of `fisier`: the one held when it is that archive's, else a new one.
+    std::unique_ptr<TBlocareArhiva> BlocareaLui(const std::string& fisier);
 };
 
 } // namespace dds

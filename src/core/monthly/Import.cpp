@@ -5,6 +5,7 @@
 #include "engine/BancaDeDate.h"
 #include "engine/Celula.h"
 #include "engine/CodPagina1250.h"
+#include "engine/CopiereFisier.h"
 #include "engine/Jurnal.h"
 #include "engine/ListaElemConfig.h"
 #include "engine/Unitate.h"
@@ -224,18 +225,18 @@ fs::path RepozitioneazaDirector(const std::string& cale) {
     } else {
         throw necunoscut();
     }
-    const std::string rezultat = NormalizeazaSeparatori(baza.string() + "/" + s.substr(1));
+    const std::string rezultat = NormalizeazaSeparatori(TextCale(baza) + "/" + s.substr(1));
 
     const std::size_t ultim = rezultat.rfind('/');
     const bool fisier =
         ultim != std::string::npos && rezultat.find('.', ultim + 1) != std::string::npos;
-    const fs::path dosar = fisier ? fs::path(rezultat.substr(0, ultim)) : fs::path(rezultat);
+    const fs::path dosar = fisier ? CaleDinText(rezultat.substr(0, ultim)) : CaleDinText(rezultat);
     std::error_code ec;
     fs::create_directories(dosar, ec);
     if (ec) {
-        throw Eroare("Nu pot crea directorul \"" + dosar.string() + "\": " + ec.message());
+        throw Eroare("Nu pot crea directorul \"" + TextCale(dosar) + "\": " + ec.message());
     }
-    return fs::path(rezultat);
+    return CaleDinText(rezultat);
 }
 
 fs::path FisierExportPraxel() {
@@ -339,14 +340,11 @@ TLinieExport AnalizeazaLiniaDeExport(const std::string& linie) {
 }
 
 std::vector<std::string> CitesteLiniileExportului(const fs::path& fisier) {
-    std::ifstream in(fisier, std::ios::binary);
-    if (!in) {
-        throw Eroare("Nu pot citi fisierul \"" + fisier.string() + "\"");
-    }
-    const std::string octeti((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw Eroare("Nu pot citi fisierul \"" + fisier.string() + "\"");
+    std::string octeti;
+    try {
+        octeti = CitesteFisier(TextCale(fisier));
+    } catch (const Eroare&) {
+        throw Eroare("Nu pot citi fisierul \"" + TextCale(fisier) + "\"");
     }
     return LiniileExportului(octeti);
 }
@@ -452,9 +450,9 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
     if (!fs::exists(fisier, ec)) {
         dialog.Arata("Va rugam exportati datele din Praxel!\n\nAm cautat fisierul exportat "
                      "aici:\n" +
-                         fisier.string() + "\n\nSalvati exportul din Praxel in folderul " +
-                         fisier.parent_path().string() + ", cu numele " +
-                         fisier.filename().string() + ", apoi incercati din nou.",
+                         TextCale(fisier) + "\n\nSalvati exportul din Praxel in folderul " +
+                         TextCale(fisier.parent_path()) + ", cu numele " +
+                         TextCale(fisier.filename()) + ", apoi incercati din nou.",
                      TTipMesaj::Avertisment);
         return;
     }
@@ -469,7 +467,7 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
     {
         IProgres& progres = servicii.Progres();
         const ProgresVizibil fereastra(progres, "Import din Praxel");
-        progres.Mesaj("Citesc fisierul " + fisier.string());
+        progres.Mesaj("Citesc fisierul " + TextCale(fisier));
         linii = CitesteLiniileExportului(fisier);
         inlocuite = SumeDeInlocuit(banca, unitate, linii);
     }
@@ -505,7 +503,7 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
 std::string TextRezumatImport(const TRezumatImport& rezumat, const fs::path& fisier) {
     return Formateaza("Importul din fisierul %s s-a incheiat: paragrafe adaugate: %d, sume "
                       "scrise: %d, linii sarite: %d.",
-                      fisier.filename().string(), rezumat.ParagrafeAdaugate, rezumat.SumeScrise,
+                      TextCale(fisier.filename()), rezumat.ParagrafeAdaugate, rezumat.SumeScrise,
                       rezumat.LiniiSarite);
 }
 

@@ -166,7 +166,10 @@ void PornesteJurnal(TDocument& document) {
             SpunePastrat(servicii, arhiva,
                          "Jurnalul de recuperare a fost scris pentru alta versiune a "
                          "arhivei si nu poate fi aplicat; l-am pastrat in fisierul %s.");
-        } else if (!continut->Inregistrari.empty()) {
+        } else if (!continut->Inregistrari.empty() || continut->Intrerupt) {
+            // A journal damaged from its first record (or whose first record is of a kind this
+            // program does not know) is a damaged tail with nothing before it: asked about and
+            // kept whole like one, never emptied without a word.
             if (servicii.Dialog().Intreaba(kIntrebareRecuperare, TButoane::DaNu,
                                            TTipMesaj::Intrebare) == TRaspuns::Da) {
                 // A damaged tail is kept whole beside the archive before it is cut off.
@@ -178,8 +181,12 @@ void PornesteJurnal(TDocument& document) {
                 pastreaza = continut->Sfarsit;
                 std::string mesaj = Formateaza("Am recuperat %d modificari.", aplicate);
                 if (copie) {
-                    mesaj += Formateaza("\nSfarsitul jurnalului era deteriorat; jurnalul intreg "
-                                        "este pastrat in fisierul %s.",
+                    mesaj += Formateaza(continut->Inregistrari.empty()
+                                            ? "\nJurnalul era deteriorat de la prima "
+                                              "inregistrare; jurnalul intreg este pastrat in "
+                                              "fisierul %s."
+                                            : "\nSfarsitul jurnalului era deteriorat; jurnalul "
+                                              "intreg este pastrat in fisierul %s.",
                                         *copie);
                 }
                 servicii.Dialog().Arata(mesaj, TTipMesaj::Informatie);

@@ -1,8 +1,8 @@
 #include "platform/Cai.h"
 
 #include "baza/Eroare.h"
+#include "platform/Mediu.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -51,12 +51,7 @@ std::filesystem::path CaleExecutabil() {
 }
 
 bool DosarProgramDinMediu() {
-#ifdef _WIN32
-    const wchar_t* dosar = _wgetenv(L"DDS_PROGRAM_DIR");
-#else
-    const char* dosar = std::getenv("DDS_PROGRAM_DIR");
-#endif
-    return dosar != nullptr && *dosar != 0;
+    return CaleDinMediu("DDS_PROGRAM_DIR").has_value();
 }
 
 bool EsteDosar(const std::filesystem::path& p) {
@@ -72,15 +67,9 @@ std::filesystem::path Prefix(const std::filesystem::path& dosarProgram) {
 } // namespace
 
 std::filesystem::path DosarProgram() {
-#ifdef _WIN32
-    if (const wchar_t* dosar = _wgetenv(L"DDS_PROGRAM_DIR"); dosar != nullptr && *dosar != 0) {
-        return Normalizat(std::filesystem::path(dosar));
+    if (const auto dosar = CaleDinMediu("DDS_PROGRAM_DIR")) {
+        return Normalizat(*dosar);
     }
-#else
-    if (const char* dosar = std::getenv("DDS_PROGRAM_DIR"); dosar != nullptr && *dosar != 0) {
-        return Normalizat(std::filesystem::path(dosar));
-    }
-#endif
     return Normalizat(CaleExecutabil().parent_path());
 }
 
@@ -109,16 +98,7 @@ std::filesystem::path DosarModuleProgram() {
 }
 
 std::filesystem::path DosarDateAplicatie() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        const std::filesystem::path p(xdg);
-        if (p.is_absolute()) {
-            return p;
-        }
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share";
-    }
-    return std::filesystem::temp_directory_path();
+    return DosarDateAplicatieSistem();
 }
 
 std::filesystem::path DosarDateUtilizator() {

@@ -37,8 +37,9 @@ std::filesystem::path DosarFisiereProgram();
 // an installed program, else the program folder.
 std::filesystem::path DosarModuleProgram();
 
-// The user's application-data folder: $XDG_DATA_HOME when it is an absolute path, else
-// ~/.local/share, else the temporary folder.
+// The user's application-data folder, as the system names it (DosarDateAplicatieSistem of
+// platform/Mediu.h): on Linux $XDG_DATA_HOME when it is an absolute path, else ~/.local/share; on
+// Windows %APPDATA% or the roaming application-data folder; else the temporary folder.
 std::filesystem::path DosarDateAplicatie();
 
 // The program's own folder inside it, DosarDateAplicatie() / "dds": what Qt's

@@ -216,10 +216,7 @@ void TContaDocFile::LoadFromFile(const std::string& fisier) {
 void TContaDocFile::SaveToFile(const std::string& fisier) const {
     TWriter w;
     SaveToStream(w);
-    TFisier f;
-    f.Creeaza(fisier);
-    f.Scrie(w.Bytes());
-    f.Finalizeaza();
+    ScrieFisierSigur(fisier, w.Bytes());
 }
 
 } // namespace dds

@@ -11,10 +11,13 @@ namespace {
 
 // v * band / image, truncated; in 64 bits, since box coordinates are any 32-bit integers, and
 // kept within the int range for a box far outside a small image.
-int Scalat(std::int32_t v, int banda, int imagine) {
-    const std::int64_t r = static_cast<std::int64_t>(v) * banda / imagine;
-    return static_cast<int>(std::clamp<std::int64_t>(r, std::numeric_limits<int>::min(),
+int InInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+int Scalat(std::int32_t v, int banda, int imagine) {
+    return InInt(static_cast<std::int64_t>(v) * banda / imagine);
 }
 
 } // namespace
@@ -31,12 +34,14 @@ TDreptunghiPoza DreptunghiCaseta(const TOverlayDocConta& caseta, int latimeBanda
 }
 
 TDreptunghiPoza CentreazaVertical(TDreptunghiPoza r, int inaltimeLinie, int marimeFont) {
-    int mutare = std::max(0, (r.H - inaltimeLinie) / 2);
+    // In 64 bits: a box from a file may have any height and place.
+    std::int64_t mutare =
+        std::max<std::int64_t>(0, (static_cast<std::int64_t>(r.H) - inaltimeLinie) / 2);
     if (marimeFont < 8) {
         mutare += 2;
     }
-    r.Y += mutare;
-    r.H = std::max(0, r.H - mutare);
+    r.Y = InInt(r.Y + mutare);
+    r.H = InInt(std::max<std::int64_t>(0, r.H - mutare));
     return r;
 }
 

@@ -55,9 +55,9 @@ void CopiazaArhivaPeDischeta(const TServicii& servicii, TBancaDeDate& banca,
     }
     const fs::path arhiva = banca.NumeFisier;
     const std::string radacina = servicii.Dispozitive().RadacinaFloppy();
-    CopiePeDischeta(servicii, arhiva.string(),
+    CopiePeDischeta(servicii, TextCale(arhiva),
                     radacina.empty() ? std::string()
-                                     : (fs::path(radacina) / arhiva.filename()).string());
+                                     : TextCale(CaleDinText(radacina) / arhiva.filename()));
 }
 
 void CopiazaArhivaPeStick(const TServicii& servicii, TBancaDeDate& banca,
@@ -73,16 +73,16 @@ void CopiazaArhivaPeStick(const TServicii& servicii, TBancaDeDate& banca,
         return;
     }
     const fs::path dosar =
-        fs::path(stick) / "EXPORT_CH" / DoarLitereSiCifre(banca.UnitateImplicita->CodFiscal);
+        CaleDinText(stick) / "EXPORT_CH" / DoarLitereSiCifre(banca.UnitateImplicita->CodFiscal);
     std::error_code ec;
     fs::create_directories(dosar, ec);
     if (ec) {
-        throw Eroare("Nu pot crea directorul " + dosar.string() + ": " + ec.message());
+        throw Eroare("Nu pot crea directorul " + TextCale(dosar) + ": " + ec.message());
     }
     const fs::path arhiva = banca.NumeFisier;
     const fs::path destinatie = dosar / arhiva.filename();
-    CopieFisierInBlocuri(servicii, arhiva.string(), destinatie.string());
-    servicii.Dialog().Arata(MesajCopiereStick(destinatie.string()), TTipMesaj::Informatie);
+    CopieFisierInBlocuri(servicii, TextCale(arhiva), TextCale(destinatie));
+    servicii.Dialog().Arata(MesajCopiereStick(TextCale(destinatie)), TTipMesaj::Informatie);
 }
 
 } // namespace dds

@@ -1,9 +1,12 @@
 #include "transfer/CopiereDischeta.h"
 
 #include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
 #include "platform/Servicii.h"
+#include "platform/SistemFisiere.h"
 
+#include <cstdio>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -102,7 +105,7 @@ void Verifica(const TServicii& servicii, const std::string& sursa, const std::st
     if (ec) {
         dosar = fs::path(destinatie).parent_path();
     }
-    const std::string temporar = FisierTemporarVerificare(dosar).string();
+    const std::string temporar = TextCale(FisierTemporarVerificare(dosar));
     struct Sterge {
         std::string Cale;
         ~Sterge() {
@@ -140,8 +143,13 @@ fs::path FisierTemporarVerificare(const fs::path& dosar) {
     for (unsigned n = 1;; ++n) {
         const fs::path cale = dosar / ("test_" + std::to_string(n) + ".bin");
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(cale, ec))) {
+        if (std::FILE* f = DeschideFisier(cale, TModDeschidere::ScriereNoua, ec)) {
+            std::fclose(f);
             return cale;
+        }
+        // Only a name in use is passed over: a folder that refuses files ends the search.
+        if (!fs::exists(fs::symlink_status(cale, ec))) {
+            throw Eroare(kEsecScriere);
         }
     }
 }

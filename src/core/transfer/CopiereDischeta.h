@@ -34,7 +34,8 @@ bool CopiePeDischeta(const TServicii& servicii, const std::string& sursa,
                      const std::string& destinatie);
 
 // The temporary file of a read-back: test_N.bin in the folder with the first N from 1 for which
-// nothing of that name exists.
+// nothing of that name exists, made there at once (empty, exclusively), so that no other process
+// can take the name between the choice and the copy; the caller deletes it.
 std::filesystem::path FisierTemporarVerificare(const std::filesystem::path& dosar);
 
 } // namespace dds

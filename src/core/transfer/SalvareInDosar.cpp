@@ -16,9 +16,11 @@ namespace {
 
 // The target of a destination name inside the folder, or an error when it would leave it.
 fs::path TintaInDosar(const fs::path& dosar, const std::string& numeDestinatie) {
-    const fs::path relativ = fs::path(InlocuiesteTot(numeDestinatie, "\\", "/")).lexically_normal();
+    const fs::path relativ =
+        CaleDinText(InlocuiesteTot(numeDestinatie, "\\", "/")).lexically_normal();
+    // "/x" is not absolute on Windows (it lacks the drive) but leaves the folder all the same.
     const bool iese = relativ.empty() || relativ.is_absolute() || relativ.has_root_name() ||
-                      relativ == "." || *relativ.begin() == "..";
+                      relativ.has_root_directory() || relativ == "." || *relativ.begin() == "..";
     if (iese) {
         throw Eroare("Numele de destinatie \"" + numeDestinatie +
                      "\" nu se afla in directorul ales; nu am copiat nimic");
@@ -45,7 +47,7 @@ void SalveazaInDosar(const TListaFisiereDeTransferat& lista, const fs::path& dos
         std::error_code ec;
         fs::create_directories(f.Cale.parent_path(), ec);
         if (ec) {
-            throw Eroare(Formateaza("Nu pot crea dosarul %s", f.Cale.parent_path().string()));
+            throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(f.Cale.parent_path())));
         }
     }
     ScrieFisiereSigur(fisiere, servicii);
@@ -58,9 +60,9 @@ std::string TextSalvareInDosar(const TListaFisiereDeTransferat& lista, const fs:
         nume += (i == 0 ? "" : ", ") + (*perechi)[i].NumeFisierDestinatie;
     }
     return perechi->Count() == 1
-               ? Formateaza("Am salvat fisierul %s in dosarul %s", nume, dosar.string())
+               ? Formateaza("Am salvat fisierul %s in dosarul %s", nume, TextCale(dosar))
                : Formateaza("Am salvat %d fisiere (%s) in dosarul %s",
-                            static_cast<int>(perechi->Count()), nume, dosar.string());
+                            static_cast<int>(perechi->Count()), nume, TextCale(dosar));
 }
 
 } // namespace dds

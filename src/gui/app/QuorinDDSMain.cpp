@@ -4,6 +4,7 @@
 #include "baza/Text.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
+#include "engine/BlocareArhiva.h"
 #include "engine/Jurnal.h"
 #include "engine/Setari.h"
 #include "gui/app/CautareMeniu.h"
@@ -35,6 +36,16 @@
 namespace dds {
 
 namespace {
+
+// Holds an archive's lock for the document: another program writing it is told with who it is
+// and how to work on a copy instead.
+void CuBlocarea(const std::function<void()>& blocheaza) {
+    try {
+        blocheaza();
+    } catch (const EroareArhivaBlocata& e) {
+        throw Eroare(std::string(e.what()) + kArhivaNedeschisa);
+    }
+}
 
 // The text of a menu entry before its Alt+letter marker: its caption and the name beside it.
 QString TextNod(const TNodMeniu& nod) {
@@ -295,9 +306,13 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         // the close nor the automatic save writes over it.
         Executa([&] { IncarcaArhiva(cale); });
     } else {
-        FDocument->Banca().NumeFisier = cale;
-        // A first session: the journal keeps what is typed before the first save.
-        Executa([this] { PornesteJurnal(*FDocument); });
+        // A first session: the archive's lock is held before anything is typed into it, and the
+        // journal keeps what is typed before the first save. Another program writing that
+        // archive leaves the document without a file name.
+        if (Executa([&] { CuBlocarea([&] { FDocument->BlocheazaArhiva(cale); }); })) {
+            FDocument->Banca().NumeFisier = cale;
+            Executa([this] { PornesteJurnal(*FDocument); });
+        }
     }
     Executa([this] { InitGUI(false); });
 }
@@ -691,13 +706,9 @@ void TQuorinDDSMain::ClearAll() {
 }
 
 void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
-    // Loaded on a bank of its own, which then becomes the document: a file that does not load
-    // changes nothing.
-    std::unique_ptr<TBancaDeDate> incarcata = FDocument->BancaGoala();
-    incarcata->LoadFromFile(cale);
-    ClearAll();
-    TBancaDeDate& banca = FDocument->InlocuiesteBanca(std::move(incarcata));
-    banca.NumeFisier = cale;
+    // The archive's lock first, then the load on a bank of its own, which then becomes the
+    // document: an archive another program writes, or a file that does not load, changes nothing.
+    CuBlocarea([&] { FDocument->Deschide(cale, true, [this] { ClearAll(); }); });
     // ClearAll called the window "Document nou": it now shows the archive it holds.
     setWindowTitle(QString::fromStdString(NumeFisier(cale)));
     PornesteJurnal(*FDocument);
@@ -706,6 +717,8 @@ void TQuorinDDSMain::IncarcaArhiva(const std::string& cale) {
 void TQuorinDDSMain::Nou() {
     if (OkSaInchid()) {
         ClearAll();
+        // The archive is closed: another program may write it now.
+        FDocument->ElibereazaArhiva();
         InitGUI(false);
     }
 }
@@ -727,7 +740,7 @@ bool TQuorinDDSMain::Salveaza() {
     if (cale.empty()) {
         return SalveazaCuNumele();
     }
-    FDocument->Banca().SaveToFile(cale);
+    FDocument->Salveaza(cale);
     return true;
 }
 
@@ -737,7 +750,7 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
         return false;
     }
     TBancaDeDate& banca = FDocument->Banca();
-    banca.SaveToFile(*cale);
+    FDocument->Salveaza(*cale);
     banca.NumeFisier = *cale;
     // The archive just written holds everything: its journal starts empty.
     if (TJurnal* jurnal = banca.Jurnal.get()) {
@@ -754,7 +767,7 @@ bool TQuorinDDSMain::OkSaInchid() {
     // With the default archive the document is saved without asking. A document without a file
     // (after "Nou") is not: the question below offers "Salveaza cu numele" when it has changes.
     if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier.empty()) {
-        Executa([&] { banca.SaveToFile(banca.NumeFisier); });
+        Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
     }
     if (!banca.Modificat()) {
         return true;
@@ -808,10 +821,9 @@ void TQuorinDDSMain::ActiveSave() {
     if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
         return;
     }
-    Executa([&] {
-        banca.SaveCopy(banca.NumeFisier);
-        banca.SaveToFile(banca.NumeFisier);
-    });
+    // A backup copy that cannot be written is told, and the archive is saved all the same.
+    Executa([&] { banca.SaveCopy(banca.NumeFisier); });
+    Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
 }
 
 void TQuorinDDSMain::SelecteazaLuna(int luna) {
@@ -853,6 +865,8 @@ void TQuorinDDSMain::closeEvent(QCloseEvent* e) {
     bool inchide = false;
     Executa([&] { inchide = OkSaInchid(); });
     if (inchide) {
+        // The archive is closed with the window: another program may write it now.
+        FDocument->ElibereazaArhiva();
         e->accept();
     } else {
         e->ignore();

@@ -14,5 +14,9 @@ inline constexpr const char* kPrefixEcranUnitate = "Unitatea ";
 inline constexpr const char* kIntrebareInchidere =
     "Documentul a fost modificat.\r\nDoriti sa salvati documentul inainte de a-l inchide?";
 inline constexpr const char* kLunaZero = "Luna nu poate fi 0";
+// Follows the message naming who writes an archive the program was asked to open.
+inline constexpr const char* kArhivaNedeschisa =
+    "\r\nArhiva nu a fost deschisa. Pentru a lucra pe o copie a ei, copiati fisierul arhivei "
+    "sub alt nume si deschideti copia.";
 
 } // namespace dds

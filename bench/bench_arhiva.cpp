@@ -2,7 +2,8 @@
 // stored cell non-zero) beside the floors that bound them: decoding the same file's value stream
 // without building anything, and writing the same bytes plus their MD5. BM_Rapoarte prints the
 // ratios the program is held to (open within 10 times the decode floor, save within 3 times the
-// write floor, peak memory of an open within 10 times the file's size).
+// write floor, peak memory of an open within 10 times the file's size), also once every unit was
+// used (its tables made, its values placed).
 
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
@@ -139,10 +140,20 @@ void ScrieSiMd5(const fs::path& tinta, const std::string& octeti) {
     benchmark::DoNotOptimize(Md5(octeti));
 }
 
-void Deschide() {
+// Every unit of the bank used: its tables made and its values placed.
+void FolosesteTot(dds::TBancaDeDate& banca) {
+    for (const auto& u : banca.ListaUnitati) {
+        benchmark::DoNotOptimize(u->ListaTabele.Count());
+    }
+}
+
+void Deschide(bool folosesteTot = false) {
     const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
     dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
+    if (folosesteTot) {
+        FolosesteTot(banca);
+    }
     benchmark::DoNotOptimize(banca.ListaUnitati.Count());
 }
 
@@ -160,12 +171,7 @@ BENCHMARK(BM_DeschideArhiva)->Unit(benchmark::kMillisecond);
 void BM_DeschideSiFolosesteTot(benchmark::State& state) {
     Arhiva();
     for (auto _ : state) {
-        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
-        dds::TBancaDeDate& banca = *bancaNoua;
-        banca.LoadFromFile(Arhiva().string());
-        for (const auto& u : banca.ListaUnitati) {
-            benchmark::DoNotOptimize(u->ListaTabele.Count());
-        }
+        Deschide(true);
     }
 }
 BENCHMARK(BM_DeschideSiFolosesteTot)->Unit(benchmark::kMillisecond);
@@ -193,9 +199,7 @@ void BM_SalveazaDupaFolosire(benchmark::State& state) {
     const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
     dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
-    for (const auto& u : banca.ListaUnitati) {
-        benchmark::DoNotOptimize(u->ListaTabele.Count());
-    }
+    FolosesteTot(banca);
     const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
     for (auto _ : state) {
         banca.SaveToFile(tinta.string());
@@ -229,8 +233,6 @@ double CelMaiBun(const std::function<void()>& f, int ori = 3) {
     return bun;
 }
 
-// How much the resident memory of a child process grows at its peak while it only opens the
-// archive, in bytes (what the process held before the open is left out).
 // A line "Nume:   N kB" of /proc/self/status, in bytes; 0 when it cannot be read.
 double StareProces(const char* nume) {
     double valoare = 0;
@@ -247,7 +249,10 @@ double StareProces(const char* nume) {
     return valoare;
 }
 
-double MemorieDeschidere() {
+// How much the resident memory of a child process grows at its peak while it opens the archive
+// (and, with `folosesteTot`, uses every unit), in bytes: what the process held before the open is
+// left out.
+double MemorieDeschidere(bool folosesteTot) {
     int canal[2];
     if (pipe(canal) != 0) {
         return 0;
@@ -262,7 +267,7 @@ double MemorieDeschidere() {
             std::fclose(f);
         }
         const double inainte = StareProces("VmRSS");
-        Deschide();
+        Deschide(folosesteTot);
         const double crestere = StareProces("VmHWM") - inainte;
         if (write(canal[1], &crestere, sizeof crestere) != sizeof crestere) {
             _exit(1);
@@ -283,27 +288,46 @@ double MemorieDeschidere() {
 void BM_Rapoarte(benchmark::State& state) {
     const std::string octeti = Octeti(Arhiva());
     const double marime = static_cast<double>(octeti.size());
-    double deschidere = 0, decodare = 0, salvare = 0, scriere = 0, memorie = 0;
+    double deschidere = 0, folosire = 0, decodare = 0, salvare = 0, salvareFolosit = 0, scriere = 0;
+    double memorie = 0, memorieFolosit = 0;
     for (auto _ : state) {
-        deschidere = CelMaiBun(Deschide);
+        deschidere = CelMaiBun([] { Deschide(); });
+        folosire = CelMaiBun([] { Deschide(true); });
         decodare = CelMaiBun([&] { benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva()))); });
-        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
-        dds::TBancaDeDate& banca = *bancaNoua;
-        banca.LoadFromFile(Arhiva().string());
         const fs::path tinta = Arhiva().parent_path() / "SALVARE.ch17";
-        salvare = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
+        {
+            const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+            dds::TBancaDeDate& banca = *bancaNoua;
+            banca.LoadFromFile(Arhiva().string());
+            salvare = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
+            FolosesteTot(banca);
+            salvareFolosit = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
+        }
         scriere = CelMaiBun([&] { ScrieSiMd5(Arhiva().parent_path() / "PODEA.ch17", octeti); });
-        memorie = MemorieDeschidere();
+        memorie = MemorieDeschidere(false);
+        memorieFolosit = MemorieDeschidere(true);
     }
     state.counters["deschidere_pe_podea"] = deschidere / decodare;
+    state.counters["folosire_pe_podea"] = folosire / decodare;
     state.counters["salvare_pe_podea"] = salvare / scriere;
+    state.counters["salvare_folosit_pe_podea"] = salvareFolosit / scriere;
     state.counters["memorie_pe_fisier"] = memorie / marime;
+    state.counters["memorie_folosit_pe_fisier"] = memorieFolosit / marime;
     state.counters["fisier_MB"] = marime / 1e6;
-    std::printf("archive %.1f MB: open %.3f s (decode floor %.3f s, x%.1f), save %.3f s "
-                "(write+MD5 floor %.3f s, x%.1f), CPU seconds; open peak memory %.0f MB (x%.1f "
-                "the file)\n",
-                marime / 1e6, deschidere, decodare, deschidere / decodare, salvare, scriere,
-                salvare / scriere, memorie / 1e6, memorie / marime);
+    const double unitati = kUnitati;
+    std::printf("archive %.1f MB, %d units (CPU seconds; floors: decode %.3f s, write+MD5 %.3f s)\n"
+                "  open                  %.3f s  x%.1f the decode floor   (target x10)\n"
+                "  open + use every unit %.3f s  x%.1f the decode floor   (target x10)\n"
+                "  save                  %.3f s  x%.1f the write floor    (target x3)\n"
+                "  save after use        %.3f s  x%.1f the write floor    (target x3)\n"
+                "  peak memory, open     %.0f MB  x%.1f the file          (target x10)\n"
+                "  peak memory, all used %.0f MB  x%.1f the file          (target x10)\n"
+                "  per unit used: %.1f ms, %.2f MB\n",
+                marime / 1e6, kUnitati, decodare, scriere, deschidere, deschidere / decodare,
+                folosire, folosire / decodare, salvare, salvare / scriere, salvareFolosit,
+                salvareFolosit / scriere, memorie / 1e6, memorie / marime, memorieFolosit / 1e6,
+                memorieFolosit / marime, (folosire - deschidere) / unitati * 1e3,
+                (memorieFolosit - memorie) / unitati / 1e6);
 }
 BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
 

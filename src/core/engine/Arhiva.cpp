@@ -90,10 +90,16 @@ void Plaseaza(TLinieDate& linie, int coloana, Currency valoare) {
         return;
     }
     try {
-        const PCelula celula = linie.Celule[k];
-        if (celula && !celula->IsReadOnly()) {
-            celula->SetValue(valoare);
+        if (linie.SlotProtejat(k)) {
+            return;
         }
+        const TBancaDeDate* banca = linie.BancaDeDate();
+        if (banca != nullptr && banca->PunValoriIncarcate && !linie.Celule.Explicita(k) &&
+            linie.FormulaSablon(k) == nullptr) {
+            linie.Valori[k] = valoare; // the document's own value: nothing to journal or undo
+            return;
+        }
+        linie.Celule[k]->SetValue(valoare);
     } catch (const Eroare&) {
         // A value that cannot be placed is dropped; loading goes on.
     }
@@ -124,9 +130,14 @@ void CitesteTabele(TUnitate* unitate, TReader& r) {
         const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
         for (std::size_t l = 0; l < linii; ++l) {
             const std::string codLinie = r.ReadString();
-            TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
-                                    ? tabel->ListaLinii.LiniaCuId(codLinie)
-                                    : nullptr;
+            TLinieDate* linie = nullptr;
+            if (tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)) {
+                // Rows come in the table's order when the table was written by this program.
+                const TListaLinieDate& linii = tabel->ListaLinii;
+                linie = l < linii.Count() && linii[l].CodLinie == codLinie
+                            ? &linii[l]
+                            : linii.LiniaCuId(codLinie);
+            }
             for (const int k : indexColoana) {
                 const Currency valoare = r.ReadCurrency();
                 if (linie != nullptr && k >= 0) {
@@ -160,14 +171,11 @@ std::int32_t Numar(std::size_t n) {
     return static_cast<std::int32_t>(n);
 }
 
-// The value a cell reports now; a cell whose computation fails (a cycle, a division by zero)
+// The value a slot reports now; a slot whose computation fails (a cycle, a division by zero)
 // is saved as 0, so that one faulty formula never stops the data from being saved.
-Currency ValoareDeSalvat(const PCelula& celula) {
-    if (!celula) {
-        return 0;
-    }
+Currency ValoareDeSalvat(TLinieDate& linie, std::size_t k) {
     try {
-        return celula->GetValue();
+        return linie.ValoareSlot(k);
     } catch (const Eroare&) {
         return 0;
     }
@@ -183,7 +191,7 @@ void ScrieTabel(TWriter& w, const TTabelDate& tabel) {
     for (const auto& linie : tabel.ListaLinii) {
         w.WriteString(linie->CodLinie);
         for (std::size_t k = 0; k < tabel.ListaColoane.size(); ++k) {
-            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(linie->Celule[k]) : 0);
+            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(*linie, k) : 0);
         }
     }
 }
@@ -370,6 +378,11 @@ void FaTabeleleIncarcate(TBancaDeDate& banca, TUnitate& unitate) {
         TReader r(bloc);
         CitesteTabele(&unitate, r);
     }
+    // Tables that hold what the block holds write it again as it was read until they change.
+    unitate.BlocNeschimbat.reset();
+    if (d->CaLaSalvare) {
+        unitate.BlocNeschimbat = TUnitate::TBlocNeschimbat{d->Continut, *d->CaLaSalvare};
+    }
 }
 
 // Loads the bytes of an archive into an empty bank. Every value is read and checked now; each
@@ -486,6 +499,10 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
                 w.WriteRaw(d->CaLaSalvare->data(), d->CaLaSalvare->size());
                 continue;
             }
+        }
+        if (u->BlocNeschimbat && !alege && !u->ListaTabele.GenerareAmanata()) {
+            w.WriteRaw(u->BlocNeschimbat->Bloc.data(), u->BlocNeschimbat->Bloc.size());
+            continue;
         }
         w.WriteString(u->Cod);
         const std::size_t tabele = u->ListaTabele.Count();

@@ -53,9 +53,6 @@ public:
 
 private:
     template <typename F, typename R> R Urmeaza(F operatie, R laCiclu);
-    // Marks the slot as followed by the frame and returns its cell; nullptr when the slot is
-    // followed already (a cycle).
-    ICelulaDate* IntraInSlot(TCadruCalcul& c);
 };
 
 // Base of the computed kinds that cannot be read as text or truth value.

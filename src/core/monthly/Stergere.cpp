@@ -91,9 +91,9 @@ int NumarCifreNenule(const TUnitate& unitate, const std::string& item) {
             continue;
         }
         for (const auto& linie : tabel->ListaLinii) {
-            for (const PCelula& celula : linie->Celule) {
+            for (std::size_t k = 0; k < linie->Celule.size(); ++k) {
                 try {
-                    if (celula && !celula->IsReadOnly() && celula->GetValue() != 0) {
+                    if (!linie->SlotProtejat(k) && linie->ValoareSlot(k) != 0) {
                         ++cifre;
                     }
                 } catch (const Eroare&) {

@@ -42,7 +42,7 @@ bool TLinieDate::SlotProtejat(std::size_t k) {
     return SlotProtejatCalculat(*this, k);
 }
 
-PCelula& TCeluleLinie::operator[](std::size_t k) {
+PCelula& TCeluleLinie::Fa(std::size_t k) const {
     // Whoever asks for a slot's cell may change what the slot holds or stores.
     if (FLinie->Tabel != nullptr && FLinie->Tabel->Unitate != nullptr) {
         FLinie->Tabel->Unitate->TabeleSchimbate();
@@ -61,7 +61,7 @@ PCelula& TCeluleLinie::operator[](std::size_t k) {
 
 std::vector<PCelula>::iterator TCeluleLinie::begin() {
     for (std::size_t k = 0; k < FCelule.size(); ++k) {
-        (*this)[k];
+        Fa(k);
     }
     return FCelule.begin();
 }

@@ -30,7 +30,9 @@ class TCeluleLinie {
 public:
     TCeluleLinie(TLinieDate* linie, std::size_t coloane) : FLinie(linie), FCelule(coloane) {}
 
-    PCelula& operator[](std::size_t k);
+    PCelula& operator[](std::size_t k) { return Fa(k); }
+    // Making the cell a slot stands for changes nothing it computes or holds.
+    const PCelula& operator[](std::size_t k) const { return Fa(k); }
     std::size_t size() const { return FCelule.size(); }
     // Every slot's cell, each made as operator[] makes it.
     std::vector<PCelula>::iterator begin();
@@ -50,8 +52,10 @@ public:
     }
 
 private:
+    PCelula& Fa(std::size_t k) const;
+
     TLinieDate* FLinie;
-    std::vector<PCelula> FCelule;
+    mutable std::vector<PCelula> FCelule;
 };
 
 class TLinieDate {

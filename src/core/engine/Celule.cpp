@@ -501,7 +501,7 @@ PCelula TCellDataBi::Covert() {
     if (Op != "+" && Op != "-") {
         return Self();
     }
-    auto s = std::make_shared<TSumaDeCelule>(*FNumeFormula);
+    auto s = std::make_shared<TSumaDeCelule>(FNumeFormula);
     s->AdaugaTermeni(Aplatizat(St), true);
     s->AdaugaTermeni(Aplatizat(Dr), Op != "-");
     return s;
@@ -563,7 +563,7 @@ void TSumaDeCelule::Extrage(TListaReferinta& LE, int, int) {
 }
 
 std::string TSumaDeCelule::Descriere() {
-    return Trim("Suma: " + FNumeFormula);
+    return Trim("Suma: " + *FNumeFormula);
 }
 
 } // namespace dds

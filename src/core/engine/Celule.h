@@ -185,7 +185,11 @@ public:
 // A flat signed sum of terms.
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
-    explicit TSumaDeCelule(std::string numeFormula) : FNumeFormula(std::move(numeFormula)) {}
+    explicit TSumaDeCelule(std::string numeFormula)
+        : FNumeFormula(std::make_shared<const std::string>(std::move(numeFormula))) {}
+    // The name shared with the other operations of the formula (see TCellDataBi).
+    explicit TSumaDeCelule(std::shared_ptr<const std::string> numeFormula)
+        : FNumeFormula(std::move(numeFormula)) {}
     ~TSumaDeCelule() override;
     std::string GetStringValue() override;
     bool GetBooleanValue() override;
@@ -208,7 +212,7 @@ public:
     void Adauga(bool plus, PCelula baza) override { FLista.emplace_back(std::move(baza), plus); }
 
     std::vector<TLinieSumaDeCelule> FLista;
-    std::string FNumeFormula;
+    std::shared_ptr<const std::string> FNumeFormula;
 };
 
 } // namespace dds

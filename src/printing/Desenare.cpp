@@ -120,21 +120,32 @@ QPageLayout AsezarePagina(const TRaport& raport) {
 }
 
 void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
+    ScriePdf(std::vector<const TRaport*>{&raport}, fisier);
+}
+
+void ScriePdf(const std::vector<const TRaport*>& rapoarte, const std::filesystem::path& fisier) {
     const std::string cale = fisier.string();
     QPdfWriter pdf(Q(cale));
     pdf.setCreator(QStringLiteral("dds"));
     pdf.setResolution(600);
-    pdf.setPageLayout(AsezarePagina(raport));
+    if (!rapoarte.empty()) {
+        pdf.setPageLayout(AsezarePagina(*rapoarte.front()));
+    }
     QPainter p;
     if (!p.begin(&pdf)) {
         throw Eroare("Nu pot scrie fisierul " + cale);
     }
-    const QRectF hartie(0, 0, pdf.width(), pdf.height());
-    for (int i = 0; i < raport.NrPagini(); ++i) {
-        if (i > 0) {
-            pdf.newPage();
+    bool prima = true;
+    for (const TRaport* raport : rapoarte) {
+        // A new layout takes effect on the next page.
+        pdf.setPageLayout(AsezarePagina(*raport));
+        for (int i = 0; i < raport->NrPagini(); ++i) {
+            if (!prima) {
+                pdf.newPage();
+            }
+            prima = false;
+            DeseneazaPagina(*raport, i, p, QRectF(0, 0, pdf.width(), pdf.height()));
         }
-        DeseneazaPagina(raport, i, p, hartie);
     }
     if (!p.end()) {
         throw Eroare("Nu pot scrie fisierul " + cale);

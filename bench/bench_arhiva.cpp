@@ -5,6 +5,8 @@
 // write floor, peak memory of an open within 10 times the file's size), also once every unit was
 // used (its tables made, its values placed).
 
+#include "ArhivaBench.h"
+
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
 #include "engine/ValueStream.h"
@@ -31,61 +33,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kUnitati = 20;
-
-// The bench's own folder in the temp folder, removed when the program ends.
-const fs::path& Dosar() {
-    static const fs::path p = [] {
-        fs::path d = fs::temp_directory_path() / ("dds-bench-" + std::to_string(getpid()));
-        fs::create_directories(d);
-        std::atexit([] { fs::remove_all(Dosar()); });
-        return d;
-    }();
-    return p;
-}
-
-// The document whose configurators make the tables of every bank of the bench.
-dds::TDocument& Document() {
-    static dds::TDocument document;
-    return document;
-}
-
-// The archive, generated once per process.
-const fs::path& Arhiva() {
-    static const fs::path cale = [] {
-        const fs::path& p = Dosar();
-        const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
-        dds::TBancaDeDate& banca = *bancaNoua;
-        std::int64_t v = 1;
-        for (int u = 0; u < kUnitati; ++u) {
-            dds::TDateUnitateNoua d;
-            d.Denumire = "Unitatea " + std::to_string(u + 1);
-            dds::TUnitate& unitate = dds::AdaugaUnitate(banca, d);
-            // 10 paragraphs in 3 chapters: 4 + 3 + 3.
-            const char* capitole[] = {"02/51.02.", "02/65.02.", "02/67.02."};
-            for (int k = 0; k < 10; ++k) {
-                const int c = k < 4 ? 0 : (k < 7 ? 1 : 2);
-                dds::AdaugaParagraf(unitate,
-                                    capitole[c] + std::string("0") + std::to_string(k + 1));
-            }
-        }
-        banca.PrepTab();
-        for (const auto& unitate : banca.ListaUnitati) {
-            for (const auto& t : unitate->ListaTabele) {
-                for (const auto& r : t->ListaLinii) {
-                    for (auto& x : r->Valori) {
-                        x = (v++ % 99991 + 1) * 100;
-                    }
-                }
-            }
-        }
-        const fs::path fisier = p / "BENCH.ch17";
-        banca.SaveToFile(fisier.string());
-        return fisier;
-    }();
-    return cale;
-}
+using dds::bench::Arhiva;
+using dds::bench::Document;
+using dds::bench::kUnitati;
 
 std::string Octeti(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

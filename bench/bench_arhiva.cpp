@@ -7,11 +7,15 @@
 
 #include "ArhivaBench.h"
 
+#include "ecran/DXBLink.h"
+#include "ecran/EcranTabel.h"
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
 #include "engine/ValueStream.h"
+#include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
+#include "monthly/Stergere.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -90,10 +94,14 @@ void ScrieSiMd5(const fs::path& tinta, const std::string& octeti) {
     benchmark::DoNotOptimize(Md5(octeti));
 }
 
-// Every unit of the bank used: its tables made and its values placed.
+// A unit used: its tables made and its values placed.
+void FolosesteUnitatea(const dds::TUnitate& unitate) {
+    benchmark::DoNotOptimize(unitate.ListaTabele.Count());
+}
+
 void FolosesteTot(dds::TBancaDeDate& banca) {
     for (const auto& u : banca.ListaUnitati) {
-        benchmark::DoNotOptimize(u->ListaTabele.Count());
+        FolosesteUnitatea(*u);
     }
 }
 
@@ -166,19 +174,20 @@ void BM_PodeaScriere(benchmark::State& state) {
 }
 BENCHMARK(BM_PodeaScriere)->Unit(benchmark::kMillisecond);
 
+double CpuSecunde() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // The best of a few runs, in seconds of this process's CPU time: the ratios then hold on a
 // machine busy with other work too.
 double CelMaiBun(const std::function<void()>& f, int ori = 3) {
-    const auto cpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-    };
     double bun = 1e300;
     for (int i = 0; i < ori; ++i) {
-        const double t0 = cpu();
+        const double t0 = CpuSecunde();
         f();
-        bun = std::min(bun, cpu() - t0);
+        bun = std::min(bun, CpuSecunde() - t0);
     }
     return bun;
 }
@@ -235,11 +244,50 @@ double MemorieDeschidere(bool folosesteTot) {
     return crestere;
 }
 
+// The first opening of an annex screen of a unit of the freshly opened archive, as the desktop
+// program opens it: the unit's tables made, the screen's formulas compiled and every value shown
+// read once.
+double PrimaAnexa() {
+    const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
+    dds::TBancaDeDate& banca = *bancaNoua;
+    banca.LoadFromFile(Arhiva().string());
+    const double t0 = CpuSecunde();
+    dds::TUnitate& unitate = banca.ListaUnitati[kUnitati / 2];
+    banca.UnitateImplicita = &unitate;
+    dds::TPerCapitol& intrare =
+        Document().Lunar().ListaCF.Intrare(&unitate, dds::Luna(3), "02/51.02");
+    dds::TEcranTabel ecran;
+    ecran.LoadDoc(dds::DefinitieAnexa(intrare, dds::TTipAnexa::Anexa2),
+                  std::make_unique<dds::TDXBLink>(), banca);
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        for (int c = 0; c < ecran.NumarColoane(); ++c) {
+            benchmark::DoNotOptimize(ecran.ValoareAfisata(l, c));
+        }
+    }
+    return CpuSecunde() - t0;
+}
+
+// "Sterge unitate" (or "Sterge paragraf" with an item) on the freshly opened archive of a
+// document whose first unit is in use: what to remove prepared (the question's count of figures
+// included) and the document's bank made again without it.
+double Sterge(const std::string& item) {
+    dds::TDocument document;
+    document.Banca().LoadFromFile(Arhiva().string());
+    FolosesteUnitatea(document.Banca().ListaUnitati[0]);
+    const double t0 = CpuSecunde();
+    const dds::TStergere stergere =
+        dds::PregatesteStergerea(document.Banca(), document.Banca().ListaUnitati[5].Cod, item);
+    dds::StergeDinBanca(document, stergere);
+    benchmark::DoNotOptimize(document.Banca().ListaUnitati.Count());
+    return CpuSecunde() - t0;
+}
+
 void BM_Rapoarte(benchmark::State& state) {
     const std::string octeti = Octeti(Arhiva());
     const double marime = static_cast<double>(octeti.size());
     double deschidere = 0, folosire = 0, decodare = 0, salvare = 0, salvareFolosit = 0, scriere = 0;
-    double memorie = 0, memorieFolosit = 0;
+    double salvareSchimbat = 0;
+    double memorie = 0, memorieFolosit = 0, primaAnexa = 0, stergeUnitate = 0, stergeParagraf = 0;
     for (auto _ : state) {
         deschidere = CelMaiBun([] { Deschide(); });
         folosire = CelMaiBun([] { Deschide(true); });
@@ -252,10 +300,18 @@ void BM_Rapoarte(benchmark::State& state) {
             salvare = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
             FolosesteTot(banca);
             salvareFolosit = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
+            // One figure typed in every unit: every unit's tables written from their cells.
+            for (const auto& u : banca.ListaUnitati) {
+                u->ListaTabele[0].ListaLinii[5].Celule[0]->SetValue(12345);
+            }
+            salvareSchimbat = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
         }
         scriere = CelMaiBun([&] { ScrieSiMd5(Arhiva().parent_path() / "PODEA.ch17", octeti); });
         memorie = MemorieDeschidere(false);
         memorieFolosit = MemorieDeschidere(true);
+        primaAnexa = std::min({PrimaAnexa(), PrimaAnexa(), PrimaAnexa()});
+        stergeUnitate = std::min(Sterge({}), Sterge({}));
+        stergeParagraf = std::min(Sterge("02/65.02.05"), Sterge("02/65.02.05"));
     }
     state.counters["deschidere_pe_podea"] = deschidere / decodare;
     state.counters["folosire_pe_podea"] = folosire / decodare;
@@ -270,14 +326,18 @@ void BM_Rapoarte(benchmark::State& state) {
                 "  open + use every unit %.3f s  x%.1f the decode floor   (target x10)\n"
                 "  save                  %.3f s  x%.1f the write floor    (target x3)\n"
                 "  save after use        %.3f s  x%.1f the write floor    (target x3)\n"
+                "  save after a figure changed in every unit %.3f s  x%.1f the write floor\n"
                 "  peak memory, open     %.0f MB  x%.1f the file          (target x10)\n"
                 "  peak memory, all used %.0f MB  x%.1f the file          (target x10)\n"
-                "  per unit used: %.1f ms, %.2f MB\n",
+                "  per unit used: %.1f ms, %.2f MB\n"
+                "  first annex screen of a unit: %.1f ms (target 100 ms); removing a unit %.0f "
+                "ms, a paragraph %.0f ms\n",
                 marime / 1e6, kUnitati, decodare, scriere, deschidere, deschidere / decodare,
                 folosire, folosire / decodare, salvare, salvare / scriere, salvareFolosit,
-                salvareFolosit / scriere, memorie / 1e6, memorie / marime, memorieFolosit / 1e6,
-                memorieFolosit / marime, (folosire - deschidere) / unitati * 1e3,
-                (memorieFolosit - memorie) / unitati / 1e6);
+                salvareFolosit / scriere, salvareSchimbat, salvareSchimbat / scriere, memorie / 1e6,
+                memorie / marime, memorieFolosit / 1e6, memorieFolosit / marime,
+                (folosire - deschidere) / unitati * 1e3, (memorieFolosit - memorie) / unitati / 1e6,
+                primaAnexa * 1e3, stergeUnitate * 1e3, stergeParagraf * 1e3);
 }
 BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,7 @@
 // fixed time before the main window is left out.
 
 #include "ArhivaBench.h"
+#include "MainQt.h"
 
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/Parametri.h"
@@ -111,15 +112,5 @@ BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QApplication aplicatie(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dds::bench::RuleazaCuQt<QApplication>(argc, argv);
 }

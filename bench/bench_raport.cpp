@@ -6,6 +6,7 @@
 // The command-line program is the dds-cli beside this program.
 
 #include "ArhivaBench.h"
+#include "MainQt.h"
 
 #include "ecran/DXBLink.h"
 #include "ecran/EcranTabel.h"
@@ -106,6 +107,7 @@ std::vector<Anexa> AnexeleLunii() {
 // One annex printed in a process that has the archive open and the screen loaded: laying out its
 // page report and writing its PDF.
 double AnexaSingura() {
+    dds::tiparire::VerificaFontArial();
     const auto banca = Document().BancaGoala();
     banca->LoadFromFile(Arhiva().string());
     dds::TUnitate& unitate = banca->ListaUnitati[0];
@@ -165,16 +167,5 @@ BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QGuiApplication aplicatie(argc, argv);
-    dds::tiparire::VerificaFontArial();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dds::bench::RuleazaCuQt<QGuiApplication>(argc, argv);
 }

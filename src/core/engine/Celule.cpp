@@ -158,14 +158,8 @@ ICelulaDate* PasProtectieSlot(TCadruCalcul& c, TLinieDate& linie, std::size_t k)
 }
 
 // Follows the slot its frame stands in, as a slot reference to it would.
-class TUrmareSlot final : public TCelulaNumerica {
+class TUrmareSlot final : public TCelulaDeCadru {
 public:
-    Currency GetValue() override { throw Eroare("UPS: urmarirea unui slot fara slot"); }
-    void SetValue(Currency) override {}
-    bool IsReadOnly() override { return true; }
-    std::string Id() override { return "!!exp"; }
-    void Extrage(TListaReferinta&, int, int) override {}
-    std::string Descriere() override { return ""; }
     ICelulaDate* PasCalcul(TCadruCalcul& c) override {
         return PasCalculSlot(c, *c.Linie, c.Coloana);
     }
@@ -244,6 +238,10 @@ std::string TCelulaNumerica::GetStringValue() {
 
 bool TCelulaNumerica::GetBooleanValue() {
     throw Eroare("Nu pot converti de la currency la boolean");
+}
+
+Currency TCelulaDeCadru::GetValue() {
+    throw Eroare("UPS: celula citita in afara unui slot");
 }
 
 // ---- list of matched cells ----

@@ -62,6 +62,19 @@ public:
     bool GetBooleanValue() override;
 };
 
+// A cell that computes only in a walk of frames (Calcul.h), for the slot its frame stands in
+// (TCadruCalcul::Linie and Coloana): never held by a slot or a formula, it has nothing else to
+// answer.
+class TCelulaDeCadru : public TCelulaNumerica {
+public:
+    Currency GetValue() override;
+    void SetValue(Currency) override {}
+    bool IsReadOnly() override { return true; }
+    std::string Id() override { return "!!exp"; }
+    void Extrage(TListaReferinta&, int, int) override {}
+    std::string Descriere() override { return ""; }
+};
+
 // The cells matched by a reference with wildcards; its value is their sum.
 class TListaCeluleDateBazaImp : public TCelulaNumerica {
 public:

@@ -85,20 +85,12 @@ struct Termen {
 // it computes for whichever slot its frame stands in, reading the slots its references name
 // there through the same guard a slot reference passes, as the cell network compiled from the
 // formula's text for that slot would.
-class TFormulaSablon final : public TCelulaNumerica {
+class TFormulaSablon final : public TCelulaDeCadru {
 public:
     TFormulaSablon(FelFormula fel, std::size_t sursa, std::unique_ptr<FormulaRescrisa> rescriere,
                    std::vector<Termen> termeni, bool simpla)
         : Fel(fel), Sursa(sursa), Rescriere(std::move(rescriere)), Termeni(std::move(termeni)),
           Simpla(simpla) {}
-
-    // Read only through the slots it stands in.
-    Currency GetValue() override { throw Eroare("UPS: formula sablonului citita fara slot"); }
-    void SetValue(Currency) override {}
-    bool IsReadOnly() override { return true; }
-    std::string Id() override { return "!!exp"; }
-    void Extrage(TListaReferinta&, int, int) override {}
-    std::string Descriere() override { return ""; }
 
     // A term whose slot holds only its stored value is read at once, one whose slot stands for
     // a template formula is computed at once when it can be (CalculeazaDirect); any other slot is

@@ -43,6 +43,17 @@ public:
     // (formula/TabeleUnitate.cpp); none when they cannot be shared. A recorded change drops them,
     // and they are made again when the lists no longer have the sizes they were made for.
     struct TCompilare {
+        TCompilare() = default;
+        // A copied template compiles its own: these formulas name the template they came from.
+        TCompilare(const TCompilare&) {}
+        TCompilare& operator=(const TCompilare&) {
+            Goleste();
+            return *this;
+        }
+        void Goleste() {
+            Facuta = false;
+            Formule.reset();
+        }
         bool Facuta = false;
         std::size_t Coloane = 0;
         std::size_t Linii = 0;

@@ -525,8 +525,11 @@ std::shared_ptr<const TFormuleCompilate> FormuleleSablonului(const TSablonTabelD
     if (!c.Facuta || c.Coloane != sablon.ListaColoane.size() ||
         c.Linii != sablon.ListaLinii.size() || c.Incrucisate != sablon.Incrucisate.size()) {
         auto f = std::make_shared<TFormuleCompilate>(sablon);
-        c = {true, sablon.ListaColoane.size(), sablon.ListaLinii.size(), sablon.Incrucisate.size(),
-             f->Compileaza() ? std::move(f) : nullptr};
+        c.Facuta = true;
+        c.Coloane = sablon.ListaColoane.size();
+        c.Linii = sablon.ListaLinii.size();
+        c.Incrucisate = sablon.Incrucisate.size();
+        c.Formule = f->Compileaza() ? std::move(f) : nullptr;
     }
     return std::static_pointer_cast<const TFormuleCompilate>(c.Formule);
 }

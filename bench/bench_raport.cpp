@@ -135,7 +135,8 @@ void BM_Rapoarte(benchmark::State& state) {
     double unProces = 0, peProces = 0, singura = 0;
     for (auto _ : state) {
         unProces =
-            RuleazaCli({"report", arhiva, "--month", "3", "--out", (Dosar() / "raport").string()});
+            RuleazaCli({"report", arhiva, "--month", "3", "--out", (Dosar() / "raport").string()},
+                       (Dosar() / "raport.txt").string());
         peProces = 0;
         for (const Anexa& a : anexe) {
             peProces += RuleazaCli({"print", arhiva, a.Unitate, "--month", "3", "--item", a.Item,

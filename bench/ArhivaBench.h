@@ -1,22 +1,57 @@
 #pragma once
-// The archive the benchmarks measure: 20 units, each with 10 paragraphs in 3 chapters (4 + 3 + 3),
-// every stored cell not zero, generated once per process into the bench's own temporary folder.
+// The realistic archive of the benchmarks and of the screenshots: 20 units, each with 10
+// paragraphs in 3 chapters, every stored cell non-zero; and for the benchmarks, that archive
+// generated once per process into the bench's own temporary folder.
 
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
+#include "engine/Unitate.h"
+#include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace dds::bench {
 
-namespace fs = std::filesystem;
+inline constexpr int kUnitatiArhiva = 20;
 
-inline constexpr int kUnitati = 20;
+// Fills `banca` (empty, made by a document's configurators) with the units, their tables and
+// their figures. Every stored value is a whole number of hundredths times `inmultitor`: 1 gives
+// amounts below 10.000, larger factors give the figures of a big town hall.
+inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
+    std::int64_t v = 1;
+    for (int u = 0; u < kUnitatiArhiva; ++u) {
+        TDateUnitateNoua d;
+        d.Denumire = "Unitatea " + std::to_string(u + 1);
+        TUnitate& unitate = AdaugaUnitate(banca, d);
+        // 10 paragraphs in 3 chapters: 4 + 3 + 3.
+        const char* capitole[] = {"02/51.02.", "02/65.02.", "02/67.02."};
+        for (int k = 0; k < 10; ++k) {
+            const int c = k < 4 ? 0 : (k < 7 ? 1 : 2);
+            const std::string numar = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
+            AdaugaParagraf(unitate, capitole[c] + numar);
+        }
+    }
+    banca.PrepTab();
+    for (const auto& unitate : banca.ListaUnitati) {
+        for (const auto& t : unitate->ListaTabele) {
+            for (const auto& r : t->ListaLinii) {
+                for (auto& x : r->Valori) {
+                    x = (v++ % 99991 + 1) * 100 * inmultitor;
+                }
+            }
+        }
+    }
+}
+
+inline constexpr int kUnitati = kUnitatiArhiva;
+
+namespace fs = std::filesystem;
 
 // The bench's own folder in the temp folder, removed when the program ends.
 inline const fs::path& Dosar() {
@@ -38,33 +73,10 @@ inline TDocument& Document() {
 // The archive, generated once per process.
 inline const fs::path& Arhiva() {
     static const fs::path cale = [] {
-        const fs::path& p = Dosar();
-        const std::unique_ptr<TBancaDeDate> bancaNoua = Document().BancaGoala();
-        TBancaDeDate& banca = *bancaNoua;
-        std::int64_t v = 1;
-        for (int u = 0; u < kUnitati; ++u) {
-            TDateUnitateNoua d;
-            d.Denumire = "Unitatea " + std::to_string(u + 1);
-            TUnitate& unitate = AdaugaUnitate(banca, d);
-            // 10 paragraphs in 3 chapters: 4 + 3 + 3.
-            const char* capitole[] = {"02/51.02.", "02/65.02.", "02/67.02."};
-            for (int k = 0; k < 10; ++k) {
-                const int c = k < 4 ? 0 : (k < 7 ? 1 : 2);
-                AdaugaParagraf(unitate, capitole[c] + std::string("0") + std::to_string(k + 1));
-            }
-        }
-        banca.PrepTab();
-        for (const auto& unitate : banca.ListaUnitati) {
-            for (const auto& t : unitate->ListaTabele) {
-                for (const auto& r : t->ListaLinii) {
-                    for (auto& x : r->Valori) {
-                        x = (v++ % 99991 + 1) * 100;
-                    }
-                }
-            }
-        }
-        const fs::path fisier = p / "BENCH.ch17";
-        banca.SaveToFile(fisier.string());
+        const std::unique_ptr<TBancaDeDate> banca = Document().BancaGoala();
+        UmpleArhivaBench(*banca);
+        const fs::path fisier = Dosar() / "BENCH.ch17";
+        banca->SaveToFile(fisier.string());
         return fisier;
     }();
     return cale;

@@ -9,6 +9,9 @@ out=${DEMO_OUT:-$here/build/demo}
 mkdir -p "$out"
 export DDS_PROGRAM_DIR=$out
 archive=$out/DDSDB.ch17
+# The classification library beside the archive names the paragraphs on the annexes and prints.
+cp -f "$(dirname "$cli")/libClasificatii.so" "$out/" 2>/dev/null || true
+cp -rf "$(dirname "$cli")/clasificatii" "$out/" 2>/dev/null || true
 
 "$cli" new "$archive" --force
 unit=$("$cli" unit add "$archive" --name "Primaria Comunei Demo" --fiscal 13548146 --caen 8411 \
@@ -23,10 +26,16 @@ echo "== Anexa 2, martie, capitolul 02/51.02 =="
 echo
 echo "== Anexele 2a, 2b si 2c, martie, paragraful 02/51.02.01 =="
 "$cli" annex "$archive" "$unit" --month 3 --item 02/51.02.01 --annex 2abc | column -t -s $'\t'
+echo
+echo "== Verificarea raportului, martie =="
+# The check ends with 1 when it finds an error: the demo shows what it found and goes on.
+"$cli" check "$archive" --month 3 | column -t -s $'\t' || true
 
 # The printed annexes, as PDF files beside the demo archive; the picture print takes the form of
-# the program folder.
-cp -f "$(dirname "$cli")/anexa2.bin" "$out/" 2>/dev/null || true
+# the program folder (an installed program keeps it in PREFIX/share/dds).
+for form in "$(dirname "$cli")/anexa2.bin" "$(dirname "$cli")/../share/dds/anexa2.bin"; do
+    [[ -f "$form" ]] && cp -f "$form" "$out/" && break
+done
 echo
 echo "== Anexele tiparite (PDF) =="
 print_pdf() {

@@ -7,6 +7,7 @@
 #include "baza/Eroare.h"
 #include "ecran/EcranTabel.h"
 #include "engine/BancaDeDate.h"
+#include "engine/Currency.h"
 #include "monthly/Anexe.h"
 #include "monthly/TabelGUI.h"
 
@@ -110,7 +111,12 @@ int ComandaAnnex(TDocument& doc, Argumente args) {
     for (int j = 0; j < linii; ++j) {
         nlohmann::ordered_json celule = nlohmann::ordered_json::array();
         for (int k = 0; k < coloane; ++k) {
-            nlohmann::ordered_json cel = {{"text", TextAfisat(ecran.ValoareAfisata(j, k))}};
+            const TValoareAfisata valoare = ecran.ValoareAfisata(j, k);
+            nlohmann::ordered_json cel = {{"text", TextAfisat(valoare)}};
+            // The amount as a script reads it: the exact decimal "eval" prints ("-0.5000").
+            if (const auto* suma = std::get_if<Currency>(&valoare)) {
+                cel["exact"] = TextZecimal4(*suma);
+            }
             if (definitie.Coloane[static_cast<std::size_t>(k)]->TipDeDate !=
                 TTipDeDateGui::tgText) {
                 cel["formula"] = ecran.FormulaCelula(j, k);

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dds {
@@ -20,12 +21,18 @@ public:
     explicit EroareUtilizare(const std::string& ce) : std::runtime_error(ce) {}
 };
 
+// The arguments with every "--name=VALUE" as "--name" "VALUE", as every Unix program takes them:
+// the commands then read one form only.
+Argumente DesparteOptiuni(const Argumente& args);
 // Takes the value of an option "--name VALUE" out of args; empty when absent.
 std::string ScoateOptiune(Argumente& args, const std::string& nume);
 // Takes a flag "--name" out of args.
 bool ScoateIndicator(Argumente& args, const std::string& nume);
 // Fails when an unknown option is left or the number of positional arguments is outside [min, max].
 void VerificaPozitionale(const Argumente& args, std::size_t minim, std::size_t maxim);
+// The entries of one command in a usage text (lines "  COMMAND ..." with their more indented
+// continuation lines); empty for a command the text does not list.
+std::string UtilizareComanda(std::string_view utilizare, const std::string& comanda);
 // A field of a TSV row: tabs and line ends inside a text would break the row, they become spaces.
 std::string CampTsv(std::string text);
 
@@ -51,5 +58,6 @@ int ComandaMedia(TDocument& doc, Argumente args);
 int ComandaBurn(TDocument& doc, Argumente args);
 int ComandaDrives(TDocument& doc, Argumente args);
 int ComandaPicture(TDocument& doc, Argumente args);
+int ComandaCheck(TDocument& doc, Argumente args);
 
 } // namespace dds::cli

@@ -18,7 +18,7 @@ int ComandaMapping(TDocument& /*doc*/, Argumente args) {
     const bool areSf = !sf.empty();
     VerificaPozitionale(args, 0, 1);
     const std::filesystem::path fisier =
-        args.empty() ? DosarProgram() / "maparebuget.txt" : std::filesystem::path(args[0]);
+        args.empty() ? DosarFisiereProgram() / "maparebuget.txt" : std::filesystem::path(args[0]);
     std::cout << ComandaMapare(fisier, areSf ? std::optional<std::string>(sf) : std::nullopt);
     return 0;
 }

@@ -58,8 +58,9 @@ int ComandaRulesShow(TDocument& doc, Argumente args) {
     std::cout << "fara lunile anterioare\t"
               << (u.FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] ? "da" : "nu") << "\n";
     for (const auto& item : IntrariMeniu(u.ListaConfig.ByGUID(kConfigCF).Config)) {
-        const TElemConfig& r = RegulaEfectiva(item, banca.KvoTrimDefault, u.TrimConfig, lunara);
-        std::cout << "efectiv\t" << item << "\t" << r.Cap << "\t" << TextRegula(r) << "\n";
+        const TRegulaAplicata r = RegulaCuNivel(item, banca.KvoTrimDefault, u.TrimConfig, lunara);
+        std::cout << "efectiv\t" << item << "\t" << r.Regula->Cap << "\t" << TextRegula(*r.Regula)
+                  << "\t" << TextNivelRegula(r.Nivel) << "\n";
     }
     return 0;
 }

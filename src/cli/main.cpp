@@ -34,6 +34,7 @@ const char* kUtilizare =
     "        [--paper A4|A3] [--picture] --pdf FISIER\n"
     "  report ARHIVA --month M [--unit UNIT] [--nonzero] [--paper A4|A3] [--split]\n"
     "         --out DOSAR\n"
+    "  check ARHIVA [UNIT] --month M [--format tsv|json]\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
     "            (--explicit | --percent P1 P2 | --follow | --remove)\n"
@@ -53,6 +54,12 @@ const char* kUtilizare =
     "                [--dpi N]\n"
     "  picture dump FISIER\n"
     "  --help | COMANDA --help | --version\n";
+
+// The whole usage, or with a command the usage of that command alone.
+std::string UtilizareDe(const std::string& comanda) {
+    const std::string aComenzii = dds::cli::UtilizareComanda(kUtilizare, comanda);
+    return aComenzii.empty() ? std::string(kUtilizare) : "Utilizare: dds-cli\n" + aComenzii;
+}
 
 } // namespace
 
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
         {"burn", ComandaBurn},
         {"drives", ComandaDrives},
         {"picture", ComandaPicture},
+        {"check", ComandaCheck},
     };
     const std::string primul = argc >= 2 ? argv[1] : "";
     if (primul == "--version") {
@@ -94,21 +102,21 @@ int main(int argc, char** argv) {
         (comenzi.count(primul) != 0 &&
          std::find(argv + 2, argv + argc, std::string_view("--help")) != argv + argc);
     if (ajutor) {
-        std::cout << kUtilizare;
+        std::cout << (comenzi.count(primul) != 0 ? UtilizareDe(primul) : std::string(kUtilizare));
         return 0;
     }
     if (argc < 2 || comenzi.count(argv[1]) == 0) {
         std::cerr << kUtilizare;
         return 2;
     }
-    Argumente args(argv + 2, argv + argc);
+    Argumente args = DesparteOptiuni(Argumente(argv + 2, argv + argc));
     try {
         // The one document of the run: the archive a command opens, its configurators, the
         // services.
         dds::TDocument document;
         return comenzi.at(argv[1])(document, std::move(args));
     } catch (const EroareUtilizare& e) {
-        std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << kUtilizare;
+        std::cerr << "dds-cli " << argv[1] << ": " << e.what() << "\n" << UtilizareDe(argv[1]);
         return 2;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -2,6 +2,7 @@
 
 #include "baza/Eroare.h"
 #include "gui/platform/TextQt.h"
+#include "platform/Versiune.h"
 #include "printing/Masurare.h"
 
 #include <QPageLayout>
@@ -126,7 +127,11 @@ void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
 void ScriePdf(const std::vector<const TRaport*>& rapoarte, const std::filesystem::path& fisier) {
     const std::string cale = fisier.string();
     QPdfWriter pdf(Q(cale));
-    pdf.setCreator(QStringLiteral("dds"));
+    // PDF/A-1b, the form institutions archive: fonts embedded, the metadata also as XMP, no
+    // transparency.
+    pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    pdf.setTitle(Q(raport.Titlu));
+    pdf.setCreator(Q("dds " + VersiuneProgram()));
     pdf.setResolution(600);
     if (!rapoarte.empty()) {
         pdf.setPageLayout(AsezarePagina(*rapoarte.front()));

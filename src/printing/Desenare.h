@@ -23,7 +23,8 @@ void DeseneazaPagina(const TRaport& raport, int index, QPainter& painter, const 
 QPageLayout AsezarePagina(const TRaport& raport);
 
 // Writes every page of the report (the uncounted signature page included) into a PDF, one PDF
-// page per report page, on the report's paper and orientation. Fails with
+// page per report page, on the report's paper and orientation, as PDF/A-1b with the report's
+// title and the program as its creator. Fails with
 // "Nu pot scrie fisierul " + the path when the file cannot be written.
 void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier);
 // The same for several reports one after the other in one PDF, each page on its own report's

@@ -7,9 +7,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QStringList>
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace dds::tiparire {
 
@@ -84,6 +86,46 @@ void VerificaFontArial() {
                      "\"): instalati fonturile Liberation (pachetul fonts-liberation2) ca "
                      "rapoartele sa incapa in pagina asa cum au fost asezate.");
     }
+}
+
+namespace {
+
+// The longest start of `cuvant` that, followed by "...", fits `latime`.
+QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
+    for (qsizetype n = cuvant.size(); n > 0; --n) {
+        const QString t = cuvant.left(n) + QStringLiteral("...");
+        if (LatimeText(font, S(t)) <= latime) {
+            return t;
+        }
+    }
+    return QStringLiteral("...");
+}
+
+} // namespace
+
+std::vector<std::string> ImparteInRanduri(const TKvoFont& font, std::string_view text, int latime,
+                                          bool taie) {
+    std::vector<std::string> randuri;
+    QString rand;
+    const QStringList cuvinte = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& cuvant : cuvinte) {
+        const QString incercare = rand.isEmpty() ? cuvant : rand + QLatin1Char(' ') + cuvant;
+        if (LatimeText(font, S(incercare)) <= latime) {
+            rand = incercare;
+            continue;
+        }
+        if (!rand.isEmpty()) {
+            randuri.push_back(S(rand));
+        }
+        rand = cuvant;
+        if (taie && LatimeText(font, S(cuvant)) > latime) {
+            rand = TaieCuPuncte(font, cuvant, latime);
+        }
+    }
+    if (!rand.isEmpty()) {
+        randuri.push_back(S(rand));
+    }
+    return randuri;
 }
 
 } // namespace dds::tiparire

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dds::tiparire {
 
@@ -18,6 +19,11 @@ QFont FontQt(const TKvoFont& font, int puncte = 0);
 // Width and height of a one-line text in layout units.
 int LatimeText(const TKvoFont& font, std::string_view text);
 int InaltimeText(const TKvoFont& font);
+
+// A text broken into lines at blanks so that every line fits `latime`; a word wider than that is
+// cut and ends in "..." when `taie`, otherwise stands alone on its line.
+std::vector<std::string> ImparteInRanduri(const TKvoFont& font, std::string_view text, int latime,
+                                          bool taie);
 
 // The families whose widths are Arial's, letter for letter.
 bool FamilieCompatibilaArial(std::string_view familie);

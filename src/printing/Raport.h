@@ -83,6 +83,8 @@ struct TRaport {
     int MargineDreapta = 0;
     int MargineJos = 0;
     std::vector<TPaginaRaport> Pagini;
+    // The document's title in the PDF (the annex, unit, item and month); empty for none.
+    std::string Titlu;
 
     int LatimeBanda() const { return LatimeHartie - MargineStanga - MargineDreapta; }
     // Every page, the uncounted signature page included (what is previewed and written).

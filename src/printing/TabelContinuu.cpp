@@ -120,6 +120,7 @@ TDateTabelContinuu DateTabelContinuu(const TKvoVirtualGrid& g) {
     TDateTabelContinuu d;
     d.Titlu = g.TitluMare;
     d.Subtitlu = g.TitluMic;
+    d.SubTitluri = g.LiniiSubTitluri;
     d.Antet1 = Trim(g.AntetLinia1 + " " + g.AntetLinia2);
     d.Antet2 = g.AntetLinia3;
     d.Functii[0] = g.InfoSemnaturi_func1;
@@ -138,6 +139,7 @@ TDateTabelContinuu DateTabelContinuu(const TKvoVirtualGrid& g) {
         col.Tip = TipContinuu(k.TipDeDate);
         col.Aliniere = k.Stil(1).Aliniere;
         col.Latime = k.Width;
+        col.PeMaiMulteRanduri = k.AllowMultiLineGridPrint;
         d.Coloane.push_back(std::move(col));
     }
     // A border is thick where a grouping header changes, and around the whole table.
@@ -228,6 +230,13 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
             y += InaltimeText(Font(m, true));
         }
     }
+    for (const std::string& linie : d.SubTitluri) {
+        for (std::string& rand : ImparteInRanduri(Font(9), linie, B, false)) {
+            p.Etichete.push_back(
+                Eticheta(0, y, B, std::move(rand), Font(9), TKvoAliniere::taCentru));
+            y += InaltimeText(Font(9));
+        }
+    }
     y += h;
 
     // Column header: the grouping rows, then the captions wrapped over as many lines as needed.
@@ -277,14 +286,25 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
     y += static_cast<int>(randuriCap) * h + 4;
     p.Linii.push_back({0, y, B, y, 2});
 
-    // One row per line, a thin rule under each.
+    // One row per line, a thin rule under each; a row grows to the wrapped texts it holds.
     for (const auto& rand : texte) {
+        int inaltime = h;
         for (std::size_t c = 0; c < rand.size(); ++c) {
-            p.Etichete.push_back(Eticheta(stanga[c] + kSpatiu, y + 1,
-                                          latimeColoana(c) - 2 * kSpatiu, rand[c], font,
-                                          d.Coloane[c].Aliniere));
+            TEticheta e = Eticheta(stanga[c] + kSpatiu, y + 1, latimeColoana(c) - 2 * kSpatiu,
+                                   rand[c], font, d.Coloane[c].Aliniere);
+            if (d.Coloane[c].PeMaiMulteRanduri) {
+                const std::vector<std::string> randuri =
+                    ImparteInRanduri(font, rand[c], e.Latime, false);
+                e.Text.clear();
+                for (const std::string& r : randuri) {
+                    e.Text += (e.Text.empty() ? "" : "\n") + r;
+                }
+                e.Inaltime = std::max(h, static_cast<int>(randuri.size()) * h);
+                inaltime = std::max(inaltime, e.Inaltime);
+            }
+            p.Etichete.push_back(std::move(e));
         }
-        y += h + 2;
+        y += inaltime + 2;
         p.Linii.push_back({0, y, B, y});
     }
 
@@ -322,7 +342,9 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
 }
 
 TRaport ConstruiesteRaportContinuu(const TKvoVirtualGrid& grila, THartie latime) {
-    return RaportContinuu(DateTabelContinuu(grila), latime);
+    TRaport raport = RaportContinuu(DateTabelContinuu(grila), latime);
+    raport.Titlu = TitluDocument(grila.Identitate);
+    return raport;
 }
 
 } // namespace dds::tiparire

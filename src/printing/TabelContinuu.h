@@ -24,6 +24,7 @@ struct TColoanaContinuu {
     int Latime = 0;            // the grid width, for the proportions of the printed columns
     bool StangaGroasa = false; // a grouping header changes at this border
     bool DreaptaGroasa = false;
+    bool PeMaiMulteRanduri = false; // a text wider than the column wraps instead of being cut
 };
 
 // One value: an amount, an integer (hundredths for IntregSutimi) or a text.
@@ -43,6 +44,8 @@ struct TDateTabelContinuu {
     std::string TextDreapta; // none from a grid
     std::string Antet1;      // AntetLinia1 + " " + AntetLinia2, trimmed
     std::string Antet2;      // AntetLinia3
+    // Under the titles: what the table shows (unit, item, period, split rule).
+    std::vector<std::string> SubTitluri;
     std::string Functii[3];
     std::string Nume[3];
     std::vector<TColoanaContinuu> Coloane;

@@ -59,44 +59,6 @@ bool TipNumeric(TKvoTipDeDateColoana tip) {
            tip == TKvoTipDeDateColoana::atIntegerBani;
 }
 
-// The longest start of `cuvant` that, followed by "...", fits `latime`.
-QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
-    for (qsizetype n = cuvant.size(); n > 0; --n) {
-        const QString t = cuvant.left(n) + QStringLiteral("...");
-        if (LatimeText(font, S(t)) <= latime) {
-            return t;
-        }
-    }
-    return QStringLiteral("...");
-}
-
-// A text broken into lines at blanks so that every line fits `latime`; a word wider than that is
-// cut and ends in "..." when `taie`, otherwise stands alone on its line.
-std::vector<std::string> ImparteInRanduri(const TKvoFont& font, std::string_view text, int latime,
-                                          bool taie) {
-    std::vector<std::string> randuri;
-    QString rand;
-    const QStringList cuvinte = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& cuvant : cuvinte) {
-        const QString incercare = rand.isEmpty() ? cuvant : rand + QLatin1Char(' ') + cuvant;
-        if (LatimeText(font, S(incercare)) <= latime) {
-            rand = incercare;
-            continue;
-        }
-        if (!rand.isEmpty()) {
-            randuri.push_back(S(rand));
-        }
-        rand = cuvant;
-        if (taie && LatimeText(font, S(cuvant)) > latime) {
-            rand = TaieCuPuncte(font, cuvant, latime);
-        }
-    }
-    if (!rand.isEmpty()) {
-        randuri.push_back(S(rand));
-    }
-    return randuri;
-}
-
 // The layout of one report.
 class TAsezare {
 public:
@@ -329,6 +291,16 @@ private:
         };
         const auto [marimeMare, inaltimeMare] = titlu(G.TitluMare, 16);
         titlu(G.TitluMic, std::min(14, marimeMare));
+        // What the table shows, centred under the titles; a line wider than the band wraps.
+        const TKvoFont fontSub = Font(10);
+        for (const std::string& linie : G.LiniiSubTitluri) {
+            for (std::string& rand : ImparteInRanduri(fontSub, linie, B, false)) {
+                TEticheta e = Eticheta(0, y, std::move(rand), fontSub, TKvoAliniere::taCentru);
+                e.Latime = B;
+                y += e.Inaltime;
+                p.Etichete.push_back(std::move(e));
+            }
+        }
         return y + inaltimeMare;
     }
 
@@ -401,8 +373,15 @@ private:
         return t;
     }
 
+    // The lines of a wrapping cell, each padded with one blank on each side as a single-line
+    // cell is, so that no line reaches the column's edge (where it would be cut).
     std::vector<std::string> RanduriCelula(const TTextCelula& t, std::size_t c) const {
-        return ImparteInRanduri(t.Font, t.Text, Info[c].LatimeColoana - t.Indent, false);
+        const int latime = Info[c].LatimeColoana - t.Indent - LatimeText(t.Font, "  ");
+        std::vector<std::string> randuri = ImparteInRanduri(t.Font, t.Text, latime, false);
+        for (std::string& r : randuri) {
+            r = Bordat(r);
+        }
+        return randuri;
     }
 
     // The height of a line at y, and whether every wrapping cell of it ends more than 8 units
@@ -546,7 +525,9 @@ TScalare CalculeazaScalarea(const TKvoVirtualGrid& grila, THartie hartie) {
 }
 
 TRaport ConstruiesteRaport(const TKvoVirtualGrid& grila, THartie hartie) {
-    return TAsezare(grila, hartie).Construieste();
+    TRaport raport = TAsezare(grila, hartie).Construieste();
+    raport.Titlu = TitluDocument(grila.Identitate);
+    return raport;
 }
 
 } // namespace dds::tiparire

@@ -16,6 +16,7 @@ TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, int lunaCurenta) {
     const TCampuriPoza campuri(ecran, lunaCurenta);
 
     TRaport raport = RaportGol(THartie::A4, ecran.Pagina().PrintPortrait);
+    raport.Titlu = TitluDocument(ecran.Pagina().Identitate);
     raport.MargineStanga = raport.MargineSus = raport.MargineDreapta = raport.MargineJos = 0;
     const int latimeBanda = raport.LatimeBanda();
     const int inaltimeBanda = raport.InaltimeHartie * 99 / 100;

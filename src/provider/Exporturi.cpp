@@ -6,6 +6,7 @@
 #include "classifications/ExporturiBiblioteca.h"
 
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -50,7 +51,17 @@ std::filesystem::path DosarDate() {
         fisier = info.dli_fname;
     }
 #endif
-    return fisier.parent_path() / kDosarDate;
+    // Beside the plugin in a program folder; PREFIX/share/dds/clasificatii when it is installed
+    // in PREFIX/lib/dds.
+    const std::filesystem::path alaturi = fisier.parent_path() / kDosarDate;
+    const std::filesystem::path instalat =
+        fisier.parent_path().parent_path().parent_path() / "share" / "dds" / kDosarDate;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(alaturi, ec) &&
+        std::filesystem::is_directory(instalat, ec)) {
+        return instalat;
+    }
+    return alaturi;
 }
 
 } // namespace dds::furnizor

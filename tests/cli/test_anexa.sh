@@ -23,8 +23,9 @@ expect header 0 $'Titlu\tArticol\tAlineat\tDENUMIRE INDICATORI\tnumar rand\tprog
 expect annex2-paragraph 0 $'\t\t10.01.01\tSalarii de baza\t03\t12.000,00\t2.000,00\t1.000,00\t3.000,00' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2
 expect annex2-chapter 0 $'10\t\t\tCHELTUIELI DE PERSONAL\t01\t12.000,00\t3.001,00\t1.500,50\t4.501,50' '' -- line 10 --month 3 --item 02/51.02 --annex 2
 expect annex2-formulas 0 $'\t\t10.01.01\tSalarii de baza\t03\t{100101/AN@A/02510201@.}\t{100101/LUNA@L/02510201/01@.}+{100101/LUNA@L/02510201/02@.}\t{100101/LUNA@L/02510201/03@.}\t{100101/LUNA@L/02510201/01@.}+{100101/LUNA@L/02510201/02@.}+{100101/LUNA@L/02510201/03@.}' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2 --formulas
-# Default rule: all payments are contract staff.
-expect annex2abc 0 $'\t\t10.01.01\tSalarii de baza\t03\t0,00\t3.000,00\t0,00' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2abc
+# The program's rule for 51.02 reaches its paragraphs: 2a and 2b are typed (none here), 2c
+# holds the rest.
+expect annex2abc 0 $'\t\t10.01.01\tSalarii de baza\t03\t0,00\t0,00\t3.000,00' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2abc
 "$CLI" rules set "$A" 0000 --unit-level --chapter '*' --percent 25.00 50.00
 expect annex2a-split 0 $'\t\t10.01.01\tSalarii de baza\t03\t750,00' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2a
 expect annex2c-rest 0 $'\t\t10.01.01\tSalarii de baza\t03\t750,00' '' -- line 10.01.01 --month 3 --item 02/51.02.01 --annex 2c

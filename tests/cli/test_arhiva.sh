@@ -42,17 +42,17 @@ program	5102	Introduc cifrele explicit (nu sunt calculate procentual)
 unitate	*	60,00% Functionari publici + 40,00% Contractual + 0,00% Alte cat
 luna	5102	10,00% Functionari publici + 20,00% Contractual + 70,00% Alte cat
 fara lunile anterioare	da
-efectiv	02/51.02	5102	10,00% Functionari publici + 20,00% Contractual + 70,00% Alte cat
-efectiv	02/51.02.01	*	60,00% Functionari publici + 40,00% Contractual + 0,00% Alte cat
-efectiv	02/51.02.02	*	60,00% Functionari publici + 40,00% Contractual + 0,00% Alte cat" '' -- "$CLI" rules show "$A" 0000 --month 3
+efectiv	02/51.02	5102	10,00% Functionari publici + 20,00% Contractual + 70,00% Alte cat	luna
+efectiv	02/51.02.01	5102	10,00% Functionari publici + 20,00% Contractual + 70,00% Alte cat	luna
+efectiv	02/51.02.02	5102	10,00% Functionari publici + 20,00% Contractual + 70,00% Alte cat	luna" '' -- "$CLI" rules show "$A" 0000 --month 3
 expect rules-remove 0 '' '' -- "$CLI" rules set "$A" 0000 --month 3 --chapter 5102 --remove
 expect rules-follow 0 '' '' -- "$CLI" rules set "$A" 0000 --unit-level --chapter '*' --follow
 expect rules-show-after 0 "program	*	Personal contractual
 program	5102	Introduc cifrele explicit (nu sunt calculate procentual)
 fara lunile anterioare	nu
-efectiv	02/51.02	5102	Introduc cifrele explicit (nu sunt calculate procentual)
-efectiv	02/51.02.01	*	Personal contractual
-efectiv	02/51.02.02	*	Personal contractual" '' -- "$CLI" rules show "$A" 0000 --month 4
+efectiv	02/51.02	5102	Introduc cifrele explicit (nu sunt calculate procentual)	program
+efectiv	02/51.02.01	5102	Introduc cifrele explicit (nu sunt calculate procentual)	program
+efectiv	02/51.02.02	5102	Introduc cifrele explicit (nu sunt calculate procentual)	program" '' -- "$CLI" rules show "$A" 0000 --month 4
 expect rules-usage 2 '' '*' -- "$CLI" rules set "$A" 0000 --chapter '*' --explicit
 expect month-usage 2 '' '*' -- "$CLI" exclude "$A" 0000 --month 13 on
 

@@ -18,11 +18,13 @@ t = float('$total'.replace('.', '').replace(',', '.'))
 p = sum(float(x.replace('.', '').replace(',', '.')) for x in '$parts'.split('|'))
 print('ok' if abs(t - p) < 0.005 and t > 0 else f'{t} != {p}')"
 # The batch export of March from the program folder's templates, checked by our index reader.
+# The paragraphs of 51.02 are entered explicitly (the program's rule): with no 2a or 2b typed,
+# the second paragraph appends its non-zero lines of annex 2 and of annex 2c.
 "$CLI" lot-template --out "$DDS_PROGRAM_DIR"
-expect export-lot 0 "Export in programul de finante: total=328;gasite=164;inserate=45
+expect export-lot 0 "Export in programul de finante: total=328;gasite=164;inserate=36
 $DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.DBF
 $DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.CDX" '' -- "$CLI" export-lot "$A" 0000 --month 3 --lot 0001 --dest 4210
-expect export-lot-check 0 $'CHEIE\t209\nCODIND\t209\nOK' '' -- "$CLI" lot-check "$DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.DBF"
+expect export-lot-check 0 $'CHEIE\t200\nCODIND\t200\nOK' '' -- "$CLI" lot-check "$DDS_PROGRAM_DIR/ExportFinante/0001/LOT0001.DBF"
 expect export-lot-bad-batch 1 '' 'Numele lotului este format din exact 4 cifre. Textul introdus de dvs ("../1") nu este valid intrucat include caractere altele decat cifre.' -- "$CLI" export-lot "$A" 0000 --month 3 --lot ../1 --dest 4210
 # A figure of an economic code outside the report: the summary counts it as skipped and the line
 # is named on standard error.

@@ -27,15 +27,20 @@ expect unit-remove 0 'Am sters unitatea Primaria (0000)' '' -- "$CLI" unit remov
 expect unit-list 0 $'0001\tScoala\t' '' -- "$CLI" unit list "$A"
 expect unit-remove-missing 1 '' 'Nu exista unitatea 0000' -- "$CLI" unit remove "$A" 0000
 
-# Help is not a usage error; the version is the program's.
-for h in "--help" "-h" "unit --help" "paragraph remove --help" "export-lot --help"; do
+# Help is not a usage error; a command's help is its own usage alone; the version is the
+# program's.
+for h in "--help|paragraph remove ARHIVA UNIT ITEM|" "-h|paragraph remove ARHIVA UNIT ITEM|" \
+    "unit --help|unit remove ARHIVA UNIT|paragraph" \
+    "paragraph remove --help|paragraph remove ARHIVA UNIT ITEM|unit add" \
+    "export-lot --help|export-lot ARHIVA UNIT --month M|paragraph"; do
+    IFS='|' read -r args has hasnt <<<"$h"
     # shellcheck disable=SC2086
-    out=$("$CLI" $h 2>/dev/null)
+    out=$("$CLI" $args 2>/dev/null)
     code=$?
-    if [[ $code -eq 0 && "$out" == Utilizare:*"paragraph remove ARHIVA UNIT ITEM"* ]]; then
+    if [[ $code -eq 0 && "$out" == Utilizare:*"$has"* && (-z "$hasnt" || "$out" != *"$hasnt"*) ]]; then
         PASSES=$((PASSES + 1))
     else
-        echo "FAIL help [$h]: exit $code"
+        echo "FAIL help [$args]: exit $code"
         FAILS=$((FAILS + 1))
     fi
 done

@@ -136,7 +136,9 @@ TEST_F(AnexeTest, CumulativePaymentsFollowTheExcludeFlags) {
 
 // ---- annexes 2a, 2b, 2c ----
 
-TEST_F(AnexeTest, QuarterSharesSplitTheCumulativePaymentsByTheDefaultRule) {
+TEST_F(AnexeTest, QuarterSharesSplitTheCumulativePaymentsByAPercentageRule) {
+    // The unit's "*" rule decides before the program's explicit rule for 5102.
+    Regula(U->TrimConfig, 0, 10000, 0);
     auto pc = Intrare(3);
     const std::string s =
         "(" + L("100101", "01") + "+" + L("100101", "02") + "+" + L("100101", "03") + ")";
@@ -155,6 +157,7 @@ TEST_F(AnexeTest, QuarterSharesSplitTheCumulativePaymentsByTheDefaultRule) {
 }
 
 TEST_F(AnexeTest, AnExplicitMonthMakesTheQuarterTyped) {
+    Regula(U->TrimConfig, 0, 10000, 0);
     auto pc = Intrare(3);
     Regula(U->TrimCOnfigLuna[1], 0, 0, 0); // February
     EXPECT_EQ(Formula2a(*pc, Linii, 3, "100101"), T("100101", "A", 1));
@@ -163,13 +166,54 @@ TEST_F(AnexeTest, AnExplicitMonthMakesTheQuarterTyped) {
     // Another quarter is not affected.
     EXPECT_EQ(Formula2a(*pc, Linii, 6, "100101").rfind("f_func_public(", 0), 0u);
     EXPECT_EQ(Formula2b(*pc, Linii, 12, "100101").rfind("f_contractual(", 0), 0u);
+}
 
-    // The chapter's table set follows the program's explicit rule for 5102.
-    auto capitol = Intrare(9, "02/51.02");
-    EXPECT_EQ(Formula2a(*capitol, Linii, 9, "100101"), "{100101/A2A@T/025102/3@.}");
+TEST_F(AnexeTest, TheProgramRuleFor5102HasTheParagraphsSharesTyped) {
+    for (const char* item : {"02/51.02.01", "02/51.02.02"}) {
+        SCOPED_TRACE(item);
+        const std::string set = DoarLitereSiCifre(item);
+        auto pc = Intrare(9, item);
+        EXPECT_EQ(Formula2a(*pc, Linii, 9, "100101"), "{100101/A2A@T/" + set + "/3@.}");
+        EXPECT_EQ(Formula2b(*pc, Linii, 9, "100101"), "{100101/A2B@T/" + set + "/3@.}");
+        EXPECT_EQ(Formula2c(*pc, Linii, 9, "100101"),
+                  FormulaTotalLuna(*pc, 9, "100101") + "-({100101/A2A@T/" + set +
+                      "/3@.})-({100101/A2B@T/" + set + "/3@.})");
+    }
+}
+
+TEST_F(AnexeTest, AChaptersSharesAreTheSumOfItsParagraphsShares) {
+    auto capitol = Intrare(3, "02/51.02");
+    auto p1 = Intrare(3, "02/51.02.01");
+    auto p2 = Intrare(3, "02/51.02.02");
+    const auto suma = [&](auto formula, const std::string& x) {
+        return formula(*p1, Linii, 3, x) + "+" + formula(*p2, Linii, 3, x);
+    };
+    // Explicit (the program's 5102) and split by percentages (a unit rule for the chapter).
+    for (bool procentual : {false, true}) {
+        SCOPED_TRACE(procentual);
+        if (procentual) {
+            U->TrimConfig.Add(TElemConfig{"5102", 6000, 3000, 1000});
+        }
+        for (const char* x : {"100101", "1001", "10", "0002", "0003"}) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(Formula2a(*capitol, Linii, 3, x), suma(Formula2a, x));
+            EXPECT_EQ(Formula2b(*capitol, Linii, 3, x), suma(Formula2b, x));
+            EXPECT_EQ(Formula2c(*capitol, Linii, 3, x), suma(Formula2c, x));
+        }
+        EXPECT_EQ(Formula2a(*capitol, Linii, 3, "100101").find("/025102/"), std::string::npos);
+    }
+    // A chapter with a single paragraph shows that paragraph's own formulas, typed cells
+    // included.
+    U->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/65.02.03"};
+    U->TrimConfig.Clear();
+    EXPECT_EQ(Formula2a(*capitol, Linii, 3, "100101"), T("100101", "A", 1));
+    // A chapter without paragraphs keeps its own table set (which then does not exist).
+    auto fara = Intrare(3, "02/54.02");
+    EXPECT_EQ(Formula2a(*fara, Linii, 3, "100101").rfind("f_func_public(", 0), 0u);
 }
 
 TEST_F(AnexeTest, TheSplitBaseTakesTheExcludeFlagOfAnEarlierMonthIntoAccount) {
+    Regula(U->TrimConfig, 0, 10000, 0);
     auto pc = Intrare(6);
     U->FaraLunileAnterioare[4] = true; // May
     const std::string x = "100101";
@@ -345,21 +389,51 @@ TEST_F(AnexeTest, DefinitionsAreBuiltOncePerConfigurationState) {
     EXPECT_EQ(pc->Lista.Count(), 1u);
     EXPECT_EQ(pc->PerSituatie(3).Gui2a.get(), &intai);
     EXPECT_EQ(pc->PerSituatie(3).Gui2b, nullptr);
-    EXPECT_EQ(Sume(intai, "100101")[0].substr(0, 14), "f_func_public(");
-    EXPECT_NE(Sume(intai, "100101")[0].find(",0,10000)"), std::string::npos);
+    // The program's rule for 5102: typed.
+    EXPECT_EQ(Sume(intai, "100101")[0], T("100101", "A", 1));
 
-    // A new rule for the month: a new state and a new definition; the old one stays as it was.
-    Regula(U->TrimCOnfigLuna[2], 6000, 4000, 0);
+    // A new rule for the unit: a new state and a new definition; the old one stays as it was.
+    Regula(U->TrimConfig, 6000, 4000, 0);
     TTabelGUI& doi = DefinitieAnexa(*pc, TTipAnexa::Anexa2a);
     EXPECT_NE(&doi, &intai);
     EXPECT_EQ(pc->Lista.Count(), 2u);
     EXPECT_NE(Sume(doi, "100101")[0].find(",6000,4000)"), std::string::npos);
-    EXPECT_NE(Sume(intai, "100101")[0].find(",0,10000)"), std::string::npos);
+    EXPECT_EQ(Sume(intai, "100101")[0], T("100101", "A", 1));
     EXPECT_EQ(pc->Lista[0].Gui2a.get(), &intai);
 
     // Back to the earlier state: its cached definition.
-    U->TrimCOnfigLuna[2].Clear();
+    U->TrimConfig.Clear();
     EXPECT_EQ(&DefinitieAnexa(*pc, TTipAnexa::Anexa2a), &intai);
+}
+
+// The name the files made from a definition carry: a PDF's title, a workbook's title and sheet.
+TEST_F(AnexeTest, EveryAnnexNamesItsAnnexUnitItemAndMonth) {
+    const struct {
+        int luna;
+        const char* item;
+        TTipAnexa tip;
+        const char* titlu;
+    } cazuri[] = {
+        {3, "02/51.02.01", TTipAnexa::Anexa2,
+         "Anexa 2 - U1 Unitatea U1 - 02/51.02.01 - Martie 2017"},
+        {1, "02/51.02", TTipAnexa::Anexa2, "Anexa 2 - U1 Unitatea U1 - 02/51.02 - Ianuarie 2017"},
+        {6, "02/51.02.01", TTipAnexa::Anexa2a,
+         "Anexa 2a - U1 Unitatea U1 - 02/51.02.01 - Iunie 2017"},
+        {9, "02/51.02.01", TTipAnexa::Anexa2b,
+         "Anexa 2b - U1 Unitatea U1 - 02/51.02.01 - Septembrie 2017"},
+        {12, "02/51.02.01", TTipAnexa::Anexa2c,
+         "Anexa 2c - U1 Unitatea U1 - 02/51.02.01 - Decembrie 2017"},
+        {3, "02/51.02", TTipAnexa::Anexa2abc,
+         "Anexa 2a+2b+2c - U1 Unitatea U1 - 02/51.02 - Martie 2017"},
+    };
+    for (const auto& c : cazuri) {
+        auto pc = Intrare(c.luna, c.item);
+        const TTabelGUI& t = DefinitieAnexa(*pc, c.tip);
+        EXPECT_EQ(TitluDocument(t.Identitate), c.titlu);
+        EXPECT_EQ(t.Identitate.Item, c.item);
+    }
+    EXPECT_EQ(TitluDocument({}), "");
+    EXPECT_EQ(TitluDocument({"Anexa 2", "", "02/51.02", ""}), "Anexa 2 - 02/51.02");
 }
 
 TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
@@ -544,6 +618,7 @@ TEST_F(AnexeCalculTest, OtherPersonnelIsTheCumulativeTotalLessTheTwoShares) {
 }
 
 TEST_F(AnexeCalculTest, PaymentsTypedBeforeAnExcludedMonthStayInTheQuarterSplit) {
+    Regula(U->TrimConfig, 0, 10000, 0);
     U->FaraLunileAnterioare[4] = true; // May: the payments before May are typed in May
     Scrie(LTA("100101", "05"), 1000);
     Scrie(L("100101", "05"), 100);

@@ -561,10 +561,11 @@ TEST(ConfiguratorLunarMeniuNume, MonthNamesAndEntries) {
 TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01", "02/51.02"});
     TPerCapitol& pc = Cfg.ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
-    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3---{02/51.02.01%0%10000}{02/51.02x}]");
+    // The program's rule for 5102 makes the chapter and its paragraph explicit.
+    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3---{02/51.02.01x}{02/51.02x}]");
     TPerSituatie& initiala = pc.PerSituatie(3);
     // The state of the month leads the key; the other months' states follow it.
-    EXPECT_EQ(initiala.Masca.rfind("[U1--3---{02/51.02.01%0%10000}{02/51.02x}]|[U1--1---", 0), 0u);
+    EXPECT_EQ(initiala.Masca.rfind("[U1--3---{02/51.02.01x}{02/51.02x}]|[U1--1---", 0), 0u);
     EXPECT_EQ(initiala.Gui, nullptr);
     EXPECT_EQ(&pc.PerSituatie(3), &initiala);
 
@@ -579,7 +580,8 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     r.Pr2 = 0;
     r.Pr3 = 10000; // only the third share: still a percentage rule
     u.TrimCOnfigLuna[2].Add(r);
-    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3--x{02/51.02.01%6000%4000}{02/51.02%0%0}]");
+    // The month's chapter rule reaches the paragraph as well.
+    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3--x{02/51.02.01%0%0}{02/51.02%0%0}]");
     EXPECT_EQ(pc.MascaSituatieCurenta(11),
               "[U1--11---{02/51.02.01%6000%4000}{02/51.02%6000%4000}]");
     TPerSituatie& noua = pc.PerSituatie(3);
@@ -599,8 +601,8 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     EXPECT_NE(&cuIanuarie, &initiala);
     u.FaraLunileAnterioare[0] = false;
     r.Cap = "*";
-    r.Pr1 = 0;
-    r.Pr2 = 0;
+    r.Pr1 = 5000;
+    r.Pr2 = 5000;
     r.Pr3 = 0;
     u.TrimCOnfigLuna[1].Add(r);
     EXPECT_NE(&pc.PerSituatie(3), &initiala);

@@ -253,3 +253,52 @@ TEST_F(EcranClipboardTest, ClearZeroesInputCellsOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+V of a range copied from the grid (its own form) or from a spreadsheet (the user's form):
+// written from the current cell right and down; refused whole, naming the table's line and column,
+// when a cell takes no figure or a field is no number.
+TEST_F(EcranClipboardTest, RangePasteWritesFromTheCurrentCellOrNothing) {
+    // Two lines of two inputs from the amount column on.
+    EXPECT_EQ(LipesteZona(Ecran, "1.250\t1\r\n-7,5\t0\r\n", 0, 1, kVirgula), 4);
+    EXPECT_EQ(Stocate(), (std::vector<Currency>{1250 * U, -75 * U / 10, U, 0}));
+    EXPECT_FALSE(Ecran.NuAmZecimale());
+    // One figure; a spreadsheet's form in another locale; no final line break.
+    EXPECT_EQ(LipesteZona(Ecran, "1234.5", 1, 1, kPunct), 1);
+    EXPECT_EQ(Valoare("{2/LUNA@T@.}"), 12345 * U / 10);
+    EXPECT_EQ(LipesteZona(Ecran, "", 0, 1, kVirgula), 0);
+
+    const auto inainte = Stocate();
+    const std::pair<std::tuple<std::string, int, int, TFormatNumeric>, std::string> cazuri[] = {
+        {{"1\r\n2\r\n3\r\n", 0, 1, kVirgula},
+         "Celula de la linia 3 si coloana 2 nu poate fi modificata"}, // the total
+        {{"1\t2\r\n", 0, 0, kVirgula}, "Celula de la linia 1 si coloana 1 nu poate fi modificata"},
+        {{"1\r\nabc\r\n", 0, 1, kVirgula}, "Valoarea nu este numerica la linia 2 si coloana 2"},
+        {{"5\t\r\n", 0, 1, kVirgula}, "Valoarea nu este numerica la linia 1 si coloana 3"},
+        {{"1\t1\t1\r\n", 0, 2, kVirgula},
+         "Nu incap in tabel 1 linii si 3 coloane de la linia 1 si coloana 3"},
+        {{"1\r\n2\r\n3\r\n4\r\n", 1, 1, kVirgula},
+         "Nu incap in tabel 4 linii si 1 coloane de la linia 2 si coloana 2"},
+        // Read as the grid writes it, fifteen hundred; in the user's form, one and a half.
+        {{"1.500", 0, 1, kPunct},
+         "Valoarea \"1.500\" de la linia 1 si coloana 2 se poate citi in doua feluri"},
+    };
+    for (const auto& [caz, detaliu] : cazuri) {
+        const auto& [text, linie, col, format] = caz;
+        SCOPED_TRACE(detaliu);
+        EXPECT_EROARE(LipesteZona(Ecran, text, linie, col, format),
+                      "Datele din clipboard nu corespund cu tabelul curent(" + detaliu + ")");
+    }
+    EXPECT_EQ(Stocate(), inainte);
+    EXPECT_TRUE(D->Intrebari.empty()) << "a range paste asks nothing: Ctrl+Z undoes it";
+
+    // A copy of the whole table is told apart by its header line.
+    EXPECT_TRUE(CopieATabelului(Ecran, kCopie));
+    EXPECT_TRUE(CopieATabelului(Ecran, " DENUMIRE\tluna\tBifa \tNota\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, "Denumire\tLuna\tBifa\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, "1\t2\t3\t4\r\n"));
+    EXPECT_FALSE(CopieATabelului(Ecran, ""));
+}
+
+} // namespace

@@ -117,4 +117,25 @@ TEST_F(EcranExplicatieTest, LineCodesAndNonZeroLines) {
     EXPECT_EQ(LiniiFaraZero(Ecran), (std::vector<int>{0, 3, 4}));
 }
 
+// Typing on a computed cell says in the status bar what kind of formula it is.
+TEST_F(EcranExplicatieTest, ComputedCellsNameTheKindOfTheirFormula) {
+    Linie("A", "suma", "{1/LUNA@T@.}+{2/LUNA@T@.}");
+    Linie("B", "fara cifre", "0+0");
+    Linie("C", "constanta", "0");
+    Linie("D", "functie", "f_func_public({1/LUNA@T@.},0,10000)");
+    Linie("E", "produs", "{1/LUNA@T@.}*2");
+    Incarca();
+    const std::pair<int, std::string> cazuri[] = {{0, "suma altor celule"},
+                                                  {1, "valoare constanta"},
+                                                  {2, "valoare constanta"},
+                                                  {3, "functia f_func_public"},
+                                                  {4, "formula cu operatorul *"}};
+    for (const auto& [linie, tip] : cazuri) {
+        EXPECT_EQ(TipFormula(*Ecran.CelulaLegata(linie, 2)), tip) << linie;
+    }
+    EXPECT_EQ(MesajCelulaCalculata(*Ecran.CelulaLegata(0, 2)),
+              "Celula este calculata: suma altor celule. Nu poate fi modificata; \"Explicatii "
+              "formula\" arata din ce se compune.");
+}
+
 } // namespace

@@ -145,16 +145,17 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
     const auto figuri2 = FiguriAnexe("02/51.02.02", 3);
     ASSERT_EQ(figuri.size(), 164u);
     // Hand-computed figures: row 03, its article total (row 02) and the title total (row 01,
-    // which also holds row 72); the default split gives everything to contract staff (annex 2b).
+    // which also holds row 72); the program's rule for chapter 51.02 has its paragraphs' shares
+    // typed, and with none typed everything is other personnel (annex 2c).
     const std::pair<const char*, const char*> program[] = {
         {"001", "1050"}, {"002", "1000"}, {"003", "1000"}};
     for (const auto& [rand, anual] : program) {
         EXPECT_EQ(figuri.at(std::string("21.26.510221") + rand),
                   (std::vector<Currency>{Lei(anual), Lei("210"), Lei("120")}));
         EXPECT_EQ(figuri.at(std::string("22.26.510222") + rand), (std::vector<Currency>{0}));
-        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand),
+        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand), (std::vector<Currency>{0}));
+        EXPECT_EQ(figuri.at(std::string("24.26.510224") + rand),
                   (std::vector<Currency>{Lei("330")}));
-        EXPECT_EQ(figuri.at(std::string("24.26.510224") + rand), (std::vector<Currency>{0}));
     }
     EXPECT_EQ(figuri.at("21.26.510221072"), (std::vector<Currency>{Lei("50"), 0, 0}));
 
@@ -186,13 +187,13 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
             EXPECT_TRUE(vazute.insert(cheie).second) << cheie;
         }
     }
-    // The appended records, in order: annex 2 rows 01, 02, 04, then annex 2b rows 01, 02, 04.
+    // The appended records, in order: annex 2 rows 01, 02, 04, then annex 2c rows 01, 02, 04.
     std::vector<std::string> adaugate;
     for (std::uint32_t nr = 165; nr <= 170; ++nr) {
         adaugate.push_back(Text(t, nr, "CODIND"));
     }
     EXPECT_EQ(adaugate, (std::vector<std::string>{"510221001", "510221002", "510221004",
-                                                  "510223001", "510223002", "510223004"}));
+                                                  "510224001", "510224002", "510224004"}));
     EXPECT_EQ(t.Citeste(166, "VAL03").Suma(), Lei("7"));
     EXPECT_EQ(t.Citeste(169, "VAL01").Suma(), Lei("7"));
 

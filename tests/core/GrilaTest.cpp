@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <map>
+#include <set>
 
 namespace dds {
 namespace {
@@ -504,21 +505,96 @@ TEST(Grila, CifraTastataInFormaGrilei) {
         {"1,5000", TD::atCurrency, TKvoValoareDate::Suma(Bani(1, 5000)), ""},
         {"1,500", TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(Bani(1, 5000)), ""},
         {"1,500", TD::atCurrency, std::nullopt,
-         "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,50 pentru o suma cu "
+         "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,5000 pentru o suma cu "
          "zecimale sau 1.500 pentru o suma fara zecimale"},
         {"-12,000", TD::atCurrency, std::nullopt,
-         "Valoarea \"-12,000\" se poate citi in doua feluri. Scrieti -12,00 pentru o suma cu "
+         "Valoarea \"-12,000\" se poate citi in doua feluri. Scrieti -12,0000 pentru o suma cu "
          "zecimale sau -12.000 pentru o suma fara zecimale"},
+        // Every digit is kept in both readings: the decimals are not cut to two.
+        {"12,345", TD::atCurrency, std::nullopt,
+         "Valoarea \"12,345\" se poate citi in doua feluri. Scrieti 12,3450 pentru o suma cu "
+         "zecimale sau 12.345 pentru o suma fara zecimale"},
+        // Readings that cannot be meant as thousands are taken, and stored with every decimal.
+        {"0,129", TD::atCurrency, TKvoValoareDate::Suma(1290), ""},
+        {"-0,129", TD::atCurrency, TKvoValoareDate::Suma(-1290), ""},
+        {"012,345", TD::atCurrency, TKvoValoareDate::Suma(123450), ""},
+        {"1234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
+        {"12,3456", TD::atCurrency, TKvoValoareDate::Suma(123456), ""},
+        {"1.234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
+        // The other convention is refused for its form, not for its decimals.
+        {"12,345.67", TD::atCurrency, std::nullopt,
+         "Valoarea \"12,345.67\" nu este scrisa in forma programului: \".\" intre grupele de "
+         "cate trei cifre, \",\" inaintea zecimalelor. Scrieti 12.345,67"},
         {"1.5", TD::atCurrency, std::nullopt,
-         "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)"},
-        {"1,234.56", TD::atCurrency, std::nullopt,
-         "Valoarea \"1,234.56\" nu este un numar valid (cel mult 4 zecimale)"},
+         "Valoarea \"1.5\" nu este scrisa in forma programului: \".\" intre grupele de cate trei "
+         "cifre, \",\" inaintea zecimalelor. Scrieti 1,5"},
+        {"1,234,567", TD::atInteger, std::nullopt,
+         "Valoarea \"1,234,567\" nu este scrisa in forma programului: \".\" intre grupele de "
+         "cate trei cifre, \",\" inaintea zecimalelor. Scrieti 1.234.567"},
+        {"1,23456", TD::atCurrency, std::nullopt,
+         "Valoarea \"1,23456\" nu este un numar valid (cel mult 4 zecimale)"},
+        {"12a", TD::atCurrency, std::nullopt,
+         "Valoarea \"12a\" nu este un numar valid (cel mult 4 zecimale)"},
     };
     for (const Caz& c : cazuri) {
         const TCifraTastata r = CitesteCifraTastata(c.Text, c.Tip, 4);
         EXPECT_EQ(r.Valoare, c.Valoare) << c.Text;
         EXPECT_EQ(r.Mesaj, c.Mesaj) << c.Text;
     }
+}
+
+// Enter after a figure goes down the column to the next cell that takes figures, Tab and
+// Shift+Tab go to the next and the previous one in reading order; computed cells, texts and
+// cells without a value are passed over.
+TEST(Grila, TasteleDeFoaieDeCalculSarPesteCeleCeNuSeEditeaza) {
+    TKvoVirtualGrid g;
+    for (int c = 0; c < 3; ++c) {
+        g.AdaugaColoana().TipDeDate = c == 0 ? TD::atString : TD::atCurrency;
+    }
+    // Editable: (0,1), (1,2), (2,1), (4,1); (3,*) has no value; (1,1) is computed.
+    const std::set<std::pair<int, int>> editabile = {{0, 1}, {1, 2}, {2, 1}, {4, 1}};
+    for (int l = 0; l < 5; ++l) {
+        g.AdaugaLinie(std::make_unique<TKvoVirtualGridLine>());
+    }
+    const auto linie = [&g](TKvoVirtualGridLine& l) {
+        for (int i = 0; i < g.NrLinii(); ++i) {
+            if (&g.Linie(i) == &l) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    g.OnGetCellValue = [&](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
+        if (linie(l) != 3) {
+            v = col == 0 ? TKvoValoareDate::Text("x") : TKvoValoareDate::Suma(0);
+        }
+    };
+    g.OnCelulaEditabila = [&](TKvoVirtualGridLine& l, int col, bool& editabila) {
+        if (linie(l) == 4 && col == 2) {
+            throw Eroare("Nu pot citi celula"); // a failing owner: not editable
+        }
+        editabila = editabile.count({linie(l), col}) != 0;
+    };
+    using D = TKvoVirtualGrid::TDirectie;
+    const std::tuple<int, int, D, std::optional<TKvoCelula>> cazuri[] = {
+        {0, 1, D::Jos, TKvoCelula{1, 3}},     {2, 1, D::Jos, TKvoCelula{1, 5}},
+        {4, 1, D::Jos, std::nullopt},         {0, 2, D::Jos, TKvoCelula{2, 2}},
+        {0, 1, D::Inainte, TKvoCelula{2, 2}}, {1, 2, D::Inainte, TKvoCelula{1, 3}},
+        {2, 1, D::Inainte, TKvoCelula{1, 5}}, {4, 1, D::Inainte, std::nullopt},
+        {2, 1, D::Inapoi, TKvoCelula{2, 2}},  {0, 1, D::Inapoi, std::nullopt},
+        {3, 0, D::Inapoi, TKvoCelula{1, 3}},
+    };
+    for (const auto& [l, c, directie, asteptat] : cazuri) {
+        EXPECT_EQ(g.UrmatoareaEditabila(l, c, directie), asteptat)
+            << l << "," << c << " " << static_cast<int>(directie);
+    }
+    EXPECT_FALSE(g.CelulaEditabila(3, 1)) << "no value";
+    EXPECT_FALSE(g.CelulaEditabila(5, 1)) << "outside the lines";
+
+    // Without the owner's answer every cell with a value takes figures.
+    g.OnCelulaEditabila = nullptr;
+    EXPECT_EQ(g.UrmatoareaEditabila(2, 1, D::Jos), (TKvoCelula{1, 5}));
+    EXPECT_EQ(g.UrmatoareaEditabila(0, 2, D::Inainte), (TKvoCelula{0, 2}));
 }
 
 TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {

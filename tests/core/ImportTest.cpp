@@ -334,8 +334,14 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     Scrie(Banca, u, "{100101/LUNA@L/02510203/05@.}", Lei("7"));
     Scrie(Banca, u, "{100102/LUNA@L/02510203/05@.}", Lei("5"));
 
-    D->Raspunsuri = {TRaspuns::Da};
+    // Answered "Da" twice: to the import and to the figures it replaces (9 and 7 become 0; the
+    // 5 is not in the file).
+    D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
     ImportaDinPraxel(Banca, u, kFixturi / "blocuri.txt");
+    ASSERT_EQ(D->Intrebari.size(), 2u);
+    EXPECT_EQ(D->Intrebari[1].Text, "Importul va inlocui 2 sume deja completate in unitatea "
+                                    "Primaria.\nDoriti sa continuati importul?");
+    EXPECT_EQ(D->Intrebari[1].Butoane, TButoane::DaNu);
 
     // 51.02.05 has only zeros; 51.02.06 is added although its repeated header is followed by
     // zeros; the chapter 51.02 carries figures and is listed, but gets no tables of its own.
@@ -354,13 +360,40 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     // The summary, then the line with figures and an unknown code; the one with zeros is not
     // reported.
     ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text,
-              "Importul din fisierul blocuri.txt s-a incheiat: paragrafe adaugate: 3, sume scrise: "
-              "52, linii sarite: 5.\n\n"
-              "Sumele din liniile urmatoare nu au fost importate, deoarece codul lor economic nu "
-              "exista in situatia cheltuielilor de personal:\nlinia 4: \"" +
-                  Linie("20.01.01", "300,00", "25,00") + "\"");
+    // Every skipped line with its number and reason.
+    EXPECT_EQ(
+        D->Mesaje[0].Text,
+        "Importul din fisierul blocuri.txt s-a incheiat: paragrafe adaugate: 3, sume scrise: "
+        "52, linii sarite: 5.\n\n"
+        "Sumele din liniile urmatoare nu au fost importate:\n"
+        "linia 3 (este o linie de total, calculata de program): \"" +
+            Linie("10.01", "5.000,00", "400,00") +
+            "\"\nlinia 4 (codul economic nu exista in situatia cheltuielilor de personal): \"" +
+            Linie("20.01.01", "300,00", "25,00") +
+            "\"\nlinia 5 (codul economic nu exista in situatia cheltuielilor de personal): \"" +
+            Linie("20.01.30", "0,00", "0,00") +
+            "\"\nlinia 10 (paragraful are numai sume zero si nu este in lista unitatii): \"" +
+            Linie("10.01.01", "0,00", "0,00") +
+            "\"\nlinia 17 (este sub un capitol: sumele capitolului se aduna din paragrafele "
+            "lui): \"" +
+            Linie("10.01.01", "9.999,00", "999,00") + "\"");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
+}
+
+TEST_F(ImportTest, NuToTheReplacedFiguresKeepsEverything) {
+    TUnitate& u = AdaugaUnitate(Banca, {"02/51.02.03"});
+    Scrie(Banca, u, "{100101/AN@A/02510203@.}", Lei("9"));
+    Banca.SetModificat(false);
+    D->Raspunsuri = {TRaspuns::Da, TRaspuns::Nu};
+    ImportaDinPraxel(Banca, u, kFixturi / "blocuri.txt");
+    EXPECT_EQ(D->Intrebari.size(), 2u);
+    EXPECT_EQ(Iteme(u), (std::vector<std::string>{"02/51.02.03"}));
+    EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510203@.}"), Lei("9"));
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_FALSE(Banca.Modificat());
+    // A figure equal to the file's, or a zero, is not counted as replaced.
+    EXPECT_EQ(SumeDeInlocuit(Banca, u, {"51.02.03", Linie("10.01.01", "9,00", "0,00")}), 0);
+    EXPECT_EQ(SumeDeInlocuit(Banca, u, {"51.02.03", Linie("10.01.01", "8,00", "0,00")}), 1);
 }
 
 TEST_F(ImportTest, ChapterFiguresNeverReachTheChaptersOnlyParagraph) {
@@ -388,7 +421,11 @@ TEST_F(ImportTest, NothingChangesWithoutTheFileOrWithoutConfirmation) {
     ImportaDinPraxel(Banca, u, Dosar / "lipsa.txt");
     EXPECT_TRUE(D->Intrebari.empty());
     ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text, "Va rugam exportati datele din Praxel!");
+    // It says where it looked and where the file goes.
+    EXPECT_EQ(D->Mesaje[0].Text,
+              "Va rugam exportati datele din Praxel!\n\nAm cautat fisierul exportat aici:\n" +
+                  (Dosar / "lipsa.txt").string() + "\n\nSalvati exportul din Praxel in folderul " +
+                  Dosar.string() + ", cu numele lipsa.txt, apoi incercati din nou.");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
 
     D->Raspunsuri = {TRaspuns::Nu};

@@ -464,5 +464,45 @@ TEST(AsezareTest, LongTitlesShrinkToSixtyPercentOfTheBand) {
     EXPECT_TRUE(mare->Font.Aldin && mic->Font.Aldin);
 }
 
+TEST(AsezareTest, TheLinesUnderTheTitlesSayWhatTheTableShows) {
+    const auto g = GrilaText::Simpla(300);
+    g->LiniiSubTitluri = {"Unitatea: Primaria Demo",
+                          "Paragraf 51.02.01 - Autoritati executive si legislative (Buget local) "
+                          "cu o denumire atat de lunga incat nu incape pe latimea paginii si "
+                          "trece pe randul urmator fara sa fie taiata",
+                          "Trimestrul 1, cumulat pana in luna Martie 2017"};
+    g->Linie(20).PrintHeaderAgain = true;
+    const TRaport r = ConstruiesteRaport(*g, THartie::A4);
+    const int B = r.LatimeBanda();
+    const TEticheta* titlu = Etichete(r, 0, "TITLU").at(0);
+    std::vector<const TEticheta*> sub;
+    for (const TEticheta& e : r.Pagini[0].Etichete) {
+        if (e.Y > titlu->Y && e.Y < Etichete(r, 0, "Denumire").at(0)->Y) {
+            sub.push_back(&e);
+        }
+    }
+    // The small title, then the three lines, the long one wrapped onto two; each centred on the
+    // band and one under the other.
+    ASSERT_EQ(sub.size(), 5u);
+    EXPECT_EQ(sub[1]->Text, "Unitatea: Primaria Demo");
+    EXPECT_EQ(sub[4]->Text, "Trimestrul 1, cumulat pana in luna Martie 2017");
+    EXPECT_EQ(sub[2]->Text.rfind("Paragraf 51.02.01", 0), 0u);
+    EXPECT_EQ(sub[2]->Text + " " + sub[3]->Text, g->LiniiSubTitluri[1]);
+    for (std::size_t i = 1; i < sub.size(); ++i) {
+        EXPECT_EQ(sub[i]->Aliniere, TKvoAliniere::taCentru);
+        EXPECT_EQ(sub[i]->Latime, B);
+        EXPECT_LE(LatimeText(sub[i]->Font, sub[i]->Text), B);
+        EXPECT_GE(sub[i]->Y, sub[i - 1]->Y + sub[i - 1]->Inaltime);
+    }
+    // They belong to the heading: again on a page that asks for it, not on the others.
+    EXPECT_EQ(Etichete(r, 1, "Unitatea: Primaria Demo").size(), 1u);
+    EXPECT_TRUE(Etichete(r, 2, "Unitatea: Primaria Demo").empty());
+    const auto pdf = FisierTemporar("subtitluri.pdf");
+    ScriePdf(r, pdf);
+    const std::string text = TextPdf(pdf);
+    EXPECT_THAT(text, HasSubstr("Trimestrul 1, cumulat pana in luna Martie 2017"));
+    EXPECT_THAT(text, HasSubstr("fara sa fie taiata"));
+}
+
 } // namespace
 } // namespace dds::tiparire::test

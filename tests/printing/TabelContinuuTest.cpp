@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace dds::tiparire::test {
@@ -127,6 +128,43 @@ TEST(TabelContinuuTest, AllKindsPrintAsTheGridShowsThem) {
     for (const char* s : {"1.234,50", "-0,50", "42", "12,34", "5 martie 2017", "Plati efectuate"}) {
         EXPECT_THAT(text, HasSubstr(s)) << s;
     }
+}
+
+TEST(TabelContinuuTest, TheLinesUnderTheTitlesAndWrappedNamesArePrinted) {
+    GrilaText g;
+    g.Coloana("Denumire", 60).AllowMultiLineGridPrint = true;
+    g.Coloana("Suma", 300, TKvoTipDeDateColoana::atCurrency);
+    const std::string nume =
+        "Contributii pentru asigurarile de accidente de munca si boli profesionale";
+    g.Linie({nume, "1"});
+    g.Linie({"scurt", "2"});
+    g.LiniiSubTitluri = {"Unitatea: Primaria Demo", "Luna: Martie 2017"};
+    const TDateTabelContinuu d = DateTabelContinuu(g);
+    EXPECT_EQ(d.SubTitluri, g.LiniiSubTitluri);
+    EXPECT_TRUE(d.Coloane[0].PeMaiMulteRanduri);
+    EXPECT_FALSE(d.Coloane[1].PeMaiMulteRanduri);
+
+    const TRaport r = RaportContinuu(d, THartie::A4);
+    const TEticheta* lung = nullptr;
+    for (const TEticheta& e : r.Pagini[0].Etichete) {
+        if (e.Text.rfind("Contributii", 0) == 0) {
+            lung = &e;
+        }
+    }
+    ASSERT_NE(lung, nullptr);
+    // Wrapped at blanks onto as many lines as the column needs; the row grows with it.
+    EXPECT_NE(lung->Text.find('\n'), std::string::npos);
+    std::string intreg = lung->Text;
+    std::replace(intreg.begin(), intreg.end(), '\n', ' ');
+    EXPECT_EQ(intreg, nume);
+    const TEticheta* scurt = Etichete(r, 0, "scurt").at(0);
+    EXPECT_GT(lung->Inaltime, scurt->Inaltime);
+    EXPECT_GE(scurt->Y, lung->Y + lung->Inaltime);
+    // Under the titles, above the column header.
+    const TEticheta* unitate = Etichete(r, 0, "Unitatea: Primaria Demo").at(0);
+    EXPECT_GT(unitate->Y, Etichete(r, 0, "TITLU").at(0)->Y);
+    EXPECT_LT(unitate->Y, Etichete(r, 0, "Denumire").at(0)->Y);
+    EXPECT_EQ(unitate->Aliniere, TKvoAliniere::taCentru);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void TFurnizorClasificatii::PuneSetari(std::shared_ptr<SettingsStore> sistem,
 }
 
 std::vector<fs::path> TFurnizorClasificatii::Candidati() const {
-    return CandidatiBiblioteca(DosarProgram(), sistem_.get(), utilizator_.get());
+    return CandidatiBiblioteca(DosarModuleProgram(), sistem_.get(), utilizator_.get());
 }
 
 void TFurnizorClasificatii::Inlocuieste(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
@@ -92,7 +92,7 @@ void TFurnizorClasificatii::AdaugaTag(IDialog& dialog, const std::string& tag) {
 
 TMapareBugetDDS& TFurnizorClasificatii::Mapare(IDialog& dialog) {
     if (!mapare_) {
-        const std::string mesaj = PornesteMapare(DosarProgram(), nullptr);
+        const std::string mesaj = PornesteMapare(DosarFisiereProgram(), nullptr);
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }

@@ -9,6 +9,7 @@
 #include "engine/Jurnal.h"
 #include "platform/Dialog.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,12 @@ std::optional<Currency> CitesteNumericLipit(std::string_view text, const TFormat
     return CitesteNumeric(text, formaGrilei);
 }
 
+// A header field names column c, in any letter case and with blanks around it.
+bool TitluCorespunde(const TEcranTabel& ecran, const std::vector<std::string>& antet, int c) {
+    return Trim(LowerAscii(antet[static_cast<std::size_t>(c)])) ==
+           Trim(LowerAscii(ecran.Coloana(c).NumeColoana));
+}
+
 // Refuses the clipboard: with the detail in the replacing paste, without it in the cumulative one.
 [[noreturn]] void Refuza(bool cumular, const std::string& detaliu) {
     if (cumular) {
@@ -79,8 +86,7 @@ std::vector<std::vector<std::optional<Currency>>> Verifica(const TEcranTabel& ec
         Refuza(cumular, "Nu corespunde numarul de coloane in capul de tabel");
     }
     for (int c = 0; c < nrColoane; ++c) {
-        if (Trim(LowerAscii(antet[static_cast<std::size_t>(c)])) !=
-            Trim(LowerAscii(ecran.Coloana(c).NumeColoana))) {
+        if (!TitluCorespunde(ecran, antet, c)) {
             Refuza(cumular,
                    Formateaza("Nu corespunde textul din capul de tabel, la coloana %d", c + 1));
         }
@@ -106,6 +112,45 @@ std::vector<std::vector<std::optional<Currency>>> Verifica(const TEcranTabel& ec
         }
     }
     return sume;
+}
+
+// A paste writes every value or none (cumular: adds each amount to the cell's value as it is when
+// written): should one fail (a sum beyond the range of amounts), the values already written get
+// their old ones back, the last written first.
+void ScrieToate(TEcranTabel& ecran, const std::vector<std::pair<PCelula, Currency>>& valori,
+                bool cumular) {
+    std::vector<std::pair<PCelula, Currency>> scrise;
+    // The pasted figures reach the recovery journal's disk together.
+    const TGrupJurnal grup(ecran.Banca());
+    try {
+        for (const auto& [celula, suma] : valori) {
+            const Currency vechi = celula->GetValue();
+            const Currency nou = cumular ? AdunaCurrency(vechi, suma) : suma;
+            scrise.emplace_back(celula, vechi);
+            celula->SetValue(nou);
+        }
+    } catch (const Eroare&) {
+        for (auto it = scrise.rbegin(); it != scrise.rend(); ++it) {
+            it->first->SetValue(it->second);
+        }
+        throw;
+    }
+}
+
+// A field pasted into a range: what the grid's own copy wrote ("1.234,56") or a number in the
+// user's form; a field the two forms read as different numbers is refused, with its message.
+std::optional<Currency> CitesteCampZona(std::string_view text, const TFormatNumeric& format,
+                                        int linie, int col) {
+    const TFormatNumeric formaGrilei{std::string(kSeparatorZecimalGrila),
+                                     std::string(kSeparatorGrupeGrila)};
+    const std::optional<Currency> grila = CitesteNumeric(text, formaGrilei);
+    const std::optional<Currency> local = CitesteNumeric(text, format);
+    if (grila && local && *grila != *local) {
+        Refuza(false, Formateaza("Valoarea \"%s\" de la linia %d si coloana %d se poate citi in "
+                                 "doua feluri",
+                                 Trim(text), linie, col));
+    }
+    return grila ? grila : local;
 }
 
 } // namespace
@@ -224,34 +269,85 @@ bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view tex
     if (dialog.Intreaba(kIntrebarePreluare, TButoane::DaNu, TTipMesaj::Intrebare) != TRaspuns::Da) {
         return false;
     }
-    // A paste writes every value or none: should one fail (a sum beyond the range of amounts),
-    // the values already written get their old ones back, the last written first.
-    std::vector<std::pair<PCelula, Currency>> scrise;
-    // The pasted figures reach the recovery journal's disk together.
-    const TGrupJurnal grup(ecran.Banca());
-    try {
-        for (int l = 0; l < ecran.NumarLinii(); ++l) {
-            const auto& rand = sume[static_cast<std::size_t>(l)];
-            for (int c = 0; c < ecran.NumarColoane(); ++c) {
-                const PCelula celula = ecran.CelulaLegata(l, c);
-                const auto& suma = rand[static_cast<std::size_t>(c)];
-                if (!celula || !suma || celula->IsReadOnly()) {
-                    continue;
-                }
-                const Currency vechi = celula->GetValue();
-                const Currency nou = cumular ? AdunaCurrency(vechi, *suma) : *suma;
-                scrise.emplace_back(celula, vechi);
-                celula->SetValue(nou);
+    std::vector<std::pair<PCelula, Currency>> valori;
+    for (int l = 0; l < ecran.NumarLinii(); ++l) {
+        const auto& rand = sume[static_cast<std::size_t>(l)];
+        for (int c = 0; c < ecran.NumarColoane(); ++c) {
+            const PCelula celula = ecran.CelulaLegata(l, c);
+            const auto& suma = rand[static_cast<std::size_t>(c)];
+            if (!celula || !suma || celula->IsReadOnly()) {
+                continue;
             }
+            valori.emplace_back(celula, *suma);
         }
-    } catch (const Eroare&) {
-        for (auto it = scrise.rbegin(); it != scrise.rend(); ++it) {
-            it->first->SetValue(it->second);
-        }
-        throw;
     }
+    ScrieToate(ecran, valori, cumular);
     ecran.VerificaZecimale();
     return true;
+}
+
+bool CopieATabelului(const TEcranTabel& ecran, std::string_view text) {
+    const std::vector<std::string> linii = ImparteInLinii(text);
+    if (linii.empty()) {
+        return false;
+    }
+    const std::vector<std::string> antet = Campuri(linii[0]);
+    if (static_cast<int>(antet.size()) != ecran.NumarColoane()) {
+        return false;
+    }
+    for (int c = 0; c < ecran.NumarColoane(); ++c) {
+        if (!TitluCorespunde(ecran, antet, c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int LipesteZona(TEcranTabel& ecran, std::string_view text, int linie, int col,
+                const TFormatNumeric& format) {
+    std::vector<std::string> linii = ImparteInLinii(text);
+    while (!linii.empty() && Trim(linii.back()).empty()) {
+        linii.pop_back(); // the copy ends every line, the last one too
+    }
+    if (linii.empty()) {
+        return 0;
+    }
+    std::vector<std::vector<std::string>> campuri;
+    std::size_t latime = 0;
+    for (const std::string& l : linii) {
+        latime = std::max(latime, campuri.emplace_back(Campuri(l)).size());
+    }
+    const int nrLinii = static_cast<int>(campuri.size());
+    const int nrColoane = static_cast<int>(latime);
+    if (linie < 0 || col < 0 || linie + nrLinii > ecran.NumarLinii() ||
+        col + nrColoane > ecran.NumarColoane()) {
+        Refuza(false, Formateaza("Nu incap in tabel %d linii si %d coloane de la linia %d si "
+                                 "coloana %d",
+                                 nrLinii, nrColoane, linie + 1, col + 1));
+    }
+    std::vector<std::pair<PCelula, Currency>> valori;
+    for (int i = 0; i < nrLinii; ++i) {
+        const auto& rand = campuri[static_cast<std::size_t>(i)];
+        for (int j = 0; j < static_cast<int>(rand.size()); ++j) {
+            const int l = linie + i;
+            const int c = col + j;
+            if (!ecran.PoateEdita(l, c)) {
+                Refuza(false, Formateaza("Celula de la linia %d si coloana %d nu poate fi "
+                                         "modificata",
+                                         l + 1, c + 1));
+            }
+            const std::string& camp = rand[static_cast<std::size_t>(j)];
+            const std::optional<Currency> suma = CitesteCampZona(camp, format, l + 1, c + 1);
+            if (!suma) {
+                Refuza(false, Formateaza("Valoarea nu este numerica la linia %d si coloana %d",
+                                         l + 1, c + 1));
+            }
+            valori.emplace_back(ecran.CelulaLegata(l, c), *suma);
+        }
+    }
+    ScrieToate(ecran, valori, false);
+    ecran.VerificaZecimale();
+    return static_cast<int>(valori.size());
 }
 
 void StergeDateleDinTabel(TEcranTabel& ecran) {

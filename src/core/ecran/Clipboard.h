@@ -44,6 +44,20 @@ std::string TextPentruClipboard(const TEcranTabel& ecran, const TFormatNumeric& 
 bool PreiaDinClipboard(IDialog& dialog, TEcranTabel& ecran, std::string_view text,
                        const TFormatNumeric& format, bool cumular);
 
+// True when the text starts with the table's column names, as "Copiaza in clipboard" writes it:
+// Ctrl+V then pastes the whole table as "Copiaza din clipboard" does.
+bool CopieATabelului(const TEcranTabel& ecran, std::string_view text);
+
+// Ctrl+V in the grid: the clipboard's lines and TAB-separated fields (a range copied with Ctrl+C,
+// or from a spreadsheet) written from the cell (linie, col) right and down. A field is read in the
+// grid's form ("1.234,56") or in the user's form; one that the two forms read as different numbers
+// is refused. Everything is checked before anything is written: a range that leaves the table, a
+// cell that is not an input or a field that is not a number refuses the whole paste with
+// "Datele din clipboard nu corespund cu tabelul curent(" + detail + ")", lines and columns of the
+// table numbered from 1. Returns how many cells were written (0 for an empty text).
+int LipesteZona(TEcranTabel& ecran, std::string_view text, int linie, int col,
+                const TFormatNumeric& format);
+
 // "Sterge datele din tabel": every bound cell that is not read-only becomes 0, without a question.
 void StergeDateleDinTabel(TEcranTabel& ecran);
 

@@ -117,6 +117,8 @@ void TEcranTabel::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> 
     FPagina.TitluMare = definitie.TitluMare;
     FPagina.TitluMic = definitie.TitluMic;
     FPagina.TitluDreaptaSus = definitie.TitluDreapta;
+    FPagina.Context = definitie.Context;
+    FPagina.Identitate = definitie.Identitate;
     const TUnitate* unitate = banca.UnitateImplicita;
     if (unitate) {
         FPagina.AntetLinia1 = unitate->Antet1;

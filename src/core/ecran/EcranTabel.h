@@ -60,6 +60,8 @@ struct TPaginaEcran {
     std::string TitluMare;
     std::string TitluMic;
     std::string TitluDreaptaSus;
+    // The lines the screen shows over the table and the print under its titles, "\n" between.
+    std::string Context;
     std::string InfoSemnaturi_func1;
     std::string InfoSemnaturi_nume1;
     std::string InfoSemnaturi_func2;
@@ -67,6 +69,7 @@ struct TPaginaEcran {
     std::string InfoSemnaturi_func3;
     std::string InfoSemnaturi_nume3;
     bool PrintPortrait = false;
+    TIdentitateTabel Identitate; // the definition's, for the files made from the screen
 };
 
 // The fields the picture print of the screen fills in.

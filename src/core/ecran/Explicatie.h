@@ -26,4 +26,10 @@ Currency ValoareRand(const TRandExplicatie& rand);
 // it cannot be read).
 std::string TextRezultat(ICelulaDate& celula);
 
+// What a computed cell is, in a few words for the status bar ("suma altor celule", "functia
+// f_func_public", "valoare constanta", ...), from the kind of the formula it was compiled from.
+std::string TipFormula(ICelulaDate& celula);
+// The status bar's answer to a user typing on a computed cell.
+std::string MesajCelulaCalculata(ICelulaDate& celula);
+
 } // namespace dds

@@ -497,28 +497,45 @@ bool CifraAmbigua(std::string_view text) {
         t.remove_prefix(1);
     }
     const std::size_t virgula = t.find(kSeparatorZecimalGrila);
-    return virgula != std::string_view::npos && virgula > 0 &&
-           t.find(kSeparatorGrupeGrila) == std::string_view::npos && t.size() - virgula - 1 == 3 &&
-           DoarCifre(t.substr(0, virgula)) && DoarCifre(t.substr(virgula + 1));
+    if (virgula == std::string_view::npos ||
+        t.find(kSeparatorGrupeGrila) != std::string_view::npos) {
+        return false;
+    }
+    const std::string_view intreg = t.substr(0, virgula);
+    const std::string_view dupa = t.substr(virgula + 1);
+    // Read as thousands, the part before the "," would be a first group: one to three digits
+    // that do not start with 0. Anything else can only be decimals.
+    return !intreg.empty() && intreg.size() <= 3 && intreg.front() != '0' && DoarCifre(intreg) &&
+           dupa.size() == 3 && DoarCifre(dupa);
 }
 
 TCifraTastata CitesteCifraTastata(std::string_view text, TKvoTipDeDateColoana tip, int zecimale) {
-    // An amount shown with two decimals takes no third one: "1,500" is more likely fifteen hundred
-    // typed the English way than one and a half typed with a useless zero.
-    if (tip == TD::atCurrency && CifraAmbigua(text)) {
-        const std::string t = Trim(text);
+    const std::string t = Trim(text);
+    // An amount shown with two decimals takes no third one unasked: "1,500" is as likely fifteen
+    // hundred typed the English way as one and a half. Both readings are offered with every
+    // digit kept; four decimals say "decimals" without doubt.
+    if (tip == TD::atCurrency && CifraAmbigua(t)) {
         return {std::nullopt,
-                Formateaza("Valoarea \"%s\" se poate citi in doua feluri. Scrieti %s pentru o "
+                Formateaza("Valoarea \"%s\" se poate citi in doua feluri. Scrieti %s0 pentru o "
                            "suma cu zecimale sau %s pentru o suma fara zecimale",
-                           t, t.substr(0, t.size() - 1), InlocuiesteTot(t, ",", "."))};
+                           t, t, InlocuiesteTot(t, ",", "."))};
     }
-    auto v = CitesteCampNumeric(text, tip, kSeparatorZecimalGrila, kSeparatorGrupeGrila);
-    if (!v) {
-        return {std::nullopt, Formateaza("Valoarea \"%s\" nu este un numar valid (cel mult %d "
-                                         "zecimale)",
-                                         Trim(text), zecimale)};
+    if (auto v = CitesteCampNumeric(t, tip, kSeparatorZecimalGrila, kSeparatorGrupeGrila)) {
+        return {std::move(v), {}};
     }
-    return {std::move(v), {}};
+    // A figure in the other convention ("12,345.67", "1.5"): it is refused for its form, with the
+    // same figure written as the program writes it.
+    const std::string inversat =
+        InlocuiesteTot(InlocuiesteTot(InlocuiesteTot(t, ",", "\x01"), ".", ","), "\x01", ".");
+    if (CitesteCampNumeric(inversat, tip, kSeparatorZecimalGrila, kSeparatorGrupeGrila)) {
+        return {std::nullopt,
+                Formateaza("Valoarea \"%s\" nu este scrisa in forma programului: \".\" intre "
+                           "grupele de cate trei cifre, \",\" inaintea zecimalelor. Scrieti %s",
+                           t, inversat)};
+    }
+    return {std::nullopt, Formateaza("Valoarea \"%s\" nu este un numar valid (cel mult %d "
+                                     "zecimale)",
+                                     t, zecimale)};
 }
 
 std::vector<std::string> FiltreazaVariante(const std::vector<std::string>& variante,
@@ -862,6 +879,41 @@ std::optional<TKvoEditare> TKvoVirtualGrid::IncepeEditarea(int linie, int col,
         e.ArataVariante = !e.Variante.empty() || !e.MesajNegasit.empty();
     }
     return e;
+}
+
+bool TKvoVirtualGrid::CelulaEditabila(int linie, int col) const {
+    if (linie < 0 || linie >= NrLinii() || col < 0 || col >= NrColoane()) {
+        return false;
+    }
+    try {
+        bool editabila = GetValoare(linie, col).AreValoare();
+        if (editabila && OnCelulaEditabila) {
+            OnCelulaEditabila(Linie(linie), col, editabila);
+        }
+        return editabila;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<TKvoCelula> TKvoVirtualGrid::UrmatoareaEditabila(int linie, int col,
+                                                               TDirectie directie) const {
+    if (directie == TDirectie::Jos) {
+        for (int l = linie + 1; l < NrLinii(); ++l) {
+            if (CelulaEditabila(l, col)) {
+                return TKvoCelula{col, l + 1};
+            }
+        }
+        return std::nullopt;
+    }
+    const int pas = directie == TDirectie::Inainte ? 1 : -1;
+    const int nc = NrColoane();
+    for (int i = linie * nc + col + pas; i >= 0 && i < NrLinii() * nc; i += pas) {
+        if (CelulaEditabila(i / nc, i % nc)) {
+            return TKvoCelula{i % nc, i / nc + 1};
+        }
+    }
+    return std::nullopt;
 }
 
 void TKvoVirtualGrid::ConfirmaEditarea(int linie, int col, const TKvoValoareDate& valoare) {

@@ -4,6 +4,7 @@
 // The desktop widget (src/gui/grila) shows it; the grid printer lays it out on pages.
 
 #include "engine/Currency.h"
+#include "monthly/TabelGUI.h"
 
 #include <array>
 #include <chrono>
@@ -269,12 +270,14 @@ std::optional<TKvoValoareDate> CitesteCampNumeric(std::string_view text, TKvoTip
 inline constexpr std::string_view kSeparatorZecimalGrila = ",";
 inline constexpr std::string_view kSeparatorGrupeGrila = ".";
 // True for a figure that reads as two different numbers depending on the convention of the one
-// who typed it: one "," followed by exactly three digits and no "." ("1,500": one and a half, or
-// fifteen hundred).
+// who typed it: one "," followed by exactly three digits, no ".", and before the "," one to three
+// digits that do not start with 0 ("1,500": one and a half, or fifteen hundred; "0,129" and
+// "1234,567" can only be decimals).
 bool CifraAmbigua(std::string_view text);
 // A figure typed into a number field of kind `tip`, read in the grid's form; a text that is no
-// number in that form, or an amount that could be meant two ways, gives the message to show
-// instead (`zecimale`: how many decimals the field takes).
+// number in that form gives the message to show instead (`zecimale`: how many decimals the field
+// takes): an amount that could be meant two ways offers both readings with every digit, a figure
+// in the other convention ("12,345.67") is shown as the program writes it.
 struct TCifraTastata {
     std::optional<TKvoValoareDate> Valoare;
     std::string Mesaj; // set when Valoare is empty
@@ -327,6 +330,8 @@ public:
     std::string TitluDreaptaSus2;
     std::string TitluDreaptaSus3;
     std::string TitluPeFiecarePagina;
+    // Printed under the titles: what the table shows (unit, item, period, split rule).
+    std::vector<std::string> LiniiSubTitluri;
     std::string AntetLinia1 = "Linia #1 din antet";
     std::string AntetLinia2 = "Linia #2 din antet";
     std::string AntetLinia3 = "Linia #3 din antet";
@@ -343,6 +348,8 @@ public:
     std::string NotaDeSubsol;
     bool MarginiSubtiri = false;
     bool PrintPortrait = false; // landscape by default
+    // What the grid shows, for the files made from it: the PDF's title, the workbook's metadata.
+    TIdentitateTabel Identitate;
     bool AutoLineHeight = true; // lines grow to fit the wrapped text of multi-line columns
 
     TKvoCelula CelulaCurenta;
@@ -357,6 +364,9 @@ public:
         OnSetCellValue;
     // may-edit is true on entry; the owner may refuse, or act itself and refuse.
     std::function<void(TKvoVirtualGridLine& linie, int col, bool& poateEdita)> OnPotEdita;
+    // Whether the cell takes typed figures, asked without acting (where Enter and Tab go next);
+    // true on entry for a cell with a value.
+    std::function<void(TKvoVirtualGridLine& linie, int col, bool& editabila)> OnCelulaEditabila;
     std::function<void(TKvoVirtualGridLine& linie, int col, TCuloare& fundal, TKvoFont& font)>
         OnFormatCell;
     std::function<void(TKvoVirtualGridLine& linie, const TKvoValoareDate& valoare,
@@ -414,6 +424,13 @@ public:
     // units), a typed character replaces a text.
     std::optional<TKvoEditare> IncepeEditarea(int linie, int col,
                                               std::optional<char32_t> tasta = std::nullopt);
+    // A cell with a value that OnCelulaEditabila does not refuse (an error counts as a refusal).
+    bool CelulaEditabila(int linie, int col) const;
+    // Where the keys of a spreadsheet go from (linie, col): the next editable cell down the column
+    // (Enter after a figure), or in reading order to the right and down (Tab) or to the left and
+    // up (Shift+Tab). Nothing when there is none.
+    enum class TDirectie { Jos, Inainte, Inapoi };
+    std::optional<TKvoCelula> UrmatoareaEditabila(int linie, int col, TDirectie directie) const;
     // Confirms an edit: the value goes to OnSetCellValue.
     void ConfirmaEditarea(int linie, int col, const TKvoValoareDate& valoare);
 

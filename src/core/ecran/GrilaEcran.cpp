@@ -3,6 +3,8 @@
 #include "ecran/EcranTabel.h"
 #include "ecran/ListeEcran.h"
 
+#include "baza/Text.h"
+
 #include <variant>
 
 namespace dds {
@@ -36,6 +38,10 @@ void AplicaPaginaEcran(const TPaginaEcran& p, TKvoVirtualGrid& g) {
     g.TitluMare = p.TitluMare;
     g.TitluMic = p.TitluMic;
     g.TitluDreaptaSus = p.TitluDreaptaSus;
+    g.LiniiSubTitluri.clear();
+    if (!p.Context.empty()) {
+        g.LiniiSubTitluri = SplitSegmente(p.Context, '\n');
+    }
     g.InfoSemnaturi_func1 = p.InfoSemnaturi_func1;
     g.InfoSemnaturi_nume1 = p.InfoSemnaturi_nume1;
     g.InfoSemnaturi_func2 = p.InfoSemnaturi_func2;
@@ -43,6 +49,7 @@ void AplicaPaginaEcran(const TPaginaEcran& p, TKvoVirtualGrid& g) {
     g.InfoSemnaturi_func3 = p.InfoSemnaturi_func3;
     g.InfoSemnaturi_nume3 = p.InfoSemnaturi_nume3;
     g.PrintPortrait = p.PrintPortrait;
+    g.Identitate = p.Identitate;
 }
 
 std::unique_ptr<TKvoVirtualGrid> GrilaEcranDeTiparit(TEcranTabel& ecran, bool numaiFaraZero) {

@@ -396,8 +396,9 @@ std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const s
     const TListaCFSiUnitate intrari = PregatesteExportLot(document.Lunar(), unitate, luna);
 
     // The batch number is exactly four digits: it cannot name anything outside the folder.
-    const fs::path program = DosarProgram();
-    const fs::path dosar = program / "ExportFinante" / campuri->Lot;
+    // The templates are the program's own files; the batch is written where the program writes.
+    const fs::path program = DosarFisiereProgram();
+    const fs::path dosar = DosarDateProgram() / "ExportFinante" / campuri->Lot;
     // Without its template nothing is made, not even the batch's folder.
     const std::string sablon = NumeSablonLot(luna);
     const fs::path sablonDbf = program / (sablon + ".DBF");

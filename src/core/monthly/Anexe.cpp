@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace dds {
 
@@ -135,6 +136,27 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
+const char* NumeAnexa(TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return "Anexa 2";
+    case TTipAnexa::Anexa2a:
+        return "Anexa 2a";
+    case TTipAnexa::Anexa2b:
+        return "Anexa 2b";
+    case TTipAnexa::Anexa2c:
+        return "Anexa 2c";
+    case TTipAnexa::Anexa2abc:
+        return "Anexa 2a+2b+2c";
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
+
+TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
+    const TUnitate& u = Unitatea(pc);
+    return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item, NumeLuna(luna) + " " + kAnul};
+}
+
 std::string CelulaLuna(const TPerCapitol& pc, const std::string& x, const std::string& mm) {
     return "{" + x + "/LUNA@L/" + SetTabele(pc) + "/" + mm + "@.}";
 }
@@ -166,13 +188,40 @@ const TLinieTabelLunar& LiniaUnica(const TListaLiniiTabelLunar& linii, const std
     return *gasita;
 }
 
+// A chapter's share of a category is the sum of its paragraphs' shares, each computed for the
+// paragraph's own table set and split by the paragraph's rule: the chapter's annexes then add up
+// line by line and column by column, where a split of the chapter's total would round every line
+// differently. Nothing for an entry that is not a chapter with paragraphs (its own tables answer).
+std::optional<std::string>
+SumaParagrafelor(const TPerCapitol& pc,
+                 const std::function<std::string(const TPerCapitol& paragraf)>& formula) {
+    if (pc.U == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> paragrafe =
+        ParagrafeleCapitolului(pc.U->ListaConfig.ByGUID(kConfigCF).Config, pc.Cheie.Item);
+    if (paragrafe.empty()) {
+        return std::nullopt;
+    }
+    std::string suma;
+    for (const std::string& p : paragrafe) {
+        const TPerCapitol paragraf(TCheieIntrare{pc.U, pc.Cheie.LunaRaportare, p});
+        if (!suma.empty()) {
+            suma += "+";
+        }
+        suma += formula(paragraf);
+    }
+    return suma;
+}
+
 // ---- definitions ----
 
 void ColoaneText(TTabelGUI& t) {
     t.AdaugaColoana("Titlu", 70, TTipDeDateGui::tgText);
     t.AdaugaColoana("Articol", 90, TTipDeDateGui::tgText);
     t.AdaugaColoana("Alineat", 110, TTipDeDateGui::tgText);
-    t.AdaugaColoana("DENUMIRE INDICATORI", 400, TTipDeDateGui::tgText);
+    // A line's name wraps onto a second line where it does not fit, on paper as on screen.
+    t.AdaugaColoana("DENUMIRE INDICATORI", 400, TTipDeDateGui::tgText).AllowMultiLine = true;
     t.AdaugaColoana("numar rand", 60, TTipDeDateGui::tgText);
 }
 
@@ -202,7 +251,7 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
     t->Capitol = TextCapitol(pc);
     t->FormatPortrait = true;
     t->DeltaDimensiuneFont = -3;
-    t->NumeBinPoza = (DosarProgram() / "anexa2.bin").string();
+    t->NumeBinPoza = (DosarFisiereProgram() / "anexa2.bin").string();
 
     ColoaneText(*t);
     t->AdaugaColoana("program anual", 100, TTipDeDateGui::tgCifre);
@@ -292,7 +341,7 @@ std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, int luna) {
     t->AdaugaColoana("Titlu", 35, TTipDeDateGui::tgText);
     t->AdaugaColoana("Articol", 45, TTipDeDateGui::tgText);
     t->AdaugaColoana("Alineat", 55, TTipDeDateGui::tgText);
-    t->AdaugaColoana("DENUMIRE INDICATORI", 230, TTipDeDateGui::tgText);
+    t->AdaugaColoana("DENUMIRE INDICATORI", 230, TTipDeDateGui::tgText).AllowMultiLine = true;
     t->AdaugaColoana("rand", 30, TTipDeDateGui::tgText);
     t->AdaugaColoana("Functionari publici (anexa-2a)", 80, TTipDeDateGui::tgCifre, "Total cumulat");
     t->AdaugaColoana("Personal contractual (anexa-2b)", 80, TTipDeDateGui::tgCifre,
@@ -362,6 +411,7 @@ TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     if (!camp) {
         camp = Construieste(intrare, luna, tip);
         camp->Context = ContextAnexa(intrare, luna, tip != TTipAnexa::Anexa2);
+        camp->Identitate = IdentitateAnexa(intrare, luna, tip);
         // The entry lives as long as the data bank, and with it every screen built on this.
         camp->DefinitieActuala = [&intrare, tip] {
             return &DefinitieAnexa(intrare, tip);
@@ -439,6 +489,11 @@ std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& l
 
 std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
                       const std::string& x) {
+    if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
+            return Formula2c(paragraf, linii, luna, x);
+        })) {
+        return *suma;
+    }
     const TLinieTabelLunar* linie = linii.LiniaCuId(x);
     const int rand = linie != nullptr ? CaNumar(linie->Rand) : 0;
     if (EsteRandDePersonal(rand)) {
@@ -450,6 +505,11 @@ std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& l
 
 std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
                                  int luna, const std::string& x, char litera) {
+    if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
+            return Formula2_litera_calc(paragraf, linii, luna, x, litera);
+        })) {
+        return *suma;
+    }
     const TLinieTabelLunar& linie = LiniaUnica(linii, x);
     const int rand = CaNumar(linie.Rand);
 

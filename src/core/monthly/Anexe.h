@@ -57,7 +57,7 @@ std::string FormulaTotalLuna(const TPerCapitol& intrare, int luna, const std::st
 std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const std::string& x);
 
 // The civil servants' (a), contract staff's (b) and other personnel's (c) share of line x in the
-// quarter of month luna.
+// quarter of month luna. For a chapter with paragraphs, the sum of its paragraphs' shares.
 std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
                       const std::string& x);
 std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,

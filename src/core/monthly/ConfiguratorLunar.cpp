@@ -279,14 +279,23 @@ void TConfiguratorLunar::GenereazaTabele(TBancaDeDate&, TUnitate& unitate) {
         capitole.push_back(p.substr(0, kLungimeCapitol));
     }
     for (const std::string& cap : SortateUnice(std::move(capitole))) {
-        std::vector<std::string> sub;
-        for (const std::string& p : paragrafe) {
-            if (p.size() > cap.size() && IncepeCuFaraCaz(p, cap)) {
-                sub.push_back(p);
-            }
-        }
-        GenereazaSet(unitate, cap, sub);
+        GenereazaSet(unitate, cap, ParagrafeleCapitolului(iteme, cap));
     }
+}
+
+std::vector<std::string> ParagrafeleCapitolului(const std::vector<std::string>& iteme,
+                                                const std::string& capitol) {
+    std::vector<std::string> sub;
+    if (capitol.size() != kLungimeCapitol) {
+        return sub;
+    }
+    for (const std::string& p : iteme) {
+        if (p.size() > kLungimeCapitol && p.size() > capitol.size() &&
+            IncepeCuFaraCaz(p, capitol) && std::find(sub.begin(), sub.end(), p) == sub.end()) {
+            sub.push_back(p);
+        }
+    }
+    return sub;
 }
 
 void TConfiguratorLunar::StergeParagraf(IDialog& dialog) {

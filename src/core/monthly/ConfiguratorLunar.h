@@ -176,6 +176,12 @@ std::string AdaugaParagraf(TUnitate& unitate, const std::string& item);
 std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& sursa,
                                           const std::string& clasificatie);
 
+// The paragraphs whose tables a chapter's tables add up: the reported items longer than a chapter
+// (each once) that begin with the chapter (02/51.02, eight characters), in list order. Empty for
+// anything that is not a chapter.
+std::vector<std::string> ParagrafeleCapitolului(const std::vector<std::string>& iteme,
+                                                const std::string& capitol);
+
 // The menu name of a reporting month (1 to 12): "Ianuarie" to "Decembrie".
 std::string NumeLuna(int luna);
 

@@ -7,6 +7,8 @@
 #include "engine/Currency.h"
 #include "engine/Jurnal.h"
 #include "engine/Unitate.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "monthly/Reguli.h"
 #include "platform/Dialog.h"
 
 #include <algorithm>
@@ -347,6 +349,21 @@ bool TEdReguliTrim::Ok(IDialog& dialog) {
         UnitateModificata(*Unitate.BancaDate, Unitate);
     }
     return true;
+}
+
+std::vector<TRandRegulaEfectiva> TEdReguliTrim::RanduriEfective() const {
+    const auto lista = [](const TConfigLista& cadru) {
+        return cadru.Verifica() ? cadru.Lista : cadru.ListaRezultat();
+    };
+    const TListaElemConfig listaUnitate = lista(PaginaUnitate.Cadru);
+    const TListaElemConfig listaLuna = lista(PaginaLuna.Cadru);
+    std::vector<TRandRegulaEfectiva> randuri;
+    for (const std::string& item : IntrariMeniu(Unitate.ListaConfig.ByGUID(kConfigCF).Config)) {
+        const TRegulaAplicata r =
+            RegulaCuNivel(item, PaginaProgram.Cadru.Lista, listaUnitate, listaLuna);
+        randuri.push_back({item, TextRegula(*r.Regula), TextProvenientaRegula(r)});
+    }
+    return randuri;
 }
 
 } // namespace dds

@@ -146,6 +146,14 @@ struct TPaginaReguli {
     TConfigLista Cadru;
 };
 
+// One row of the window's list of effective rules: an item of the unit (a paragraph or a
+// chapter), the rule it takes in the window's month and where that rule comes from.
+struct TRandRegulaEfectiva {
+    std::string Item;
+    std::string Regula;
+    std::string Provenienta;
+};
+
 class TEdReguliTrim {
 public:
     static constexpr const char* TextFaraLunileAnterioare =
@@ -167,6 +175,10 @@ public:
     // otherwise stores the check box and both editable lists, all or nothing, marks the data bank
     // modified when anything changed, and returns true. "Renunt" is simply not calling Ok.
     bool Ok(IDialog& dialog);
+
+    // The rule every menu item of the unit takes in the month with the window's lists as they
+    // stand now (a tab whose percentages "Ok" would refuse counts as it was last accepted).
+    std::vector<TRandRegulaEfectiva> RanduriEfective() const;
 
 private:
     TUnitate& Unitate;

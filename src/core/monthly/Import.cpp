@@ -12,6 +12,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
+#include "platform/Cai.h"
 #include "platform/Dialog.h"
 #include "platform/Progres.h"
 
@@ -45,21 +46,6 @@ bool IncepeCu(std::string_view text, std::string_view inceput) {
 std::string DouaCifre(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
-}
-
-// The user's application-data folder: $XDG_DATA_HOME, else ~/.local/share, else the temporary
-// folder.
-fs::path DosarDateAplicatie() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        const fs::path p(xdg);
-        if (p.is_absolute()) {
-            return p;
-        }
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return fs::path(home) / ".local" / "share";
-    }
-    return fs::temp_directory_path();
 }
 
 // "/" separates folders; every doubled separator becomes one, except a leading pair.
@@ -148,6 +134,61 @@ std::vector<TLinieNumerotata> AnalizeazaExportul(const std::vector<std::string>&
         rezultat.push_back({numar, text, std::move(linie)});
     }
     return rezultat;
+}
+
+// The lines of the report: a figure of any other economic code has no cell to go to.
+std::set<std::string> CoduriRaport() {
+    std::set<std::string> coduri;
+    for (const auto& l : TListaLiniiTabelLunar()) {
+        coduri.insert(l->id_construit);
+    }
+    return coduri;
+}
+
+// Walks the figures of the data lines as the import writes them, in the current unit: for each
+// data line `suma` gets the reference of every stored cell it goes to (annual, then months 1 to
+// 12) with its amount and answers whether it counted; `linie` then gets the line, its table set
+// ("" under a chapter) and how many counted.
+template <class S, class L>
+void PentruFiecareSuma(const std::vector<TLinieNumerotata>& analizate,
+                       const std::set<std::string>& coduri, S suma, L linie) {
+    std::string tabel;
+    for (const TLinieNumerotata& l : analizate) {
+        if (l.Linie.Tip == TLinieExport::TTip::Antet) {
+            tabel = l.Linie.Item.size() > kLungimeCapitol ? DoarLitereSiCifre(l.Linie.Item) : "";
+            continue;
+        }
+        if (l.Linie.Tip != TLinieExport::TTip::Date) {
+            continue;
+        }
+        const std::string cod = DoarLitereSiCifre(l.Linie.CodEconomic);
+        int numarate = 0;
+        if (!tabel.empty() && coduri.count(cod) != 0) {
+            numarate += suma("{" + cod + "/AN@A/" + tabel + "@.}", l.Linie.Anual) ? 1 : 0;
+            for (int m = 1; m <= 12; ++m) {
+                numarate += suma("{" + cod + "/LUNA@L/" + tabel + "/" + DouaCifre(m) + "@.}",
+                                 l.Linie.Lunar[static_cast<std::size_t>(m - 1)])
+                                ? 1
+                                : 0;
+            }
+        }
+        linie(l, tabel, numarate);
+    }
+}
+
+// Why no figure of a data line was written.
+std::string MotivSarita(const TUnitate& unitate, const TLinieNumerotata& l,
+                        const std::string& tabel, const std::set<std::string>& coduri) {
+    if (tabel.empty()) {
+        return "este sub un capitol: sumele capitolului se aduna din paragrafele lui";
+    }
+    if (coduri.count(DoarLitereSiCifre(l.Linie.CodEconomic)) == 0) {
+        return "codul economic nu exista in situatia cheltuielilor de personal";
+    }
+    if (unitate.ListaTabele.TabCuId("A/" + tabel) == nullptr) {
+        return "paragraful are numai sume zero si nu este in lista unitatii";
+    }
+    return "este o linie de total, calculata de program";
 }
 
 } // namespace
@@ -334,11 +375,7 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
     // Every figure of the import reaches the recovery journal's disk once, at the end.
     const TGrupJurnal grup(banca);
 
-    // The lines of the report: a figure of any other economic code has no cell to go to.
-    std::set<std::string> coduri;
-    for (const auto& l : TListaLiniiTabelLunar()) {
-        coduri.insert(l->id_construit);
-    }
+    const std::set<std::string> coduri = CoduriRaport();
     std::vector<TLinieNeimportata> neimportate;
     for (const TLinieNumerotata& l : analizate) {
         if (l.Linie.Tip == TLinieExport::TTip::Date && l.Linie.AreSume() &&
@@ -375,31 +412,37 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
     // the sums of its paragraphs (or, with one paragraph, that paragraph's own cells), so chapter
     // figures are never written.
     const TUnitateCurentaPastrata curenta(banca, unitate);
-    std::string tabel;
-    for (const TLinieNumerotata& l : analizate) {
-        if (l.Linie.Tip == TLinieExport::TTip::Antet) {
-            tabel = l.Linie.Item.size() > kLungimeCapitol ? DoarLitereSiCifre(l.Linie.Item) : "";
-            continue;
-        }
-        if (l.Linie.Tip != TLinieExport::TTip::Date) {
-            continue;
-        }
-        const std::string linie = DoarLitereSiCifre(l.Linie.CodEconomic);
-        int scrise = 0;
-        if (!tabel.empty() && coduri.count(linie) != 0) {
-            scrise += Scrie(banca, "{" + linie + "/AN@A/" + tabel + "@.}", l.Linie.Anual);
-            for (int m = 1; m <= 12; ++m) {
-                scrise +=
-                    Scrie(banca, "{" + linie + "/LUNA@L/" + tabel + "/" + DouaCifre(m) + "@.}",
-                          l.Linie.Lunar[static_cast<std::size_t>(m - 1)]);
+    PentruFiecareSuma(
+        analizate, coduri,
+        [&](const std::string& referinta, Currency valoare) {
+            return Scrie(banca, referinta, valoare);
+        },
+        [&](const TLinieNumerotata& l, const std::string& tabel, int scrise) {
+            r.SumeScrise += scrise;
+            if (scrise == 0) {
+                ++r.LiniiSarite;
+                r.Sarite.push_back({l.Numar, l.Text, MotivSarita(unitate, l, tabel, coduri)});
             }
-        }
-        r.SumeScrise += scrise;
-        if (scrise == 0) {
-            ++r.LiniiSarite;
-        }
-    }
+        });
     return neimportate;
+}
+
+int SumeDeInlocuit(TBancaDeDate& banca, TUnitate& unitate, const std::vector<std::string>& linii) {
+    const std::vector<TLinieNumerotata> analizate = AnalizeazaExportul(linii);
+    const TUnitateCurentaPastrata curenta(banca, unitate);
+    int inlocuite = 0;
+    PentruFiecareSuma(
+        analizate, CoduriRaport(),
+        [&](const std::string& referinta, Currency valoare) {
+            const PCelula celula = CompileazaFormula(banca, referinta, referinta, true);
+            if (celula && !celula->IsReadOnly()) {
+                const Currency acum = celula->GetValue();
+                inlocuite += acum != 0 && acum != valoare ? 1 : 0;
+            }
+            return false;
+        },
+        [](const TLinieNumerotata&, const std::string&, int) {});
+    return inlocuite;
 }
 
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fisier) {
@@ -407,7 +450,12 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
     IDialog& dialog = servicii.Dialog();
     std::error_code ec;
     if (!fs::exists(fisier, ec)) {
-        dialog.Arata("Va rugam exportati datele din Praxel!", TTipMesaj::Avertisment);
+        dialog.Arata("Va rugam exportati datele din Praxel!\n\nAm cautat fisierul exportat "
+                     "aici:\n" +
+                         fisier.string() + "\n\nSalvati exportul din Praxel in folderul " +
+                         fisier.parent_path().string() + ", cu numele " +
+                         fisier.filename().string() + ", apoi incercati din nou.",
+                     TTipMesaj::Avertisment);
         return;
     }
     if (dialog.Intreaba("Sigur doriti sa importati datele din Praxel?", TButoane::DaNu,
@@ -415,27 +463,43 @@ void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const fs::path& fi
         return;
     }
     TRezumatImport rezumat;
+    std::vector<std::string> linii;
     std::vector<TLinieNeimportata> neimportate;
+    int inlocuite = 0;
     {
         IProgres& progres = servicii.Progres();
         const ProgresVizibil fereastra(progres, "Import din Praxel");
         progres.Mesaj("Citesc fisierul " + fisier.string());
-        const std::vector<std::string> linii = CitesteLiniileExportului(fisier);
+        linii = CitesteLiniileExportului(fisier);
+        inlocuite = SumeDeInlocuit(banca, unitate, linii);
+    }
+    // Figures typed by hand are not lost without a word.
+    if (inlocuite > 0 &&
+        dialog.Intreaba(Formateaza("Importul va inlocui %d sume deja completate in unitatea %s."
+                                   "\nDoriti sa continuati importul?",
+                                   inlocuite, unitate.Denumire),
+                        TButoane::DaNu, TTipMesaj::Avertisment) != TRaspuns::Da) {
+        return;
+    }
+    {
+        IProgres& progres = servicii.Progres();
+        const ProgresVizibil fereastra(progres, "Import din Praxel");
         progres.Mesaj(Formateaza("Import %d linii in unitatea %s", static_cast<int>(linii.size()),
                                  unitate.Denumire));
         neimportate = ImportaLiniiPraxel(banca, unitate, linii, &rezumat);
     }
     std::string mesaj = TextRezumatImport(rezumat, fisier);
-    if (neimportate.empty()) {
+    if (rezumat.Sarite.empty()) {
         dialog.Arata(mesaj, TTipMesaj::Informatie);
         return;
     }
-    mesaj += "\n\nSumele din liniile urmatoare nu au fost importate, deoarece codul lor economic "
-             "nu exista in situatia cheltuielilor de personal:";
-    for (const TLinieNeimportata& l : neimportate) {
-        mesaj += Formateaza("\nlinia %d: \"%s\"", l.Numar, l.Text);
+    mesaj += "\n\nSumele din liniile urmatoare nu au fost importate:";
+    for (const TLinieSarita& l : rezumat.Sarite) {
+        mesaj += Formateaza("\nlinia %d (%s): \"%s\"", l.Numar, l.Motiv, l.Text);
     }
-    dialog.Arata(mesaj, TTipMesaj::Avertisment);
+    // Chapters and totals are skipped in every import; figures of a code outside the report are
+    // lost, and warned about.
+    dialog.Arata(mesaj, neimportate.empty() ? TTipMesaj::Informatie : TTipMesaj::Avertisment);
 }
 
 std::string TextRezumatImport(const TRezumatImport& rezumat, const fs::path& fisier) {

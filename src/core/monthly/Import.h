@@ -81,14 +81,27 @@ struct TLinieNeimportata {
     bool operator==(const TLinieNeimportata&) const = default;
 };
 
+// A data line none of whose figures was written, with its number and why.
+struct TLinieSarita {
+    int Numar = 0;
+    std::string Text;
+    std::string Motiv;
+    bool operator==(const TLinieSarita&) const = default;
+};
+
 // What an import did: the paragraphs it added to the unit's list, the figures it wrote (zeros
 // included) and the data lines none of whose figures could be written (a chapter, a total line,
-// an economic code outside the report).
+// an economic code outside the report), each in Sarite.
 struct TRezumatImport {
     int ParagrafeAdaugate = 0;
     int SumeScrise = 0;
     int LiniiSarite = 0;
+    std::vector<TLinieSarita> Sarite;
 };
+
+// How many figures already typed in the unit (stored, not zero) the import of these lines would
+// change; asks nothing and changes nothing.
+int SumeDeInlocuit(TBancaDeDate& banca, TUnitate& unitate, const std::vector<std::string>& linii);
 
 // The closing message of an import: the file's name and the three counts.
 std::string TextRezumatImport(const TRezumatImport& rezumat, const std::filesystem::path& fisier);
@@ -103,9 +116,10 @@ std::vector<TLinieNeimportata> ImportaLiniiPraxel(TBancaDeDate& banca, TUnitate&
                                                   const std::vector<std::string>& linii,
                                                   TRezumatImport* rezumat = nullptr);
 
-// The import command on a file: warns and stops when the file does not exist, asks for
-// confirmation, imports with its progress shown, and ends with its summary, as a warning that
-// also lists the lines that were not imported when there are some.
+// The import command on a file: warns and stops when the file does not exist (saying where it
+// looked), asks for confirmation, and again, with their count, before it changes figures already
+// typed; imports with its progress shown, and ends with its summary, as a warning that also lists
+// the skipped lines, each with its number and reason, when there are some.
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate, const std::filesystem::path& fisier);
 // The same on the export at its standard place.
 void ImportaDinPraxel(TBancaDeDate& banca, TUnitate& unitate);

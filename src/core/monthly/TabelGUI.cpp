@@ -2,6 +2,17 @@
 
 namespace dds {
 
+std::string TitluDocument(const TIdentitateTabel& identitate) {
+    std::string titlu;
+    for (const std::string* parte :
+         {&identitate.Anexa, &identitate.Unitate, &identitate.Item, &identitate.Perioada}) {
+        if (!parte->empty()) {
+            titlu += (titlu.empty() ? "" : " - ") + *parte;
+        }
+    }
+    return titlu;
+}
+
 TColoanaTabelGui& TTabelGUI::AdaugaColoana(const std::string& nume, int latime, TTipDeDateGui tip,
                                            const std::string& umbrela1,
                                            const std::string& umbrela2) {

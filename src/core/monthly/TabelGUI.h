@@ -31,6 +31,19 @@ struct TLinieTabelGui {
     std::vector<std::string> Valori; // one per column, in column order
 };
 
+// What a definition shows, named for the files made from it (the title of a PDF, the title,
+// subject and sheet of a workbook). Empty for a definition that is not an annex.
+struct TIdentitateTabel {
+    std::string Anexa;    // "Anexa 2", "Anexa 2a", ..., "Anexa 2a+2b+2c"
+    std::string Unitate;  // the unit's code and name: "0000 Primaria Test"
+    std::string Item;     // the paragraph or chapter as listed: "02/51.02.01", "02/51.02"
+    std::string Perioada; // "Martie 2017"
+};
+
+// "Anexa 2 - 0000 Primaria Test - 02/51.02.01 - Martie 2017": the parts that are there, " - "
+// between them.
+std::string TitluDocument(const TIdentitateTabel& identitate);
+
 class TTabelGUI {
 public:
     TTabelGUI() = default;
@@ -66,6 +79,7 @@ public:
     std::string Capitol; // chapter digits, ".", budget digits (51.02)
     // Lines shown over the screen (unit, item, period, split rule), "\n" between them.
     std::string Context;
+    TIdentitateTabel Identitate;
     // For a definition kept in a cache keyed by the configuration state (the split rules, the
     // exclude flags): the definition the same request gives in the state of now. A screen built
     // on this one is out of date when that is another definition. Empty for other definitions.

@@ -11,6 +11,7 @@
 #include "gui/app/StergereUnitati.h"
 #include "gui/app/Texte.h"
 #include "gui/app/TraducereQt.h"
+#include "gui/app/VerificareRaportului.h"
 #include "gui/clasificatii/ComenziClasificatii.h"
 #include "gui/dialoguri/ComenziDialoguri.h"
 #include "gui/ecran/AsteptatiPutin.h"
@@ -53,6 +54,8 @@ void ConecteazaFerestrele(TQuorinDDSMain& fereastra) {
     InregistreazaComenziDialoguri(document, &fereastra);
     InregistreazaComenziClasificatii(document, &fereastra);
     InregistreazaComenziTransfer(document, &fereastra);
+    // After the export command: the report is checked before it is exported.
+    InregistreazaVerificarea(fereastra);
     const QPointer<TQuorinDDSMain> f(&fereastra);
     InregistreazaCopiereArhiva(
         document, &fereastra, [f] { return f && f->Salveaza(); }, fereastra.CopiazaPeDischeta);
@@ -73,8 +76,10 @@ void PornesteMaparea(TDocument& document) {
     IDialog& dialog = document.Servicii().Dialog();
     TFurnizorClasificatii& clasificatii = document.Clasificatii();
     RuleazaComanda(dialog, [&] {
-        const std::string mesaj = clasificatii.PornesteMapare(
-            DosarProgram(), [&](const std::string& tag) { clasificatii.AdaugaTag(dialog, tag); });
+        const std::string mesaj =
+            clasificatii.PornesteMapare(DosarFisiereProgram(), [&](const std::string& tag) {
+                clasificatii.AdaugaTag(dialog, tag);
+            });
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }

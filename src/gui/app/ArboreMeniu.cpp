@@ -84,8 +84,8 @@ TArboreMeniu::TArboreMeniu() {
 
     Ajutor = &Radacina.Adauga("Ajutor");
     for (const char* caption :
-         {"Despre acest program", "-", "Transmite un mesaj catre Kelvora SOFT",
-          "Exista o versiune mai noua a programului?"}) {
+         {"Ghid de utilizare", "-", "Despre acest program", "-",
+          "Transmite un mesaj catre Kelvora SOFT", "Exista o versiune mai noua a programului?"}) {
         Ajutor->Adauga(caption);
     }
 }

@@ -1,6 +1,8 @@
 #include "gui/app/Parametri.h"
 
 #include "baza/Text.h"
+#include "platform/Cai.h"
+#include "platform/Versiune.h"
 
 #include <fstream>
 #include <system_error>
@@ -45,12 +47,41 @@ TParametriProgram AnalizeazaParametri(const std::vector<std::string>& parametri)
             rezultat.Profil.LimitatFisier = false;
         }
         const std::filesystem::path cale(p);
+        if (!rezultat.Arhiva && EgaleFaraCaz(cale.extension().string(), ".ch17")) {
+            rezultat.Arhiva = cale;
+            rezultat.Profil.LimitatFisier = false;
+        }
         if (!rezultat.FisierProfil && EgaleFaraCaz(cale.extension().string(), ".pi") &&
             EsteFisier(cale)) {
             rezultat.FisierProfil = cale;
         }
     }
     return rezultat;
+}
+
+std::optional<std::string> RaspunsFaraFereastra(const std::vector<std::string>& parametri) {
+    if (parametri.empty()) {
+        return std::nullopt;
+    }
+    if (parametri[0] == "--version") {
+        return "dds " + VersiuneProgram() + "\n";
+    }
+    if (parametri[0] == "--help" || parametri[0] == "-h") {
+        return "Utilizare: dds [ARHIVA.ch17] [PROFIL.pi] [fisier] [splashonly]\n"
+               "Programul de monitorizare a cheltuielilor de personal.\n"
+               "  ARHIVA.ch17  deschide arhiva la pornire, ca \"Deschide\", cu comenzile de "
+               "fisier\n"
+               "  PROFIL.pi    un profil: linia fisier=CALE numeste arhiva deschisa la pornire\n"
+               "  fisier       orice parametru care contine \"fisier\" arata comenzile de "
+               "fisier\n"
+               "  splashonly   arata doar fereastra de pornire, pana la un clic\n"
+               "  --help       acest text\n"
+               "  --version    versiunea programului\n"
+               "Fara arhiva, programul deschide arhiva implicita DDSDB.ch17 din dosarul "
+               "programului, sau din dosarul de date al utilizatorului cand dosarul programului "
+               "nu poate fi scris.\n";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> ArhivaDinProfil(const std::filesystem::path& fisierProfil) {
@@ -61,6 +92,14 @@ std::optional<std::filesystem::path> ArhivaDinProfil(const std::filesystem::path
     const std::filesystem::path numit(*valoare);
     if (EsteFisier(numit)) {
         return numit;
+    }
+    // A relative name was meant from the program's folder (where a shortcut starts it): the
+    // folder the program writes its archive in, the user's data folder for an installed program.
+    if (numit.is_relative()) {
+        const std::filesystem::path inDosarulProgramului = DosarDateProgram() / numit;
+        if (EsteFisier(inDosarulProgramului)) {
+            return inDosarulProgramului;
+        }
     }
     // The profile was written on another machine: look for the archive beside the profile.
     const std::size_t separator = valoare->find_last_of("\\/");

@@ -1,6 +1,7 @@
 #include "gui/app/QuorinDDSMain.h"
 
 #include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Jurnal.h"
@@ -8,6 +9,7 @@
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
+#include "gui/dialoguri/GhidUtilizare.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
@@ -17,10 +19,10 @@
 #include "platform/Cai.h"
 #include "platform/Servicii.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeySequence>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -39,6 +41,10 @@ QString TextNod(const TNodMeniu& nod) {
     return TextCuDenumire(QString::fromStdString(nod.Caption),
                           QString::fromStdString(nod.Denumire));
 }
+
+// The screen property naming the annex a screen shows: source, code and annex as the navigator
+// names them.
+constexpr const char* kProprietateAnexa = "ddsAnexa";
 
 // Displays a transient screen waits in the cache before it is destroyed.
 constexpr int kGeneratii = 3;
@@ -111,8 +117,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     setObjectName(QStringLiteral("TQuorinDDSMain"));
     resize(1100, 800);
     auto* despartire = new QSplitter(Qt::Horizontal, this);
-    FListaUnitati = new QListWidget(despartire);
-    FListaUnitati->setObjectName(QStringLiteral("listaUnitati"));
+    FListaUnitati = new TNavigator(despartire);
     FZonaEcrane = new QWidget(despartire);
     FZonaEcrane->setObjectName(QStringLiteral("zonaEcrane"));
     FAsezareEcrane = new QVBoxLayout(FZonaEcrane);
@@ -121,10 +126,12 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     despartire->addWidget(FZonaEcrane);
     despartire->setStretchFactor(0, 0);
     despartire->setStretchFactor(1, 1);
-    despartire->setSizes({220, 880});
+    despartire->setSizes({280, 820});
     setCentralWidget(despartire);
-    connect(FListaUnitati, &QListWidget::currentRowChanged, this,
+    connect(FListaUnitati, &TNavigator::unitateAleasa, this,
             [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
+    connect(FListaUnitati, &TNavigator::lunaAleasa, this,
+            [this](int luna) { Executa([this, luna] { SelecteazaLuna(luna); }); });
 
     AdaugaUnitate = [this](QWidget*) {
         Nedisponibila(FDocument->Servicii().Dialog());
@@ -139,6 +146,17 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     CopiazaPeDischeta = [this](QWidget*) {
         Nedisponibila(FDocument->Servicii().Dialog());
     };
+    GhidUtilizare = [this](QWidget* p) {
+        ArataGhid(FDocument->Servicii().Dialog(), p);
+    };
+    // F1 anywhere in the window, whatever the menu bar shows.
+    auto* ajutor = new QAction(this);
+    ajutor->setObjectName(QStringLiteral("actiuneF1"));
+    ajutor->setShortcut(QKeySequence(Qt::Key_F1));
+    ajutor->setShortcutContext(Qt::WindowShortcut);
+    addAction(ajutor);
+    connect(ajutor, &QAction::triggered, this,
+            [this] { Executa([this] { GhidUtilizare(this); }); });
     AlegeFisierDeschis = [](QWidget* p) {
         return AlegeArhiva(p, QFileDialog::AcceptOpen);
     };
@@ -147,6 +165,19 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     };
     LeagaComenzileStatice();
     ConstruiesteMeniulEditare();
+    // Ctrl+S saves as in every program, also when the file commands are hidden.
+    auto* salveaza = new QAction(this);
+    salveaza->setShortcut(QKeySequence::Save);
+    salveaza->setShortcutContext(Qt::WindowShortcut);
+    addAction(salveaza);
+    connect(salveaza, &QAction::triggered, this, [this] {
+        bool salvat = false;
+        if (Executa([&] { salvat = Salveaza(); }) && salvat) {
+            statusBar()->showMessage(QStringLiteral("Arhiva a fost salvata: ") +
+                                         QString::fromStdString(FDocument->Banca().NumeFisier),
+                                     5000);
+        }
+    });
 
     // The document's annexes are shown here; its commands die with it, before the window.
     InregistreazaAnexe(FDocument->Lunar().Comenzi, [this](TTabelGUI& definitie, TUnitate* unitate) {
@@ -205,6 +236,9 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
             InitGUI(false);
         }
     };
+    FMeniu.Ajutor->Copil("Ghid de utilizare")->OnClick = [this] {
+        GhidUtilizare(this);
+    };
     FMeniu.Ajutor->Copil("Despre acest program")->OnClick = [this] {
         DespreProgram(this);
     };
@@ -229,6 +263,13 @@ void TQuorinDDSMain::ConstruiesteMeniulEditare() {
 }
 
 void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
+    // An archive named on the command line is opened as "Deschide" opens it.
+    if (parametri.Arhiva) {
+        const std::string cale = std::filesystem::absolute(*parametri.Arhiva).string();
+        Executa([&] { IncarcaArhiva(cale); });
+        Executa([this] { InitGUI(false); });
+        return;
+    }
     if (parametri.FisierProfil) {
         if (const auto arhiva = ArhivaDinProfil(*parametri.FisierProfil)) {
             const std::string cale = std::filesystem::absolute(*arhiva).string();
@@ -242,9 +283,13 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
     if (FProfil.NumeFisierImplicit.empty()) {
         return;
     }
-    const std::string cale =
-        (DosarProgram() / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
+    // Beside the program, or in the user's data folder when the program's folder is read-only
+    // (an installed program): made here, so that the journal and the first save find it.
+    const std::filesystem::path dosar = DosarDateProgram();
     std::error_code ec;
+    std::filesystem::create_directories(dosar, ec);
+    const std::string cale =
+        (dosar / (FProfil.NumeFisierImplicit + "." + kExtensieArhiva)).string();
     if (std::filesystem::exists(cale, ec)) {
         // An archive that does not open leaves the document without a file name, so that neither
         // the close nor the automatic save writes over it.
@@ -280,17 +325,18 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     TBancaDeDate& banca = FDocument->Banca();
     banca.PrepTab();
 
-    FListaUnitati->clear();
+    std::vector<QString> unitati;
+    FRanduriUnitati.clear();
     int randCurent = -1;
     for (std::size_t i = 0; i < banca.ListaUnitati.Count(); ++i) {
         const TUnitate& u = banca.ListaUnitati[i];
-        FListaUnitati->addItem(QString::fromStdString(u.Denumire));
+        unitati.push_back(QString::fromStdString(u.Denumire));
+        FRanduriUnitati[&u] = static_cast<int>(i);
         Tag(&u);
         if (&u == banca.UnitateImplicita) {
             randCurent = static_cast<int>(i);
         }
     }
-    FListaUnitati->setCurrentRow(randCurent);
 
     if (unitateaClicata || !AmCevaAfisat()) {
         if (TUnitate* u = banca.UnitateImplicita) {
@@ -312,10 +358,38 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     }
 
     FMeniu.StergeGenerate();
+    FIntrariNavigator.clear();
     banca.Configuratoare.GenereazaMeniu(banca, lunaCurenta,
                                         [this](const TIntrareMeniu& e) { GenMenus(e); });
+    FListaUnitati->Construieste(unitati, lunaCurenta, std::move(FIntrariNavigator));
+    FIntrariNavigator.clear();
+    SelecteazaInNavigator(unitateaClicata, randCurent);
     ActualizeazaMeniu();
     ReincarcaEcraneDepasite();
+}
+
+void TQuorinDDSMain::SelecteazaInNavigator(bool unitateaClicata, int randCurent) {
+    // The list follows the screen: a screen opened since the last rebuild brings its annex's
+    // row; otherwise the row stays where the user left it inside the current unit.
+    TEcranDDS* afisat = EcranAfisat();
+    const QVariant anexa = afisat != nullptr ? afisat->property(kProprietateAnexa) : QVariant();
+    if (!unitateaClicata && afisat != FEcranNavigator.data() && anexa.isValid() &&
+        randCurent >= 0) {
+        const QStringList parti = anexa.toStringList();
+        FListaUnitati->SelecteazaAnexa(randCurent, parti.value(0), parti.value(1), parti.value(2));
+    } else if (FListaUnitati->UnitateCurenta() != randCurent) {
+        FListaUnitati->setCurrentRow(randCurent);
+    }
+    FEcranNavigator = afisat;
+}
+
+TUnitate* TQuorinDDSMain::UnitateAfisata() const {
+    TEcranDDS* afisat = EcranAfisat();
+    if (afisat == nullptr || afisat->OwnerUnit == nullptr ||
+        !ContineUnitatea(FDocument->Banca(), afisat->OwnerUnit)) {
+        return nullptr;
+    }
+    return afisat->OwnerUnit;
 }
 
 void TQuorinDDSMain::ReincarcaEcraneDepasite() {
@@ -345,11 +419,33 @@ void TQuorinDDSMain::ReincarcaEcraneDepasite() {
 void TQuorinDDSMain::GenMenus(const TIntrareMeniu& intrare) {
     std::function<void()> clic;
     if (!intrare.Comanda.Goala()) {
-        auto proxy =
-            std::make_shared<TMenuClickProxy>(TMenuClickProxy{intrare.Comanda, intrare.Unitate});
+        auto proxy = std::make_shared<TMenuClickProxy>(
+            TMenuClickProxy{intrare.Comanda, intrare.Unitate, {}, {}, {}});
         clic = [this, proxy] {
             ClicProxy(*proxy);
         };
+        // An annex of a unit: "UNIT/MONTH - SOURCE/CODE" (annex 2) or
+        // "UNIT/Trimestru - SOURCE/CODE/ANNEX" (the quarter's annexes).
+        const std::vector<std::string> parti = SplitSegmente(intrare.Cale, '/');
+        const auto rand = FRanduriUnitati.find(intrare.Unitate);
+        const std::size_t sep = parti.size() > 1 ? parti[1].find(" - ") : std::string::npos;
+        const bool anexa2 = intrare.Comanda.Id == "anexa2";
+        if (intrare.Comanda.Id.rfind("anexa", 0) == 0 && rand != FRanduriUnitati.end() &&
+            sep != std::string::npos && parti.size() >= (anexa2 ? 3U : 4U)) {
+            std::string cod;
+            for (std::size_t i = 2; i < parti.size() - (anexa2 ? 0 : 1); ++i) {
+                cod += (cod.empty() ? "" : "/") + parti[i];
+            }
+            proxy->Sursa = QString::fromStdString(parti[1].substr(sep + 3));
+            proxy->Cod = QString::fromStdString(cod);
+            proxy->Anexa =
+                anexa2 ? QStringLiteral("Anexa 2") : QString::fromStdString(parti.back());
+            FIntrariNavigator.push_back({rand->second, proxy->Sursa, proxy->Cod,
+                                         QString::fromStdString(intrare.Denumire), proxy->Anexa,
+                                         [this, clic] {
+                                             Executa(clic);
+                                         }});
+        }
     }
     FMeniu.GenMenus(intrare.Cale, intrare.Icon, intrare.IconSus, intrare.IconMijloc,
                     std::move(clic), intrare.Denumire, intrare.ElementDenumit);
@@ -361,10 +457,23 @@ void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
         TQuorinDDSMain* Fereastra;
         TBancaDeDate* Banca;
         TUnitate* Anterioara;
+        const TMenuClickProxy* Proxy;
+        TEcranDDS* Inainte;
         ~Restaurare() {
             // A command that replaced the document leaves the new one alone.
             TBancaDeDate& acum = Fereastra->FDocument->Banca();
-            if (&acum == Banca && (Anterioara == nullptr || ContineUnitatea(acum, Anterioara))) {
+            TEcranDDS* dupa = Fereastra->EcranAfisat();
+            if (dupa != nullptr && dupa != Inainte && !Proxy->Anexa.isEmpty() &&
+                dupa->OwnerUnit == Proxy->Unitate) {
+                dupa->setProperty(kProprietateAnexa,
+                                  QStringList{Proxy->Sursa, Proxy->Cod, Proxy->Anexa});
+            }
+            // The unit list follows the screen: the unit whose screen is now shown is the
+            // current one.
+            if (TUnitate* afisata = Fereastra->UnitateAfisata(); &acum == Banca && afisata) {
+                acum.UnitateImplicita = afisata;
+            } else if (&acum == Banca &&
+                       (Anterioara == nullptr || ContineUnitatea(acum, Anterioara))) {
                 acum.UnitateImplicita = Anterioara;
             }
             // The menus are rebuilt once the click has been handled, after every window the
@@ -373,7 +482,7 @@ void TQuorinDDSMain::ClicProxy(const TMenuClickProxy& proxy) {
                 Fereastra, [f = Fereastra] { f->Executa([f] { f->InitGUI(false); }); },
                 Qt::QueuedConnection);
         }
-    } restaurare{this, &banca, banca.UnitateImplicita};
+    } restaurare{this, &banca, banca.UnitateImplicita, &proxy, EcranAfisat()};
     banca.UnitateImplicita = proxy.Unitate;
     proxy.Comanda.Executa();
 }
@@ -527,6 +636,8 @@ void TQuorinDDSMain::GoDDSTab(const TTabelGUI& definitie, TUnitate* unitate,
     };
     ecran->Imprimanta = ImprimantaGrila;
     ecran->TiparirePoza = TiparirePoza;
+    ecran->VerificaRaportul = VerificaRaportul;
+    ecran->InainteDeTiparire = InainteDeTiparire;
     connect(ecran.get(), &TEcranDDSDoc::mesajStare, this,
             [this](const QString& mesaj) { statusBar()->showMessage(mesaj); });
     ecran->LoadDoc(definitie, std::move(link), FDocument->Banca());
@@ -561,7 +672,7 @@ TUiUnitTag* TQuorinDDSMain::TagUnitate(const TUnitate* unitate) const {
 
 void TQuorinDDSMain::ClearAll() {
     const Steag construiesc(FBuildingGUI);
-    FListaUnitati->clear();
+    FListaUnitati->Goleste();
     // The generated entries point at the units of the data bank that goes away.
     FMeniu.StergeGenerate();
     FImplicit = nullptr;

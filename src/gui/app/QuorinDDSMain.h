@@ -9,12 +9,15 @@
 #include "ecran/Grila.h"
 #include "engine/Configurator.h"
 #include "gui/app/ArboreMeniu.h"
+#include "gui/app/Navigator.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/SalvareAutomata.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Document.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -24,7 +27,6 @@
 #include <vector>
 
 class QAction;
-class QListWidget;
 class QMenu;
 class QVBoxLayout;
 
@@ -108,6 +110,9 @@ public:
     // screens.
     TImprimantaGrila ImprimantaGrila;
     TTiparirePoza TiparirePoza;
+    // The report checks of the table screens: "Verifica raportul" and the question before a print.
+    TVerificareEcran VerificaRaportul;
+    TInainteDeTiparire InainteDeTiparire;
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
 
     // ---- state ----
@@ -118,7 +123,14 @@ public:
 
     TArboreMeniu& Meniu() { return FMeniu; }
     const TResurseCoBrand& Profil() const { return FProfil; }
-    QListWidget* ListaUnitati() const { return FListaUnitati; }
+    // The unit list: the navigator's top-level rows.
+    TNavigator* ListaUnitati() const { return FListaUnitati; }
+    TNavigator* Navigator() const { return FListaUnitati; }
+    // The unit whose screen is shown (a unit's default or table screen), or null when the screen
+    // shows none.
+    TUnitate* UnitateAfisata() const;
+    // "Ajutor" > "Ghid de utilizare" (F1): the user guide of the program folder.
+    std::function<void(QWidget*)> GhidUtilizare;
     QWidget* ZonaEcrane() const { return FZonaEcrane; }
     TEcranImplicitDDS* Implicit() const { return FImplicit; }
     // The visible screen, or null.
@@ -140,6 +152,8 @@ private:
     struct TMenuClickProxy {
         TComandaMeniu Comanda;
         TUnitate* Unitate = nullptr;
+        // The annex the entry opens, as the navigator names it (empty Anexa: not an annex).
+        QString Sursa, Cod, Anexa;
     };
 
     // Counts a menu click as being handled for as long as it lives.
@@ -166,6 +180,8 @@ private:
     // it was.
     void IncarcaArhiva(const std::string& cale);
     void ClicProxy(const TMenuClickProxy& proxy);
+    // Moves the navigator's current row to the shown annex or the current unit.
+    void SelecteazaInNavigator(bool unitateaClicata, int randCurent);
     std::vector<TEcranDDS*> Ecrane() const;
     void PuneInZona(TEcranDDS* ecran);
     TUiUnitTag& Tag(const TUnitate* unitate);
@@ -176,7 +192,12 @@ private:
     std::unique_ptr<TDocument> FDocument;
     TResurseCoBrand FProfil;
     TArboreMeniu FMeniu;
-    QListWidget* FListaUnitati = nullptr;
+    TNavigator* FListaUnitati = nullptr;
+    // The annexes of this round of generated entries, for the navigator.
+    std::vector<TIntrareNavigator> FIntrariNavigator;
+    std::map<const TUnitate*, int> FRanduriUnitati;
+    // The screen the navigator's current row was last moved to.
+    QPointer<QObject> FEcranNavigator;
     QWidget* FZonaEcrane = nullptr;
     QVBoxLayout* FAsezareEcrane = nullptr;
     TEcranImplicitDDS* FImplicit = nullptr;

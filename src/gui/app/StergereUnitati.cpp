@@ -8,6 +8,8 @@
 #include "platform/Progres.h"
 #include "platform/Servicii.h"
 
+#include <algorithm>
+
 #include <QInputDialog>
 #include <QPointer>
 #include <QStringList>
@@ -18,14 +20,15 @@ namespace {
 
 constexpr const char* kTitluAlegere = "Elimina clasificatie functionala";
 
-std::optional<std::string> AlegeInLista(QWidget* parinte, const std::vector<std::string>& iteme) {
+std::optional<std::string> AlegeInLista(QWidget* parinte, const char* titlu, const char* eticheta,
+                                        const std::vector<std::string>& iteme) {
     QStringList lista;
     for (const std::string& i : iteme) {
         lista << QString::fromStdString(i);
     }
     bool ok = false;
-    const QString ales = QInputDialog::getItem(parinte, QString::fromLatin1(kTitluAlegere),
-                                               "Paragraful de sters:", lista, 0, false, &ok);
+    const QString ales = QInputDialog::getItem(parinte, QString::fromLatin1(titlu),
+                                               QString::fromLatin1(eticheta), lista, 0, false, &ok);
     if (!ok || ales.isEmpty()) {
         return std::nullopt;
     }
@@ -91,7 +94,16 @@ void Anuleaza(TQuorinDDSMain& fereastra) {
 } // namespace
 
 TAlegeItem& AlegeItemDeSters() {
-    static TAlegeItem alege = AlegeInLista;
+    static TAlegeItem alege = [](QWidget* parinte, const std::vector<std::string>& iteme) {
+        return AlegeInLista(parinte, kTitluAlegere, "Paragraful de sters:", iteme);
+    };
+    return alege;
+}
+
+TAlegeItem& AlegeUnitateDeSters() {
+    static TAlegeItem alege = [](QWidget* parinte, const std::vector<std::string>& unitati) {
+        return AlegeInLista(parinte, "Sterge unitate", "Unitatea de sters:", unitati);
+    };
     return alege;
 }
 
@@ -122,11 +134,26 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
         if (f.isNull()) {
             return;
         }
-        const TUnitate* unitate = f->Document().Banca().UnitateImplicita;
+        // The unit whose screen is shown; a screen of no unit leaves the choice to the user.
+        const TUnitate* unitate = f->UnitateAfisata();
         if (unitate == nullptr) {
-            f->Document().Servicii().Dialog().Arata(
-                "Alegeti din lista unitatea pe care doriti sa o stergeti", TTipMesaj::Informatie);
-            return;
+            const TBancaDeDate& banca = f->Document().Banca();
+            if (banca.ListaUnitati.Count() == 0) {
+                f->Document().Servicii().Dialog().Arata("Nu exista nicio unitate de sters",
+                                                        TTipMesaj::Informatie);
+                return;
+            }
+            std::vector<std::string> unitati;
+            for (const auto& u : banca.ListaUnitati) {
+                unitati.push_back(u->Cod + " - " + u->Denumire);
+            }
+            const auto aleasa = AlegeUnitateDeSters()(f.data(), unitati);
+            const auto it =
+                aleasa ? std::find(unitati.begin(), unitati.end(), *aleasa) : unitati.end();
+            if (it == unitati.end()) {
+                return;
+            }
+            unitate = &banca.ListaUnitati[static_cast<std::size_t>(it - unitati.begin())];
         }
         Sterge(*f, unitate->Cod, {});
     };

@@ -1,8 +1,8 @@
 #pragma once
-// "Sterge unitate" (the current unit), "Sterge paragraf" (an item of the unit, chosen from its
-// list) and "Anuleaza stergerea": each removal asks first, naming what goes and how many figures
-// it holds, makes the rolling backup copies of the archive, and can be undone, the last one first,
-// until another archive is opened or the program ends.
+// "Sterge unitate" (the unit whose screen is shown, or the one the user picks), "Sterge paragraf"
+// (an item of the unit, chosen from its list) and "Anuleaza stergerea": each removal asks first,
+// naming what goes and how many figures it holds, makes the rolling backup copies of the archive,
+// and can be undone, the last one first, until another archive is opened or the program ends.
 
 #include <functional>
 #include <optional>
@@ -22,6 +22,9 @@ inline constexpr const char* kAnuleazaStergerea = "Anuleaza stergerea";
 using TAlegeItem =
     std::function<std::optional<std::string>(QWidget*, const std::vector<std::string>&)>;
 TAlegeItem& AlegeItemDeSters();
+// The chooser of the unit "Sterge unitate" removes when the screen shows no unit: one line
+// "CODE - NAME" a unit (tests replace it).
+TAlegeItem& AlegeUnitateDeSters();
 
 // Sets the commands on the window's menus and the monthly configurator.
 void InregistreazaStergerea(TQuorinDDSMain& fereastra);

@@ -1,6 +1,8 @@
 #include "gui/dialoguri/CfgUnitate.h"
 
 #include "engine/ConfigurareUnitate.h"
+#include "engine/Jurnal.h"
+#include "engine/Unitate.h"
 #include "gui/dialoguri/Comun.h"
 #include "platform/Dialog.h"
 
@@ -31,13 +33,14 @@ template <class C> auto Campuri(const TCfgUnitate& fereastra, C& config) {
 } // namespace
 
 TCfgUnitate::TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte)
-    : QDialog(parinte), FDialog(dialog), FUnitate(unitate), FCodFiscal(new QLineEdit(this)),
-      FAntet1(new QLineEdit(this)), FAntet2(new QLineEdit(this)),
+    : QDialog(parinte), FDialog(dialog), FUnitate(unitate), FDenumire(new QLineEdit(this)),
+      FCodFiscal(new QLineEdit(this)), FAntet1(new QLineEdit(this)), FAntet2(new QLineEdit(this)),
       FNumeIntocmit(new QLineEdit(this)), FTelefon(new QLineEdit(this)),
       FOrdonator1(new QLineEdit(this)), FOrdonator2(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Configurare unitate"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Denumirea unitatii:"), FDenumire);
     form->addRow(QStringLiteral("Codul fiscal:"), FCodFiscal);
     form->addRow(new QLabel(QStringLiteral("Antetul pentru documentele tiparite:"), this));
     form->addRow(FAntet1);
@@ -52,6 +55,7 @@ TCfgUnitate::TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte)
     connect(butoane.Ok, &QPushButton::clicked, this, &TCfgUnitate::Ok);
     setMinimumWidth(480);
 
+    FDenumire->setText(Q(unitate.Denumire));
     const TConfigurareUnitate config = TConfigurareUnitate::DinUnitate(unitate);
     for (const auto& [camp, valoare] : Campuri(*this, config)) {
         camp->setText(Q(*valoare));
@@ -60,11 +64,18 @@ TCfgUnitate::TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte)
 
 void TCfgUnitate::Ok() {
     RuleazaComanda(FDialog, [this] {
+        const std::string denumire = DenumireUnitate(*FDenumire);
         TConfigurareUnitate config;
         for (const auto& [camp, valoare] : Campuri(*this, config)) {
             *valoare = S(camp->text());
         }
         config.ScrieIn(FUnitate);
+        if (denumire != FUnitate.Denumire) {
+            FUnitate.Denumire = denumire;
+            if (FUnitate.BancaDate != nullptr) {
+                UnitateModificata(*FUnitate.BancaDate, FUnitate);
+            }
+        }
         accept();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The window "Configurare unitate": the fiscal code, the header of the printed documents and the
-// signatories of a unit. "Ok" writes all seven values back; "Renunt" writes nothing.
+// The window "Configurare unitate": the name, the fiscal code, the header of the printed documents
+// and the signatories of a unit. "Ok" writes the values back (an empty name is refused: the unit's
+// menu is made after it); "Renunt" writes nothing.
 
 #include <QDialog>
 
@@ -18,6 +19,7 @@ public:
     // window.
     TCfgUnitate(IDialog& dialog, TUnitate& unitate, QWidget* parinte = nullptr);
 
+    QLineEdit* Denumire() const { return FDenumire; }
     QLineEdit* CodFiscal() const { return FCodFiscal; }
     QLineEdit* Antet1() const { return FAntet1; }
     QLineEdit* Antet2() const { return FAntet2; }
@@ -34,6 +36,7 @@ public slots:
 private:
     IDialog& FDialog;
     TUnitate& FUnitate;
+    QLineEdit* FDenumire;
     QLineEdit* FCodFiscal;
     QLineEdit* FAntet1;
     QLineEdit* FAntet2;

@@ -1,5 +1,6 @@
 #include "gui/dialoguri/Comun.h"
 
+#include "baza/Eroare.h"
 #include "monthly/EditorReguli.h"
 
 #include <QBoxLayout>
@@ -24,6 +25,14 @@ TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout) {
     rand->addWidget(b.Renunt);
     layout.addLayout(rand);
     return b;
+}
+
+std::string DenumireUnitate(const QLineEdit& camp) {
+    std::string denumire = S(camp.text().trimmed());
+    if (denumire.empty()) {
+        throw Eroare(kDenumireUnitateGoala);
+    }
+    return denumire;
 }
 
 namespace {

@@ -26,6 +26,13 @@ struct TButoaneOkRenunt {
 };
 TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout);
 
+// A unit without a name would make a menu without a caption, which nobody could open: the unit
+// windows refuse it with this message.
+inline constexpr const char* kDenumireUnitateGoala =
+    "Va rugam sa completati denumirea unitatii. Dupa denumire se face meniul unitatii.";
+// The name typed in `camp`, trimmed; an empty one fails with the message above.
+std::string DenumireUnitate(const QLineEdit& camp);
+
 // "% Functionari publici:" and "% Personal contractual:" with two decimals, and under
 // "% Alte categorii:" the fixed text "Calculat prin diferenta".
 class TPanouProcente : public QWidget {

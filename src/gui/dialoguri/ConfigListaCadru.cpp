@@ -1,5 +1,6 @@
 #include "gui/dialoguri/ConfigListaCadru.h"
 
+#include "baza/Eroare.h"
 #include "engine/ListaElemConfig.h"
 #include "gui/dialoguri/Comun.h"
 #include "gui/dialoguri/EditORegulaDlg.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -78,6 +80,17 @@ TConfigListaCadru::TConfigListaCadru(IDialog& dialog, TConfigLista& model, QWidg
     connect(FLista, &QTreeWidget::itemSelectionChanged, this,
             &TConfigListaCadru::ActualizeazaButoane);
     connect(FLista, &QTreeWidget::itemDoubleClicked, this, &TConfigListaCadru::Modifica);
+    // A percentage being typed counts once it reads as one; the window's Ok reads it again.
+    for (QLineEdit* camp : {FProcente->Camp1(), FProcente->Camp2()}) {
+        connect(camp, &QLineEdit::textEdited, this, [this] {
+            try {
+                PreiaProcente();
+            } catch (const Eroare&) {
+                return;
+            }
+            emit Schimbat();
+        });
+    }
 }
 
 void TConfigListaCadru::SchimbaAlegere() {
@@ -89,6 +102,7 @@ void TConfigListaCadru::SchimbaAlegere() {
         FModel.Alegere = TAlegereImplicita::Urmeaza;
     }
     FProcente->setHidden(!FModel.CampuriVizibile());
+    emit Schimbat();
 }
 
 void TConfigListaCadru::PreiaProcente() {
@@ -110,6 +124,7 @@ void TConfigListaCadru::Reumple(const std::string& capitolSelectat) {
         }
     }
     ActualizeazaButoane();
+    emit Schimbat();
 }
 
 void TConfigListaCadru::ActualizeazaButoane() {

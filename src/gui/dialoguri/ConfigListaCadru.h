@@ -45,6 +45,10 @@ public:
     QPushButton* ButonSterge() const { return FSterge; }
     QPushButton* ButonModifica() const { return FModifica; }
 
+signals:
+    // The model changed: a choice of the upper area, a percentage field, or the lower list.
+    void Schimbat();
+
 public slots:
     // "Adauga regula per-capitol", "Sterge" and "Modifica regula per-capitol selectata"; the last
     // two act on the selected row.

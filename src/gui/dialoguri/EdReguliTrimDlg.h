@@ -11,6 +11,7 @@
 class QCheckBox;
 class QLabel;
 class QTabWidget;
+class QTreeWidget;
 
 namespace dds {
 
@@ -31,6 +32,9 @@ public:
     TConfigListaCadru* CadruUnitate() const { return FCadruUnitate; }
     TConfigListaCadru* CadruLuna() const { return FCadruLuna; }
     QCheckBox* FaraLunileAnterioare() const { return FFaraLunileAnterioare; }
+    // Every paragraph and chapter of the unit with the rule it takes in the month and where that
+    // rule comes from, as the tabs stand now.
+    QTreeWidget* ReguliEfective() const { return FReguliEfective; }
 
 public slots:
     // "Ok": closes with Accepted once the unit holds the window's rules and flag; a refused
@@ -40,6 +44,7 @@ public slots:
 private:
     // A tab with the page's note, the extra control if any, and the frame of the page's model.
     void AdaugaPagina(TPaginaReguli& pagina, TConfigListaCadru*& cadru, QWidget* extra = nullptr);
+    void ReumpleReguliEfective();
 
     IDialog& FDialog;
     TEdReguliTrim FModel;
@@ -48,6 +53,7 @@ private:
     TConfigListaCadru* FCadruProgram = nullptr;
     TConfigListaCadru* FCadruUnitate = nullptr;
     TConfigListaCadru* FCadruLuna = nullptr;
+    QTreeWidget* FReguliEfective = nullptr;
 };
 
 } // namespace dds

@@ -48,7 +48,7 @@ QLineEdit* TEdUnitate::Antet(int linie) const {
 void TEdUnitate::Ok() {
     RuleazaComanda(FDialog, [this] {
         TDateUnitateNoua date;
-        date.Denumire = S(FDenumire->text());
+        date.Denumire = DenumireUnitate(*FDenumire);
         date.CodFiscal = S(FCodFiscal->text());
         date.CodCaen = S(FCodCaen->text());
         date.Antet1 = S(FAntet[0]->text());

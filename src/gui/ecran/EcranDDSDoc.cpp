@@ -2,6 +2,7 @@
 
 #include "ecran/Clipboard.h"
 #include "ecran/DXBLink.h"
+#include "ecran/Explicatie.h"
 #include "ecran/Grila.h"
 #include "ecran/GrilaEcran.h"
 #include "ecran/ListeEcran.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -103,6 +105,9 @@ TEcranDDSDoc::TEcranDDSDoc(IDialog& dialog, QWidget* parinte)
     connect(FGrila, &TGrilaWidget::celulaCurentaSchimbata, this,
             &TEcranDDSDoc::ActualizeazaButonExplicatii);
     connect(FGrila, &TGrilaWidget::stergeSelectia, this, &TEcranDDSDoc::StergeSelectia);
+    connect(FGrila, &TGrilaWidget::lipesteLaCelulaCurenta, this,
+            &TEcranDDSDoc::LipesteLaCelulaCurenta);
+    connect(FGrila, &TGrilaWidget::editareRefuzata, this, &TEcranDDSDoc::EditareRefuzata);
     for (QTableView* vedere : {FGrila->Vedere(), FGrila->VedereFixa()}) {
         connect(vedere, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& i) { ClicPeCelula(i.row(), i.column()); });
@@ -129,6 +134,9 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     FLipesteCumular = comanda(FMeniuCopiere, "Copiaza din clipboard CUMULAR",
                               [this] { CopiazaDinClipboard(true); });
     FSterge = comanda(FMeniuCopiere, "Sterge datele din tabel", [this] { StergeDatele(); });
+    // The grid's own export, where the user looks for what leaves the table.
+    FExportExcel = FMeniuCopiere->addAction("Export in format Excel (.xlsx)");
+    connect(FExportExcel, &QAction::triggered, FGrila, &TGrilaWidget::ExportaInExcel);
     FMeniuCopiere->addSeparator();
     QMenu* zav = FMeniuCopiere->addMenu("Operatiuni \"ZAV\"");
     FListaFunctii = comanda(zav, "Lista cu functiile disponibile", [this] { ListaFunctii(); });
@@ -140,14 +148,42 @@ void TEcranDDSDoc::ConstruiesteComenzi() {
     FMeniuTiparire = new QMenu(this);
     // The printed grids are made apart from the screen's own, as the command line makes them,
     // so that both print the same report.
-    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile",
-                            [this] { CuFormat([this] { Tipareste(false); }); });
-    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero",
-                                 [this] { CuFormat([this] { Tipareste(true); }); });
-    FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] { TiparestePoza(); });
+    // The report is checked once per print, before its format is asked for.
+    FTiparesteTot = comanda(FMeniuTiparire, "Tipareste toate liniile", [this] {
+        if (PoateTipari()) {
+            CuFormat([this] { Tipareste(false); });
+        }
+    });
+    FTiparesteFaraZero = comanda(FMeniuTiparire, "Tipareste numai liniile fara zero", [this] {
+        if (PoateTipari()) {
+            CuFormat([this] { Tipareste(true); });
+        }
+    });
+    FTiparestePoza = comanda(FMeniuTiparire, "Tipareste \"poza\"", [this] {
+        if (PoateTipari()) {
+            TiparestePoza();
+        }
+    });
     FTiparestePoza->setEnabled(false);
+    FMeniuTiparire->addSeparator();
+    FVerifica = comanda(FMeniuTiparire, "Verifica raportul", [this] {
+        if (!VerificaRaportul) {
+            FDialog.Arata(kComandaNedisponibila, TTipMesaj::Informatie);
+            return;
+        }
+        VerificaRaportul(*this);
+    });
     FButonTiparire = new QPushButton("Tipareste", this);
     FButonTiparire->setMenu(FMeniuTiparire);
+
+    // The keys of the menus work wherever the focus is in the window showing this screen (a
+    // hidden screen takes none).
+    FTiparesteTot->setShortcut(QKeySequence::Print);
+    FExportExcel->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+    for (QAction* a : {FTiparesteTot, FExportExcel}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
 }
 
 void TEcranDDSDoc::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> link,
@@ -187,6 +223,9 @@ void TEcranDDSDoc::ConstruiesteGrila() {
         g.OnPotEdita = [this](TKvoVirtualGridLine& l, int col, bool& poate) {
             // A check cell is toggled here instead of being edited.
             CaPasDeAnulare([&] { poate = FEcran.PoateEditaUtilizator(IndexLinie(l), col); });
+        };
+        g.OnCelulaEditabila = [this](TKvoVirtualGridLine& l, int col, bool& editabila) {
+            editabila = FEcran.PoateEdita(IndexLinie(l), col);
         };
         g.OnSetCellValue = [this](TKvoVirtualGridLine& l, int col, const TKvoValoareDate& v) {
             CaPasDeAnulare([&] { FEcran.ScrieValoare(IndexLinie(l), col, v.AsCurrency()); });
@@ -332,6 +371,38 @@ void TEcranDDSDoc::CopiazaDinClipboard(bool cumular) {
     }
 }
 
+void TEcranDDSDoc::LipesteLaCelulaCurenta() {
+    if (FGrila->EditorDeschis()) {
+        return;
+    }
+    RuleazaComanda(FDialog, [this] {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        if (CopieATabelului(FEcran, text)) {
+            CopiazaDinClipboard(false); // the whole table, with its question
+            return;
+        }
+        const RedeseneazaLaSfarsit redeseneaza(*FGrila);
+        int scrise = 0;
+        CaPasDeAnulare([&] {
+            scrise = LipesteZona(FEcran, text, FGrila->LinieCurenta(), FGrila->ColoanaCurenta(),
+                                 FormatNumericLocal());
+        });
+        if (scrise > 0 && OnActiveSave) {
+            OnActiveSave();
+        }
+    });
+}
+
+void TEcranDDSDoc::EditareRefuzata(int linie, int col) {
+    if (linie < 0 || linie >= FEcran.NumarLinii() || col < 0 || col >= FEcran.NumarColoane()) {
+        return;
+    }
+    const PCelula celula = FEcran.CelulaLegata(linie, col);
+    if (celula && celula->IsReadOnly()) {
+        emit mesajStare(QString::fromStdString(MesajCelulaCalculata(*celula)));
+    }
+}
+
 void TEcranDDSDoc::StergeDatele() {
     const RedeseneazaLaSfarsit redeseneaza(*FGrila);
     CaPasDeAnulare([this] { StergeDateleDinTabel(FEcran); });
@@ -374,6 +445,10 @@ void TEcranDDSDoc::CuFormat(std::function<void()> tiparireTabel) {
         }
     });
     intrebare->open();
+}
+
+bool TEcranDDSDoc::PoateTipari() {
+    return !InainteDeTiparire || InainteDeTiparire(*this);
 }
 
 void TEcranDDSDoc::TiparestePoza() {

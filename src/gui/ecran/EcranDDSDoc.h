@@ -31,6 +31,11 @@ class TTabelGUI;
 // The picture print of a screen ("Tipareste \"poza\""), given to the screen by its owner; without
 // it the command tells the user it is not available yet.
 using TTiparirePoza = std::function<void(TEcranDDSDoc& ecran)>;
+// "Verifica raportul" of a screen, given by its owner.
+using TVerificareEcran = std::function<void(TEcranDDSDoc& ecran)>;
+// Asked before the screen prints: false stops the print (the report checks found an error and the
+// user chose to look at them).
+using TInainteDeTiparire = std::function<bool(TEcranDDSDoc& ecran)>;
 
 class TEcranDDSDoc : public TEcranDDS {
     Q_OBJECT
@@ -63,6 +68,9 @@ public:
     TImprimantaGrila Imprimanta;
     // The picture print of the screen.
     TTiparirePoza TiparirePoza;
+    // The report checks; without them the entry says it is not available and prints go at once.
+    TVerificareEcran VerificaRaportul;
+    TInainteDeTiparire InainteDeTiparire;
 
     TEcranTabel& Ecran() { return FEcran; }
     TBancaDeDate* Banca() const { return FBanca; }
@@ -78,11 +86,13 @@ public:
     QAction* ActiuneLipeste() const { return FLipeste; }
     QAction* ActiuneLipesteCumular() const { return FLipesteCumular; }
     QAction* ActiuneSterge() const { return FSterge; }
+    QAction* ActiuneExportExcel() const { return FExportExcel; }
     QAction* ActiuneListaFunctii() const { return FListaFunctii; }
     QAction* ActiuneListaCoduri() const { return FListaCoduri; }
     QAction* ActiuneTiparesteTot() const { return FTiparesteTot; }
     QAction* ActiuneTiparesteFaraZero() const { return FTiparesteFaraZero; }
     QAction* ActiuneTiparestePoza() const { return FTiparestePoza; }
+    QAction* ActiuneVerifica() const { return FVerifica; }
 
     // Enables "Explicatii formula" exactly when the current cell is a computed bound cell (the
     // 400 ms timer and key releases in the grid call it too).
@@ -106,6 +116,10 @@ private:
     void ExplicatiiFormula();
     void CopiazaInClipboard();
     void CopiazaDinClipboard(bool cumular);
+    // Ctrl+V: the copied range at the current cell, as one step.
+    void LipesteLaCelulaCurenta();
+    // A key on a cell that takes no figures: a computed cell says why in the status bar.
+    void EditareRefuzata(int linie, int col);
     void StergeDatele();
     void ListaFunctii();
     void ListaCoduri();
@@ -115,6 +129,8 @@ private:
     // or the given ordinary print.
     void CuFormat(std::function<void()> tiparireTabel);
     void TiparestePoza();
+    // True when the print may go on (InainteDeTiparire).
+    bool PoateTipari();
 
     IDialog& FDialog;
     TEcranTabel FEcran;
@@ -135,11 +151,13 @@ private:
     QAction* FLipeste = nullptr;
     QAction* FLipesteCumular = nullptr;
     QAction* FSterge = nullptr;
+    QAction* FExportExcel = nullptr;
     QAction* FListaFunctii = nullptr;
     QAction* FListaCoduri = nullptr;
     QAction* FTiparesteTot = nullptr;
     QAction* FTiparesteFaraZero = nullptr;
     QAction* FTiparestePoza = nullptr;
+    QAction* FVerifica = nullptr;
     QTimer* FTimerExplicatii = nullptr;
 };
 

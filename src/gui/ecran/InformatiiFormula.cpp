@@ -62,6 +62,9 @@ TInformatiiFormula::TInformatiiFormula(IDialog& dialog, PCelula celula, bool cuI
     g.OnPotEdita = [editabil](TKvoVirtualGridLine& l, int col, bool& poate) {
         poate = poate && editabil(l, col);
     };
+    g.OnCelulaEditabila = [editabil](TKvoVirtualGridLine& l, int col, bool& editabila) {
+        editabila = editabila && editabil(l, col);
+    };
     g.OnSetCellValue = [this, randul](TKvoVirtualGridLine& l, int, const TKvoValoareDate& v) {
         const TRandExplicatie& r = randul(l);
         if (PasDeAnulare) {

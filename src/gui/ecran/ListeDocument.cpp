@@ -79,6 +79,9 @@ TListaCoduriDlg::TListaCoduriDlg(IDialog& dialog, std::vector<TRandCodLinie> ran
     g.OnPotEdita = [](TKvoVirtualGridLine&, int, bool& poate) {
         poate = false;
     };
+    g.OnCelulaEditabila = [](TKvoVirtualGridLine&, int, bool& editabila) {
+        editabila = false;
+    };
     FGrila->Reconstruieste();
 
     FTipareste = new QPushButton("Tipareste", this);

@@ -177,8 +177,16 @@ bool TEditorCelula::eventFilter(QObject* obiect, QEvent* eveniment) {
         if (FLista && FLista->currentItem() != nullptr && FLista->currentItem()->isSelected()) {
             AlegeVarianta(FLista->currentRow());
         } else {
-            W.InchideEditorul(TGrilaWidget::TInchidere::Confirma);
+            // As in a spreadsheet: the next figure goes into the cell below.
+            W.ConfirmaSiMuta(TKvoVirtualGrid::TDirectie::Jos);
         }
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        W.ConfirmaSiMuta(tasta->key() == Qt::Key_Backtab ||
+                                 tasta->modifiers().testFlag(Qt::ShiftModifier)
+                             ? TKvoVirtualGrid::TDirectie::Inapoi
+                             : TKvoVirtualGrid::TDirectie::Inainte);
         return true;
     case Qt::Key_Escape:
         W.InchideEditorul(TGrilaWidget::TInchidere::Renunta);

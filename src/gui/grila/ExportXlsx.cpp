@@ -2,9 +2,11 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
+#include "platform/Versiune.h"
 
 #include <xlsxwriter.h>
 
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -98,22 +100,49 @@ const char* FormatNumeric(TD tip) {
     }
 }
 
+// "Anexa 2; unitatea 0000 Primaria Test; 02/51.02.01; luna Martie 2017": the parts that are there.
+std::string SubiectRegistru(const TIdentitateTabel& id) {
+    std::string subiect;
+    auto adauga = [&](const std::string& prefix, const std::string& parte) {
+        if (!parte.empty()) {
+            subiect += (subiect.empty() ? "" : "; ") + prefix + parte;
+        }
+    };
+    adauga("", id.Anexa);
+    adauga("unitatea ", id.Unitate);
+    adauga("", id.Item);
+    adauga("luna ", id.Perioada);
+    return subiect;
+}
+
 class TRegistruXlsx {
 public:
-    explicit TRegistruXlsx(const std::filesystem::path& fisier, const std::string& nume)
+    TRegistruXlsx(const std::filesystem::path& fisier, const std::string& nume,
+                  const TIdentitateTabel& identitate)
         : Nume(nume) {
         lxw_workbook_options optiuni{};
         Registru = workbook_new_opt(fisier.string().c_str(), &optiuni);
         if (Registru == nullptr) {
             throw Eroare(Formateaza("Nu pot crea fisierul Excel %s", Nume));
         }
-        Foaie = workbook_add_worksheet(Registru, nullptr);
+        // Which annex, unit, item and period the workbook holds, where a spreadsheet program and
+        // a file manager show it; the program is its author.
+        Titlu = TitluDocument(identitate);
+        Subiect = SubiectRegistru(identitate);
+        Autor = "dds " + VersiuneProgram();
+        lxw_doc_properties proprietati{};
+        proprietati.title = Titlu.data();
+        proprietati.subject = Subiect.data();
+        proprietati.author = Autor.data();
+        Verifica(workbook_set_properties(Registru, &proprietati));
+        const std::string foaie = NumeFoaieXlsx(identitate);
+        Foaie = workbook_add_worksheet(Registru, foaie.empty() ? nullptr : foaie.c_str());
         if (Foaie == nullptr) {
             throw Eroare(Formateaza("Nu pot crea foaia fisierului Excel %s", Nume));
         }
-        Titlu = workbook_add_format(Registru);
-        format_set_bold(Titlu);
-        format_set_text_wrap(Titlu);
+        FormatTitlu = workbook_add_format(Registru);
+        format_set_bold(FormatTitlu);
+        format_set_text_wrap(FormatTitlu);
         for (int t = 0; t <= static_cast<int>(TD::atIntegerBani); ++t) {
             lxw_format* f = workbook_add_format(Registru);
             format_set_num_format(f, FormatNumeric(static_cast<TD>(t)));
@@ -138,7 +167,7 @@ public:
         const auto c = static_cast<lxw_col_t>(col);
         Verifica(
             worksheet_set_column_pixels(Foaie, c, c, static_cast<std::uint32_t>(latime), nullptr));
-        Verifica(worksheet_write_string(Foaie, 0, c, text.c_str(), Titlu));
+        Verifica(worksheet_write_string(Foaie, 0, c, text.c_str(), FormatTitlu));
     }
 
     void Scrie(int rand, int col, const TCelulaXlsx& celula) {
@@ -169,11 +198,45 @@ private:
     std::string Nume;
     lxw_workbook* Registru = nullptr;
     lxw_worksheet* Foaie = nullptr;
-    lxw_format* Titlu = nullptr;
+    lxw_format* FormatTitlu = nullptr;
     std::vector<lxw_format*> Formate;
+    // The texts of the document properties, alive until the workbook is written.
+    std::string Titlu;
+    std::string Subiect;
+    std::string Autor;
 };
 
 } // namespace
+
+std::string NumeFoaieXlsx(const TIdentitateTabel& identitate) {
+    std::string nume = identitate.Anexa;
+    if (!identitate.Item.empty()) {
+        nume += (nume.empty() ? "" : " ") + identitate.Item;
+    }
+    for (char& c : nume) {
+        if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) {
+            c = '-';
+        }
+    }
+    // At most 31 characters, cut between characters of UTF-8 (never inside one).
+    std::size_t caractere = 0;
+    std::size_t i = 0;
+    for (; i < nume.size(); ++i) {
+        const auto octet = static_cast<unsigned char>(nume[i]);
+        if ((octet & 0xC0) != 0x80 && ++caractere > 31) {
+            break;
+        }
+    }
+    nume.resize(i);
+    // A name may neither begin nor end with an apostrophe.
+    while (!nume.empty() && nume.back() == '\'') {
+        nume.pop_back();
+    }
+    while (!nume.empty() && nume.front() == '\'') {
+        nume.erase(0, 1);
+    }
+    return nume;
+}
 
 void ExportaXlsx(const TKvoVirtualGrid& grila, const std::filesystem::path& fisier) {
     namespace fs = std::filesystem;
@@ -183,7 +246,7 @@ void ExportaXlsx(const TKvoVirtualGrid& grila, const std::filesystem::path& fisi
     temporar += ".tmp";
     std::error_code ec;
     try {
-        TRegistruXlsx registru(temporar, nume);
+        TRegistruXlsx registru(temporar, nume, grila.Identitate);
         for (int c = 0; c < grila.NrColoane(); ++c) {
             const TKvoVirtualGridColumn& col = grila.Coloana(c);
             registru.ScrieTitlu(c, col.NumeColoana, std::max(col.Width, 0));

@@ -3,8 +3,10 @@
 #include "gui/grila/EditorCelula.h"
 #include "gui/grila/ExportXlsx.h"
 #include "gui/grila/ModelGrila.h"
+#include "gui/platform/ConfirmaInlocuirea.h"
 #include "platform/Dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QFileDialog>
@@ -70,6 +72,8 @@ QString AlegeFisierXlsx(QWidget* parinte) {
     QFileDialog dialog(parinte, "Export in format Excel", QString(), "Fisiere Excel (*.xlsx)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("xlsx");
+    // The name is checked once its extension is added (ConfirmaInlocuirea).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -141,6 +145,14 @@ void TGrilaWidget::Initializeaza() {
             FVedereFixa->verticalScrollBar(), &QAbstractSlider::setValue);
     connect(FVedere->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int col, int, int latime) {
+                if (!FAplicLatimi && static_cast<std::size_t>(col) < FLatimeDeLaUtilizator.size()) {
+                    // Resized by hand: kept, but a figure is never cut.
+                    FLatimeDeLaUtilizator[static_cast<std::size_t>(col)] = true;
+                    if (latime < LatimeMinima(col)) {
+                        FVedere->setColumnWidth(col, LatimeMinima(col));
+                        return;
+                    }
+                }
                 if (col < FVedere->NrFixe()) {
                     FVedereFixa->setColumnWidth(col, latime);
                     PozitioneazaVedereaFixa();
@@ -210,7 +222,7 @@ int TGrilaWidget::InaltimeLinie(int linie) const {
         return inaltime;
     }
     for (int c = 0; c < G->NrColoane(); ++c) {
-        if (!G->Coloana(c).AllowMultiLineGridPrint) {
+        if (!FModel->Incadrat(c)) {
             continue;
         }
         const TAspectCelula a = FModel->Aspect(FModel->index(linie, c), false);
@@ -227,6 +239,119 @@ void TGrilaWidget::AplicaInaltimi() {
         FVedere->setRowHeight(l, h);
         FVedereFixa->setRowHeight(l, h);
     }
+}
+
+namespace {
+
+// Gives `loc` to the columns by what each lacks: everything when there is room for it all, else
+// in proportion.
+void Imparte(int loc, const std::vector<int>& lipsa, std::vector<int>& latime) {
+    long long total = 0;
+    for (int l : lipsa) {
+        total += l;
+    }
+    if (total == 0 || loc <= 0) {
+        return;
+    }
+    for (std::size_t c = 0; c < lipsa.size(); ++c) {
+        latime[c] += total <= loc
+                         ? lipsa[c]
+                         : static_cast<int>(lipsa[c] * static_cast<long long>(loc) / total);
+    }
+}
+
+} // namespace
+
+int TGrilaWidget::LatimeMinima(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < FLatimiMinime.size()
+               ? FLatimiMinime[static_cast<std::size_t>(col)]
+               : 0;
+}
+
+void TGrilaWidget::AplicaLatimi() {
+    if (FAplicLatimi) {
+        return;
+    }
+    FAplicLatimi = true; // what follows resizes the view: neither the user's nor a new room
+    const int nc = G->NrColoane();
+    std::vector<int> minim(static_cast<std::size_t>(nc));
+    std::vector<int> celule(static_cast<std::size_t>(nc));
+    std::vector<int> titlu(static_cast<std::size_t>(nc));
+    std::vector<bool> text(static_cast<std::size_t>(nc));
+    const QFontMetrics antet(FontQt(TKvoFont{}));
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const TKvoVirtualGridColumn& k = G->Coloana(c);
+        text[i] = k.TipDeDate == TKvoTipDeDateColoana::atString;
+        int latime = 0;
+        if (!k.AllowMultiLineGridPrint) {
+            for (int l = 0; l < G->NrLinii(); ++l) {
+                std::string id;
+                try {
+                    id = G->MergeID(l, c);
+                } catch (const std::exception&) { // an owner that fails to answer merges nothing
+                }
+                if (!id.empty()) {
+                    continue; // a merged cell spreads over its neighbours
+                }
+                const TAspectCelula a = FModel->Aspect(FModel->index(l, c), false);
+                // The painted text keeps 3 pixels each side and the grid line.
+                latime =
+                    std::max(latime, QFontMetrics(a.Font).horizontalAdvance(a.Text) + 7 + a.Indent);
+            }
+        }
+        const int dat = std::max(k.Width, 1);
+        minim[i] = text[i] ? dat : std::max(dat, latime);
+        celule[i] = text[i] ? latime : 0;
+        titlu[i] = antet.horizontalAdvance(QString::fromStdString(k.NumeColoana)) + 8;
+    }
+    FLatimiMinime.assign(static_cast<std::size_t>(nc), 0);
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        FLatimiMinime[i] = text[i] ? 0 : minim[i];
+    }
+
+    std::vector<int> latime = minim;
+    int folosit = 0;
+    for (int l : latime) {
+        folosit += l;
+    }
+    const int loc = FVedere->viewport()->width() - folosit;
+    std::vector<int> lipsa(static_cast<std::size_t>(nc));
+    for (std::size_t i = 0; i < lipsa.size(); ++i) {
+        lipsa[i] = std::max(celule[i] - latime[i], 0);
+    }
+    Imparte(loc, lipsa, latime);
+    folosit = 0;
+    for (std::size_t i = 0; i < lipsa.size(); ++i) {
+        folosit += latime[i];
+        lipsa[i] = std::max(titlu[i] - latime[i], 0);
+    }
+    Imparte(FVedere->viewport()->width() - folosit, lipsa, latime);
+
+    FLatimeDeLaUtilizator.resize(static_cast<std::size_t>(nc), false);
+    std::vector<bool> incadrate(static_cast<std::size_t>(nc), false);
+    for (int c = 0; c < nc; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (FLatimeDeLaUtilizator[i]) {
+            latime[i] = std::max(FVedere->columnWidth(c), minim[i]);
+        }
+        incadrate[i] = text[i] && latime[i] < celule[i];
+        for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+            if (v->columnWidth(c) != latime[i] && !(v == FVedereFixa && v->isColumnHidden(c))) {
+                v->setColumnWidth(c, latime[i]);
+            }
+        }
+    }
+    FModel->SeteazaIncadrateEcran(std::move(incadrate));
+    const int inaltime =
+        std::max(G->HeaderHeight,
+                 static_cast<const TAntetGrila*>(FVedere->horizontalHeader())->InaltimeNecesara());
+    for (TVedereGrila* v : {FVedere, FVedereFixa}) {
+        v->horizontalHeader()->setFixedHeight(inaltime);
+    }
+    FAplicLatimi = false;
+    PozitioneazaVedereaFixa();
 }
 
 void TGrilaWidget::AplicaZoneUnite() {
@@ -265,6 +390,8 @@ void TGrilaWidget::Reconstruieste() {
             v->setColumnHidden(c, v == FVedereFixa && c >= fixe);
         }
     }
+    FLatimeDeLaUtilizator.assign(static_cast<std::size_t>(G->NrColoane()), false);
+    AplicaLatimi();
     AplicaInaltimi();
     AplicaZoneUnite();
     if (G->NrLinii() > 0 && G->NrColoane() > 0) {
@@ -279,6 +406,7 @@ void TGrilaWidget::Reconstruieste() {
 
 void TGrilaWidget::Reimprospateaza() {
     FModel->Reimprospateaza();
+    AplicaLatimi(); // a figure grown longer widens its column
     AplicaInaltimi();
     AplicaZoneUnite();
     FVedere->viewport()->update();
@@ -388,6 +516,35 @@ bool TGrilaWidget::IncepeEditarea(char32_t tasta) {
     }
 }
 
+void TGrilaWidget::EditareDeLaUtilizator(char32_t tasta) {
+    const int linie = LinieCurenta();
+    const int col = ColoanaCurenta();
+    if (!IncepeEditarea(tasta) && FEditor == nullptr && linie >= 0 &&
+        QApplication::activeModalWidget() == nullptr) {
+        emit editareRefuzata(linie, col);
+    }
+}
+
+bool TGrilaWidget::MutaLaEditabila(TKvoVirtualGrid::TDirectie directie) {
+    const int linie = LinieCurenta();
+    if (linie < 0) {
+        return false;
+    }
+    const std::optional<TKvoCelula> urmatoarea =
+        G->UrmatoareaEditabila(linie, ColoanaCurenta(), directie);
+    if (!urmatoarea) {
+        return false;
+    }
+    SeteazaCelulaCurenta(urmatoarea->Rand - 1, urmatoarea->Coloana);
+    return true;
+}
+
+void TGrilaWidget::ConfirmaSiMuta(TKvoVirtualGrid::TDirectie directie) {
+    if (InchideEditorul(TInchidere::Confirma)) {
+        MutaLaEditabila(directie);
+    }
+}
+
 bool TGrilaWidget::InchideEditorul(TInchidere mod) {
     if (FEditor == nullptr) {
         return true;
@@ -417,13 +574,15 @@ bool TGrilaWidget::InchideEditorul(TInchidere mod) {
     }
     TEditorCelula* editor = FEditor;
     FEditor = nullptr;
+    // The view takes the keyboard before the field goes: a hidden field with the focus would hand
+    // it on as Tab does, and the table view takes that Tab as a move to the cell on the right.
+    if (mod != TInchidere::Paraseste) {
+        FVedere->setFocus();
+    }
     editor->Ascunde();
     editor->deleteLater();
     if (valoare && !G->InActualizare()) {
         Reimprospateaza();
-    }
-    if (mod != TInchidere::Paraseste) {
-        FVedere->setFocus();
     }
     return true;
 }
@@ -433,6 +592,11 @@ bool TGrilaWidget::InchideEditorul(TInchidere mod) {
 bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
     if ((obiect == FVedere || obiect == FVedere->viewport()) &&
         eveniment->type() == QEvent::Resize) {
+        if (obiect == FVedere->viewport() && !FAplicLatimi) {
+            // The room changed: the widths follow it.
+            AplicaLatimi();
+            AplicaInaltimi();
+        }
         PozitioneazaVedereaFixa();
         return false;
     }
@@ -455,20 +619,30 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
         QGuiApplication::clipboard()->setText(TextSelectie());
         return true;
     }
+    if (tasta->matches(QKeySequence::Paste)) {
+        emit lipesteLaCelulaCurenta();
+        return true;
+    }
     if (tasta->key() == Qt::Key_Return || tasta->key() == Qt::Key_Enter) {
         if (G->EnterPoateEdita(G->CelulaCurenta) && LinieCurenta() >= 0) {
-            IncepeEditarea();
+            EditareDeLaUtilizator(0);
         }
+        return true;
+    }
+    // Tab and Shift+Tab go from one editable cell to the next, as in a spreadsheet.
+    if (tasta->key() == Qt::Key_Tab || tasta->key() == Qt::Key_Backtab) {
+        const bool inapoi = tasta->key() == Qt::Key_Backtab || mod.testFlag(Qt::ShiftModifier);
+        MutaLaEditabila(inapoi ? TKvoVirtualGrid::TDirectie::Inapoi
+                               : TKvoVirtualGrid::TDirectie::Inainte);
         return true;
     }
     const bool comanda = mod.testFlag(Qt::ControlModifier) || mod.testFlag(Qt::AltModifier) ||
                          mod.testFlag(Qt::MetaModifier);
     // As in a spreadsheet: F2 edits the cell as it stands, Delete empties the selection.
     if (!comanda && tasta->key() == Qt::Key_F2) {
-        if (IncepeEditarea()) {
-            if (auto* camp = qobject_cast<QLineEdit*>(Editor())) {
-                camp->end(false); // the caret after the figure, which stays
-            }
+        EditareDeLaUtilizator(0);
+        if (auto* camp = qobject_cast<QLineEdit*>(Editor())) {
+            camp->end(false); // the caret after the figure, which stays
         }
         return true;
     }
@@ -479,7 +653,7 @@ bool TGrilaWidget::eventFilter(QObject* obiect, QEvent* eveniment) {
     const QList<uint> text = tasta->text().toUcs4();
     if (!comanda && text.size() == 1 &&
         (QChar::isLetterOrNumber(text.front()) || text.front() == U'-')) {
-        IncepeEditarea(static_cast<char32_t>(text.front()));
+        EditareDeLaUtilizator(static_cast<char32_t>(text.front()));
         return true;
     }
     return QWidget::eventFilter(obiect, eveniment);
@@ -497,9 +671,23 @@ void TGrilaWidget::ExportaInExcel() {
     if (fisier.isEmpty()) {
         return;
     }
-    RuleazaComanda(FDialog, [&] {
-        ExportaXlsx(*G, CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String())));
-    });
+    const std::filesystem::path cale =
+        CuExtensieXlsx(std::filesystem::path(fisier.toStdU16String()));
+    if (!ConfirmaInlocuirea(FDialog, cale)) {
+        return;
+    }
+    if (RuleazaComanda(FDialog, [&] { ExportaXlsx(*G, cale); })) {
+        // The user is told where the workbook went: a name typed without a folder lands in the
+        // dialog's folder, which the user may not have looked at.
+        std::error_code ec;
+        std::filesystem::path unde = std::filesystem::absolute(cale, ec);
+        if (ec) {
+            unde = cale;
+        }
+        FDialog.Arata("Tabelul a fost scris in fisierul:\r\n" +
+                          QString::fromStdU16String(unde.u16string()).toStdString(),
+                      TTipMesaj::Informatie);
+    }
 }
 
 } // namespace dds

@@ -1,6 +1,7 @@
 #include "gui/grila/ModelGrila.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -63,7 +64,9 @@ QString TModelGrila::Text(int linie, int col) const {
 }
 
 bool TModelGrila::Incadrat(int col) const {
-    return G.AutoLineHeight && G.Coloana(col).AllowMultiLineGridPrint;
+    const bool faraLoc = col >= 0 && static_cast<std::size_t>(col) < FIncadrateEcran.size() &&
+                         FIncadrateEcran[static_cast<std::size_t>(col)];
+    return G.AutoLineHeight && (G.Coloana(col).AllowMultiLineGridPrint || faraLoc);
 }
 
 TAspectCelula TModelGrila::Aspect(const QModelIndex& index, bool selectat) const {
@@ -189,17 +192,54 @@ std::pair<int, int> TAntetGrila::Marginile(int c1, int c2) const {
     return {stanga, dreapta};
 }
 
+namespace {
+
+// The height of a text wrapped at `latime` in `font`, with the margins of a header cell.
+int InaltimeText(const TKvoFont& font, int latime, const std::string& text) {
+    const QFontMetrics m(FontQt(font));
+    const QRect loc(0, 0, std::max(latime - 4, 1), 1 << 20);
+    const int h = m.boundingRect(loc, Qt::TextWordWrap, QString::fromStdString(text)).height();
+    return std::max(h, m.height()) + 6;
+}
+
+} // namespace
+
+std::array<int, 2> TAntetGrila::Benzi() const {
+    std::array<int, 2> benzi{0, 0};
+    for (int nivel = 1; nivel <= 2; ++nivel) {
+        for (const TKvoGrupAntet& g : G.GrupuriUmbrela(nivel)) {
+            int latime = 0;
+            for (int c = g.Coloana1; c <= g.Coloana2; ++c) {
+                latime += isSectionHidden(c) ? 0 : sectionSize(c);
+            }
+            const TKvoVirtualGridColumn& k = G.Coloana(g.Coloana1);
+            benzi[static_cast<std::size_t>(nivel - 1)] = std::max(
+                benzi[static_cast<std::size_t>(nivel - 1)],
+                InaltimeText(nivel == 1 ? k.FontUmbrela1 : k.FontUmbrela2, latime, g.Text));
+        }
+    }
+    return benzi;
+}
+
+int TAntetGrila::InaltimeNecesara() const {
+    const std::array<int, 2> benzi = Benzi();
+    int titlu = 0;
+    for (int c = 0; c < G.NrColoane(); ++c) {
+        if (!isSectionHidden(c)) {
+            titlu =
+                std::max(titlu, InaltimeText(TKvoFont{}, sectionSize(c), G.Coloana(c).NumeColoana));
+        }
+    }
+    return benzi[0] + benzi[1] + titlu;
+}
+
 void TAntetGrila::paintSection(QPainter* p, const QRect& rect, int col) const {
     if (col < 0 || col >= G.NrColoane()) {
         return;
     }
     const TKvoVirtualGridColumn& c = G.Coloana(col);
-    const bool areNivel[2] = {
-        std::any_of(G.Coloane.begin(), G.Coloane.end(),
-                    [](const TKvoVirtualGridColumn& k) { return !k.Umbrela1.empty(); }),
-        std::any_of(G.Coloane.begin(), G.Coloane.end(),
-                    [](const TKvoVirtualGridColumn& k) { return !k.Umbrela2.empty(); })};
-    const int banda = rect.height() / (1 + int(areNivel[0]) + int(areNivel[1]));
+    // Each band as high as its wrapped text needs; the titles take the rest of the header.
+    const std::array<int, 2> benzi = Benzi();
     const auto deseneaza = [&](const QRect& r, TCuloare fundal, const TKvoFont& font,
                                Qt::Alignment aliniere, const std::string& text) {
         p->fillRect(r, CuloareQt(fundal == kFaraCuloare ? c.CuloareHeader : fundal));
@@ -214,12 +254,9 @@ void TAntetGrila::paintSection(QPainter* p, const QRect& rect, int col) const {
     p->save();
     p->setClipRect(rect, Qt::IntersectClip);
     int sus = rect.top();
-    int benziTrecute = 0;
+    int jos = rect.top();
     for (int nivel = 1; nivel <= 2; ++nivel) {
-        if (!areNivel[nivel - 1]) {
-            continue;
-        }
-        const int jos = rect.top() + (++benziTrecute) * banda;
+        jos += benzi[static_cast<std::size_t>(nivel - 1)];
         if ((nivel == 1 ? c.Umbrela1 : c.Umbrela2).empty()) {
             continue; // the next band (or the title) reaches up here
         }

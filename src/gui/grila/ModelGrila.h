@@ -11,6 +11,9 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
+#include <array>
+#include <vector>
+
 namespace dds {
 
 QColor CuloareQt(TCuloare culoare); // invalid for kFaraCuloare
@@ -45,14 +48,18 @@ public:
     // The cell's text; an error computing it shows as its message.
     QString Text(int linie, int col) const;
     TAspectCelula Aspect(const QModelIndex& index, bool selectat) const;
-    // The text wraps on screen: a multi-line column while lines grow to fit.
+    // The text wraps on screen while lines grow to fit: a multi-line column, or a text column the
+    // screen had no room to show whole.
     bool Incadrat(int col) const;
+    // The text columns that wrap because the screen had no room for them (by column).
+    void SeteazaIncadrateEcran(std::vector<bool> coloane) { FIncadrateEcran = std::move(coloane); }
 
     void Reseteaza();       // rows and columns changed
     void Reimprospateaza(); // values changed
 
 private:
     TKvoVirtualGrid& G;
+    std::vector<bool> FIncadrateEcran;
 };
 
 class TDelegatGrila : public QStyledItemDelegate {
@@ -71,6 +78,9 @@ class TAntetGrila : public QHeaderView {
 public:
     TAntetGrila(TKvoVirtualGrid& grila, QWidget* parinte = nullptr);
     QSize sizeHint() const override;
+    // The height that shows every grouping header and every column title whole, each wrapped at
+    // its width.
+    int InaltimeNecesara() const;
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int col) const override;
@@ -78,6 +88,8 @@ protected:
 private:
     // Left and right edge of the shown columns c1..c2 in viewport coordinates.
     std::pair<int, int> Marginile(int c1, int c2) const;
+    // The heights of the grouping header bands of levels 1 and 2 (0 for a level no column uses).
+    std::array<int, 2> Benzi() const;
     TKvoVirtualGrid& G;
 };
 

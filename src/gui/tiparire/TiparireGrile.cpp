@@ -14,8 +14,10 @@ TTiparireGrile::TTiparireGrile(std::shared_ptr<ISursaImprimante> imprimante,
                                const TServicii& servicii)
     : FImprimante(std::move(imprimante)), FServicii(servicii) {
     AlegeFisierPdf = [](QWidget* parinte) {
+        // The name is checked once its extension is added (ConfirmaInlocuirea).
         return QFileDialog::getSaveFileName(parinte, "Salveaza ca PDF", QString(),
-                                            "Fisiere PDF (*.pdf)");
+                                            "Fisiere PDF (*.pdf)", nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     };
 }
 

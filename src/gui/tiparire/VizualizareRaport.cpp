@@ -1,5 +1,6 @@
 #include "gui/tiparire/VizualizareRaport.h"
 
+#include "gui/platform/ConfirmaInlocuirea.h"
 #include "gui/platform/CursorAsteptare.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/ImprimareRaport.h"
@@ -97,7 +98,7 @@ TVizualizareRaport::TVizualizareRaport(const tiparire::TRaport& raport, TTiparir
     bara->addWidget(FIndicator);
     bara->addSeparator();
     FPotrivirePagina =
-        comanda(Marcat("Potrivire @hn pagin@a"), [this] { Potriveste(TPotrivire::Pagina); });
+        comanda(Marcat("Potrivire @in pagin@a"), [this] { Potriveste(TPotrivire::Pagina); });
     FPotrivireLatime = comanda(Marcat("Potrivire la l@a@timea paginii"),
                                [this] { Potriveste(TPotrivire::Latime); });
     FMareste = comanda(Marcat("M@are@ste"), [this] { SchimbaZoom(kPasZoom); });
@@ -168,6 +169,11 @@ bool TVizualizareRaport::eventFilter(QObject* obiect, QEvent* eveniment) {
 }
 
 void TVizualizareRaport::Tipareste() {
+    // Without a printer the window would offer nothing to choose: the PDF is the way out.
+    if (FTiparire.Imprimante().Imprimante().isEmpty()) {
+        FTiparire.Servicii().Dialog().Arata(kFaraImprimanta, TTipMesaj::Informatie);
+        return;
+    }
     TImprimareRaport& fereastra = FTiparire.FereastraImprimare();
     if (fereastra.exec() != QDialog::Accepted) {
         return;
@@ -193,6 +199,9 @@ void TVizualizareRaport::SalveazaPdf() {
     }
     if (!cale.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         cale += QLatin1String(".pdf");
+    }
+    if (!ConfirmaInlocuirea(FTiparire.Servicii().Dialog(), cale.toStdString())) {
+        return;
     }
     {
         const CursorAsteptare cursor;

@@ -15,6 +15,11 @@ namespace dds {
 class TTiparireGrile;
 class TVederePagina;
 
+// Said by the print command when no printer is installed.
+inline constexpr const char* kFaraImprimanta =
+    "Nu este instalata nici o imprimanta pe acest calculator.\nPuteti salva raportul cu "
+    "\"Salveaza ca PDF\" si il puteti tipari apoi de pe alt calculator.";
+
 class TVizualizareRaport : public QDialog {
     Q_OBJECT
 public:

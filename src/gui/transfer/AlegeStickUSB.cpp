@@ -13,7 +13,8 @@ TAlegeStickUSB::TAlegeStickUSB(Drives& dispozitive, QWidget* parinte)
     : QDialog(parinte), FDispozitive(dispozitive), FLista(new QListWidget(this)),
       FActualizeaza(new QPushButton(QStringLiteral("Actualizeaza"), this)),
       FOk(new QPushButton(QStringLiteral("Ok"), this)),
-      FRenunt(new QPushButton(QStringLiteral("Renunt"), this)), FCronometru(new QTimer(this)) {
+      FRenunt(new QPushButton(QStringLiteral("Renunt"), this)), FCronometru(new QTimer(this)),
+      FStare(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Alege STICK-ul USB pe care se va efectua copia de siguranta"));
     setModal(true);
     auto* tot = new QVBoxLayout(this);
@@ -23,6 +24,8 @@ TAlegeStickUSB::TAlegeStickUSB(Drives& dispozitive, QWidget* parinte)
                                              "va rugam sa-l conectati acum!"),
                               this));
     tot->addWidget(FLista, 1);
+    FStare->setWordWrap(true);
+    tot->addWidget(FStare);
     auto* butoane = new QHBoxLayout;
     butoane->addWidget(FActualizeaza);
     butoane->addStretch(1);
@@ -44,7 +47,13 @@ TAlegeStickUSB::TAlegeStickUSB(Drives& dispozitive, QWidget* parinte)
 }
 
 void TAlegeStickUSB::Actualizeaza() {
-    if (!FAlegere.Actualizeaza(TListaInfoUSBDrive(FDispozitive))) {
+    const bool schimbat = FAlegere.Actualizeaza(TListaInfoUSBDrive(FDispozitive));
+    if (FAlegere.ListaCurenta.empty()) {
+        FStare->setText(QString::fromLatin1(kNiciUnStick));
+    } else if (schimbat) {
+        FStare->clear();
+    }
+    if (!schimbat) {
         return;
     }
     const int selectat = FAlegere.Selectat;
@@ -62,6 +71,9 @@ void TAlegeStickUSB::Actualizeaza() {
 void TAlegeStickUSB::Ok() {
     const auto selectate = FLista->selectedItems();
     if (selectate.isEmpty()) {
+        // The window stays open, and says why.
+        FStare->setText(
+            QString::fromLatin1(FAlegere.ListaCurenta.empty() ? kNiciUnStick : kAlegetiStickul));
         return;
     }
     FAlegere.Selectat = FLista->row(selectate.front());

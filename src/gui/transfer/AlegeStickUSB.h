@@ -8,6 +8,7 @@
 
 #include <string>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
@@ -28,6 +29,8 @@ public:
     QPushButton* ButonOk() const { return FOk; }
     QPushButton* ButonRenunt() const { return FRenunt; }
     QTimer* Cronometru() const { return FCronometru; }
+    // Under the list: that no stick is plugged in, or why "Ok" did not close the window.
+    QLabel* Stare() const { return FStare; }
 
 public slots:
     // Discovers the sticks; the shown list changes only when they changed.
@@ -46,7 +49,12 @@ private:
     QPushButton* FOk;
     QPushButton* FRenunt;
     QTimer* FCronometru;
+    QLabel* FStare;
 };
+
+inline constexpr const char* kNiciUnStick = "Nu am gasit nici un stick USB";
+inline constexpr const char* kAlegetiStickul =
+    "Alegeti din lista stick-ul USB pe care se va face copia, apoi apasati butonul OK";
 
 // Shows the chooser of the sticks of `dispozitive` modally; the chosen stick's root, or empty on
 // Cancel.

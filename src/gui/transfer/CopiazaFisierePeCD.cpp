@@ -61,7 +61,9 @@ TCopiazaFisierePe_CD::TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisi
       FJurnal(new QPlainTextEdit(this)), FCronometru(new QTimer(this)) {
     setWindowTitle(QStringLiteral("Copiaza pe CD sau DVD"));
     setModal(true);
-    resize(620, 360);
+    // Wide enough for the recorder's name and the longest state text on one or two lines.
+    setMinimumSize(640, 360);
+    resize(680, 380);
 
     auto* tot = new QVBoxLayout(this);
     tot->addWidget(Text("Scriu CD sau DVD folosind unitatea optica:", this));
@@ -70,6 +72,18 @@ TCopiazaFisierePe_CD::TCopiazaFisierePe_CD(const TListaFisiereDeTransferat& fisi
     sus->addWidget(FScrie);
     tot->addLayout(sus);
     tot->addWidget(FPagini, 1);
+    FInchide = new QPushButton(QStringLiteral("Inchide"), this);
+    FInchide->setAutoDefault(false);
+    connect(FInchide, &QPushButton::clicked, this, &TCopiazaFisierePe_CD::reject);
+    auto* jos = new QHBoxLayout;
+    jos->addStretch(1);
+    jos->addWidget(FInchide);
+    tot->addLayout(jos);
+    // The button keeps its whole caption; a long recorder name is what gets cut.
+    FInregistratoare->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FInregistratoare->setMinimumContentsLength(24);
+    FScrie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FScrie->setMinimumWidth(FScrie->sizeHint().width() + 16);
     FScrie->setAutoDefault(false);
     FScrie->setEnabled(false);
 
@@ -159,7 +173,8 @@ void TCopiazaFisierePe_CD::Scrie() {
     }
     FJurnal->clear();
     ListaCtrlDezactivate.clear();
-    for (QWidget* w : {static_cast<QWidget*>(FInregistratoare), static_cast<QWidget*>(FScrie)}) {
+    for (QWidget* w : {static_cast<QWidget*>(FInregistratoare), static_cast<QWidget*>(FScrie),
+                       static_cast<QWidget*>(FInchide)}) {
         ListaCtrlDezactivate.emplace_back(w, w->isEnabled());
         w->setEnabled(false);
     }
@@ -185,6 +200,7 @@ void TCopiazaFisierePe_CD::Temporizare() {
     }
     if (AmScrisCuSucces) {
         FCronometru->stop();
+        Servicii.Dialog().Arata(kDiscScris, TTipMesaj::Informatie);
         accept();
         return;
     }

@@ -18,6 +18,12 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace dds {
+// Said once a disc has been written, before the window closes.
+inline constexpr const char* kDiscScris =
+    "Datele au fost scrise pe disc. Puteti scoate discul din unitatea optica.";
+} // namespace dds
 class QStackedWidget;
 class QTimer;
 
@@ -57,6 +63,8 @@ public:
 
     QComboBox* Inregistratoare() const { return FInregistratoare; }
     QPushButton* ButonScrie() const { return FScrie; }
+    // "Inchide": closes the window (not while a disc is being written).
+    QPushButton* ButonInchide() const { return FInchide; }
     QStackedWidget* Pagini() const { return FPagini; }
     QLabel* EtichetaNumeMedia() const { return FNumeMedia; }
     QLabel* EtichetaStare() const { return FStare; }
@@ -87,6 +95,7 @@ private:
     std::vector<std::pair<QWidget*, bool>> ListaCtrlDezactivate;
     QComboBox* FInregistratoare;
     QPushButton* FScrie;
+    QPushButton* FInchide = nullptr;
     QStackedWidget* FPagini;
     QLabel* FNumeMedia;
     QLabel* FStare;

@@ -110,9 +110,13 @@ void TExportInLotDBF::Ok() {
     }
     setWindowTitle(QString::fromStdString(*rezumat));
     FRezumat = QString::fromStdString(
-        RezumatLotInCuvinte(*rezumat, lot, DosarProgram() / "ExportFinante" / lot));
+        RezumatLotInCuvinte(*rezumat, lot, DosarDateProgram() / "ExportFinante" / lot));
     if (DeschideTransfer) {
         DeschideTransfer(fisiere);
+        // Back in front once the transfer window is gone (a window manager may give the focus to
+        // another program), so that closing hands it on to the main window.
+        raise();
+        activateWindow();
     }
     accept();
 }

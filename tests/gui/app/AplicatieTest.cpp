@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSysInfo>
@@ -128,7 +129,7 @@ TEST_F(AplicatieTest, TheProgramSpeaksThroughItsDocumentsDialog) {
     EXPECT_EQ(RuleazaProgram({}, Optiuni), 7);
     ASSERT_EQ(propriu->Mesaje.size(), 2u);
     EXPECT_EQ(propriu->Mesaje[0].Text.rfind(refuzat, 0), 0u);
-    EXPECT_EQ(propriu->Mesaje[1].Text, "Alegeti din lista unitatea pe care doriti sa o stergeti");
+    EXPECT_EQ(propriu->Mesaje[1].Text, "Nu exista nicio unitate de sters");
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
@@ -189,6 +190,50 @@ TEST(DialogQt, QuestionBoxesHaveTheRomanianButtons) {
     const auto mesaj = DialogQt::Caseta("Gata", TTipMesaj::Eroare, std::nullopt);
     EXPECT_EQ(mesaj->icon(), QMessageBox::Critical);
     EXPECT_EQ(mesaj->standardButtons(), QMessageBox::Ok);
+    EXPECT_TRUE(mesaj->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(mesaj->detailedText().isEmpty());
+
+    // A long list (an import's skipped lines) stays whole in the details, which can be copied.
+    std::string lung =
+        "Importul s-a incheiat.\n\nSumele din liniile urmatoare nu au fost importate:";
+    for (int i = 1; i <= 40; ++i) {
+        lung += "\nlinia " + std::to_string(i) + " (motiv): \"10.01: 1,00\"";
+    }
+    const auto rezumat = DialogQt::Caseta(lung, TTipMesaj::Avertisment, std::nullopt);
+    EXPECT_EQ(rezumat->detailedText(), QString::fromStdString(lung));
+    EXPECT_TRUE(rezumat->text().startsWith(QStringLiteral("Importul s-a incheiat.\n\n")));
+    EXPECT_FALSE(rezumat->text().contains(QStringLiteral("linia 40")));
+}
+
+// When a message box closes the keyboard is back in the window it came from, even when the
+// system left another window active meanwhile.
+TEST(DialogQt, TheKeyboardComesBackToTheWindowAfterAMessage) {
+    QWidget fereastra;
+    auto* camp = new QLineEdit(&fereastra);
+    fereastra.show();
+    fereastra.activateWindow();
+    camp->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), camp);
+    QWidget alta;
+    alta.show();
+    DialogQt dialog;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, [&] {
+            alta.activateWindow();
+            if (QWidget* caseta = QApplication::activeModalWidget()) {
+                caseta->close();
+            }
+        });
+        if (i == 0) {
+            dialog.Arata("Valoarea nu este un numar valid", TTipMesaj::Eroare);
+        } else {
+            dialog.Intreaba("Continuati?", TButoane::DaNu, TTipMesaj::Intrebare);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &fereastra) << i;
+        EXPECT_EQ(QApplication::focusWidget(), camp) << i;
+    }
 }
 
 TEST(Plasare, LargeMonitorsKeepTheDesignedSizeOthersAreMaximised) {

@@ -35,9 +35,9 @@ TEST(ArboreMeniu, StaticMenusCarryTheirTags) {
     EXPECT_EQ(m.LunaDeRaportare->Copii()[0]->Caption, "Ianuarie");
     EXPECT_EQ(m.LunaDeRaportare->Copii()[11]->Tag, 12);
     EXPECT_EQ(Captii(*m.Configurare), (Captiuni{"Adauga unitate", "Sterge unitate"}));
-    EXPECT_EQ(Captii(*m.Ajutor),
-              (Captiuni{"Despre acest program", "-", "Transmite un mesaj catre Kelvora SOFT",
-                        "Exista o versiune mai noua a programului?"}));
+    EXPECT_EQ(Captii(*m.Ajutor), (Captiuni{"Ghid de utilizare", "-", "Despre acest program", "-",
+                                           "Transmite un mesaj catre Kelvora SOFT",
+                                           "Exista o versiune mai noua a programului?"}));
 }
 
 TEST(ArboreMeniu, NewTopLevelEntriesGoBeforeAjutorInOrder) {

@@ -123,10 +123,11 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     ASSERT_NE(capitol, nullptr);
     const Currency totalInainte = Suma(*capitol, "10");
 
-    // Every payment of a paragraph goes to contract staff by default: annex 2b of the quarter.
-    TEcranDDSDoc* anexa2b = DeschideAnexa("51.02.01", "Anexa 2b");
-    ASSERT_NE(anexa2b, nullptr);
-    const Currency cumulatInainte = Suma(*anexa2b, "100101", kCumulat2b);
+    // The program's rule for 51.02 has a paragraph's 2a and 2b typed; with none typed every
+    // payment is other personnel: annex 2c of the quarter.
+    TEcranDDSDoc* anexa2c = DeschideAnexa("51.02.01", "Anexa 2c");
+    ASSERT_NE(anexa2c, nullptr);
+    const Currency cumulatInainte = Suma(*anexa2c, "100101", kCumulat2b);
 
     TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
@@ -142,11 +143,11 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     capitol = DeschideAnexa("51.02");
     ASSERT_NE(capitol, nullptr);
     EXPECT_EQ(Suma(*capitol, "10"), totalInainte - inainte + 1000 * kUnitateCurrency);
-    anexa2b = DeschideAnexa("51.02.01", "Anexa 2b");
-    ASSERT_NE(anexa2b, nullptr);
-    // The split is rounded to whole lei, so the change is the typed difference within a leu.
-    const Currency diferenta = Suma(*anexa2b, "100101", kCumulat2b) - cumulatInainte;
-    EXPECT_LE(std::abs(diferenta - (1000 * kUnitateCurrency - inainte)), kUnitateCurrency);
+    anexa2c = DeschideAnexa("51.02.01", "Anexa 2c");
+    ASSERT_NE(anexa2c, nullptr);
+    // Nothing is split: the change is exactly the typed difference.
+    EXPECT_EQ(Suma(*anexa2c, "100101", kCumulat2b) - cumulatInainte,
+              1000 * kUnitateCurrency - inainte);
     EXPECT_TRUE(D->Mesaje.empty());
 
     f.show();
@@ -294,9 +295,13 @@ TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
     EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, abc);
     const std::string a = "Functionari publici (anexa-2a)";
     const std::string b = "Personal contractual (anexa-2b)";
-    const Currency total = Suma(*abc, "100101", a) + Suma(*abc, "100101", b);
+    const std::string c = "Alte categorii de personal (anexa-2c)";
+    const Currency total =
+        Suma(*abc, "100101", a) + Suma(*abc, "100101", b) + Suma(*abc, "100101", c);
     ASSERT_GT(total, 0);
-    EXPECT_EQ(Suma(*abc, "100101", a), 0); // all to contract staff by default
+    // The program's rule for 51.02: 2a and 2b typed (none yet), all in 2c.
+    EXPECT_EQ(Suma(*abc, "100101", a), 0);
+    EXPECT_EQ(Suma(*abc, "100101", b), 0);
 
     // The rule editor's command, run from the unit's menu as the user does: half and half.
     TComenziLunare& comenzi = Doc().Lunar().Comenzi;

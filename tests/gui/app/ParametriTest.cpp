@@ -49,6 +49,25 @@ TEST_F(ParametriTest, RecognisesTheParametersWithoutRegardToCase) {
     EXPECT_TRUE(implicit.Profil.LimitatFisier);
 }
 
+TEST_F(ParametriTest, AnArchiveParameterShowsTheFileCommands) {
+    const auto p = AnalizeazaParametri({"splash", "/date/Primarie.CH17", "/date/Alta.ch17"});
+    ASSERT_TRUE(p.Arhiva);
+    EXPECT_EQ(*p.Arhiva, fs::path("/date/Primarie.CH17"));
+    EXPECT_FALSE(p.Profil.LimitatFisier);
+    EXPECT_FALSE(AnalizeazaParametri({"arhiva.ch17.bak"}).Arhiva);
+}
+
+TEST_F(ParametriTest, HelpAndVersionAreAnsweredOnlyAsTheFirstParameter) {
+    EXPECT_EQ(RaspunsFaraFereastra({"--version"}), "dds " DDS_VERSION ".0\n");
+    const auto ajutor = RaspunsFaraFereastra({"--help"});
+    ASSERT_TRUE(ajutor);
+    EXPECT_EQ(ajutor->rfind("Utilizare: dds [ARHIVA.ch17]", 0), 0u) << *ajutor;
+    EXPECT_EQ(RaspunsFaraFereastra({"-h"}), ajutor);
+    EXPECT_FALSE(RaspunsFaraFereastra({}));
+    EXPECT_FALSE(RaspunsFaraFereastra({"fisier", "--version"}));
+    EXPECT_FALSE(RaspunsFaraFereastra({"a.ch17"}));
+}
+
 TEST_F(ParametriTest, ProfileNamesAnExistingArchive) {
     const fs::path arhiva = Scrie(Dosar / "date" / "Primarie.ch17", "x");
     const fs::path profil =
@@ -64,6 +83,24 @@ TEST_F(ParametriTest, ProfileFallsBackToTheArchiveBesideIt) {
     EXPECT_EQ(ArhivaDinProfil(profil), arhiva);
     const fs::path cuBara = Scrie(Dosar / "profil" / "q.pi", "fisier=/alt/loc/Primarie.ch17\n");
     EXPECT_EQ(ArhivaDinProfil(cuBara), arhiva);
+}
+
+TEST_F(ParametriTest, ARelativeArchiveOfAProfileIsLookedForWhereTheProgramWrites) {
+    const fs::path arhiva = Scrie(Dosar / "program" / "date" / "Primarie.ch17", "x");
+    Scrie(Dosar / "profil" / "Primarie.ch17", "langa profil");
+    const fs::path profil = Scrie(Dosar / "profil" / "p.pi", "fisier=date/Primarie.ch17\r\n");
+    const char* vechi = std::getenv("DDS_PROGRAM_DIR");
+    const std::string valoareVeche = vechi != nullptr ? vechi : "";
+    setenv("DDS_PROGRAM_DIR", (Dosar / "program").c_str(), 1);
+    EXPECT_EQ(ArhivaDinProfil(profil), arhiva);
+    // Not there: the archive beside the profile, as before.
+    fs::remove(arhiva);
+    EXPECT_EQ(ArhivaDinProfil(profil), Dosar / "profil" / "Primarie.ch17");
+    if (vechi != nullptr) {
+        setenv("DDS_PROGRAM_DIR", valoareVeche.c_str(), 1);
+    } else {
+        unsetenv("DDS_PROGRAM_DIR");
+    }
 }
 
 TEST_F(ParametriTest, ProfileWithoutAnArchiveGivesNone) {

@@ -14,9 +14,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <fstream>
@@ -375,6 +377,28 @@ TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
     EXPECT_TRUE(D->Intrebari.empty());
 }
 
+// Ctrl+S saves as in every program, also while the file commands are hidden, and says where.
+TEST_F(FereastraTest, CtrlSSavesTheArchiveAndSaysWhere) {
+    TQuorinDDSMain& f = Porneste();
+    QAction* salveaza = nullptr;
+    for (QAction* a : f.actions()) {
+        if (a->shortcut() == QKeySequence(QKeySequence::Save)) {
+            salveaza = a;
+        }
+    }
+    ASSERT_NE(salveaza, nullptr);
+    EXPECT_EQ(salveaza->shortcutContext(), Qt::WindowShortcut);
+    Unitate("Primaria A");
+    Banca().SetModificat(true);
+    ASSERT_FALSE(fs::exists(ArhivaImplicita()));
+    salveaza->trigger();
+    EXPECT_TRUE(fs::exists(ArhivaImplicita()));
+    EXPECT_FALSE(Banca().Modificat());
+    EXPECT_EQ(f.statusBar()->currentMessage().toStdString(),
+              "Arhiva a fost salvata: " + ArhivaImplicita().string());
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
 TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     {
         const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
@@ -451,6 +475,43 @@ TEST_F(FereastraTest, ProfileFileOpensItsArchive) {
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria din profil"));
     EXPECT_EQ(f.windowTitle().toStdString(), arhiva.string());
     EXPECT_EQ(Banca().NumeFisier, arhiva.string());
+}
+
+// "dds ARHIVA.ch17", as a file manager starts it: that archive, not the default one, with the file
+// commands shown; a second start on another archive opens that one.
+TEST_F(FereastraTest, ArchiveOnTheCommandLineOpensAsDeschideDoes) {
+    {
+        const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+        Unitate("Primaria implicita", *aparte);
+        aparte->SaveToFile(ArhivaImplicita().string());
+    }
+    for (const char* nume : {"Primarie.ch17", "Scoala.CH17"}) {
+        SCOPED_TRACE(nume);
+        const fs::path arhiva = Dosar / "documente" / nume;
+        fs::create_directories(arhiva.parent_path());
+        {
+            const std::unique_ptr<TBancaDeDate> aparte = Doc().BancaGoala();
+            Unitate(std::string("Din ") + nume, *aparte);
+            aparte->SaveToFile(arhiva.string());
+        }
+        TQuorinDDSMain& f = Porneste({arhiva.string()});
+        ASSERT_EQ(f.ListaUnitati()->count(), 1);
+        EXPECT_EQ(f.ListaUnitati()->item(0)->text().toStdString(), std::string("Din ") + nume);
+        EXPECT_EQ(Banca().NumeFisier, arhiva.string());
+        EXPECT_EQ(f.windowTitle().toStdString(), nume);
+        EXPECT_EQ(Intrari({"Fisier"}),
+                  (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-",
+                               "Copiaza pe discheta", "-", "Exit"}));
+        EXPECT_TRUE(D->Mesaje.empty());
+        Urmator = DocumentNou();
+    }
+    // An archive that does not open is reported, and the default archive is left alone.
+    const fs::path lipsa = Dosar / "lipsa.ch17";
+    TQuorinDDSMain& f = Porneste({lipsa.string()});
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_NE(D->Mesaje[0].Text.find(lipsa.string()), std::string::npos) << D->Mesaje[0].Text;
+    EXPECT_TRUE(Banca().NumeFisier.empty());
+    EXPECT_EQ(f.ListaUnitati()->count(), 0);
 }
 
 TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {

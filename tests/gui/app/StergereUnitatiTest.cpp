@@ -7,8 +7,6 @@
 #include "formula/Compilator.h"
 #include "monthly/ConfiguratorLunar.h"
 
-#include <QListWidget>
-
 namespace dds::teste {
 namespace {
 
@@ -35,9 +33,14 @@ protected:
             Oferite = iteme;
             return std::optional<std::string>("02/51.02.01");
         };
+        AlegeUnitateDeSters() = [this](QWidget*, const std::vector<std::string>& unitati) {
+            UnitatiOferite = unitati;
+            return UnitateAleasa;
+        };
     }
     void TearDown() override {
         AlegeItemDeSters() = nullptr;
+        AlegeUnitateDeSters() = nullptr;
         FixturaApp::TearDown();
     }
     fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
@@ -59,6 +62,8 @@ protected:
 
     static constexpr const char* kCelula = "{100101/LUNA@L/02510201/01@.}";
     std::vector<std::string> Oferite;
+    std::vector<std::string> UnitatiOferite;
+    std::optional<std::string> UnitateAleasa;
 };
 
 TEST_F(StergereFereastraTest, AParagraphGoesAfterTheQuestionAndComesBack) {
@@ -117,9 +122,13 @@ TEST_F(StergereFereastraTest, TheCurrentUnitGoesAndComesBackUntilAnotherDocument
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria A"));
 
-    // The same entry again: no unit is chosen in the list now.
+    // The same entry again: the screen shows no unit now, so the user is asked which; giving
+    // up the choice removes nothing.
+    const std::size_t intrebari = D->Intrebari.size();
     Clic({"Configurare", "Sterge unitate"});
-    EXPECT_EQ(D->Mesaje.back().Text, "Alegeti din lista unitatea pe care doriti sa o stergeti");
+    EXPECT_EQ(UnitatiOferite, (std::vector<std::string>{"0000 - Primaria A"}));
+    EXPECT_EQ(D->Intrebari.size(), intrebari);
+    ASSERT_EQ(f.ListaUnitati()->count(), 1);
 
     Clic({"Configurare", kAnuleazaStergerea});
     ASSERT_EQ(f.ListaUnitati()->count(), 2);

@@ -4,6 +4,7 @@
 //
 // Usage: dds_captura OUT.png UNIT PARAGRAPH
 
+#include "Captura.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Setari.h"
 #include "gui/app/CautareMeniu.h"
@@ -25,32 +26,9 @@
 #include <iostream>
 #include <memory>
 
-namespace {
-
-// Nobody answers during a screenshot: whatever the program says goes to standard error and every
-// question is answered "Nu".
-class DialogConsola : public dds::IDialog {
-public:
-    dds::TRaspuns Intreaba(const std::string& text, dds::TButoane, dds::TTipMesaj) override {
-        std::cerr << text << '\n';
-        return dds::TRaspuns::Nu;
-    }
-    void Arata(const std::string& text, dds::TTipMesaj) override {
-        std::cerr << text << '\n';
-        ++Mesaje;
-    }
-    int Mesaje = 0;
-};
-
-void Asteapta(int milisecunde) {
-    QElapsedTimer ceas;
-    ceas.start();
-    while (ceas.elapsed() < milisecunde) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-}
-
-} // namespace
+using dds::captura::Asteapta;
+using dds::captura::DialogConsola;
+using dds::captura::Salveaza;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -80,14 +58,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     anexa->trigger();
-    Asteapta(800);
-    if (dialog->Mesaje > 0) {
-        return 1;
-    }
-    if (!fereastra.grab().save(QString::fromUtf8(argv[1]), "PNG")) {
-        std::cerr << "cannot write " << argv[1] << '\n';
-        return 1;
-    }
-    fereastra.Document().Banca().SetModificat(false);
-    return 0;
+    return Salveaza(fereastra, *dialog, argv[1]);
 }

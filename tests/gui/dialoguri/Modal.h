@@ -68,6 +68,7 @@ int RuleazaComanda(TDocument& document, TComenziLunare::PeConfigurator TComenziL
 inline TUnitate& UnitateCurentaNoua(TBancaDeDate& banca) {
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "0000";
+    u->Denumire = "Unitatea 0000"; // the unit windows refuse a unit without a name
     banca.UnitateImplicita = &banca.ListaUnitati.Add(std::move(u));
     return *banca.UnitateImplicita;
 }

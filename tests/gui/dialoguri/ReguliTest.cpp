@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -390,6 +391,49 @@ TEST_F(ReguliTrimestru, ShowsThreeTabsWithTheProgramTabReadOnly) {
     EXPECT_FALSE(fereastra.FaraLunileAnterioare()->isChecked());
     U->FaraLunileAnterioare[2] = true;
     EXPECT_TRUE(TEdReguliTrimDlg(*D, *U, 3).FaraLunileAnterioare()->isChecked());
+}
+
+TEST_F(ReguliTrimestru, ListsTheRuleEveryParagraphTakesAsTheTabsStand) {
+    U->ListaConfig.ByGUID(kConfigCF).Config = {"02/61.02.03", "02/51.02.01"};
+    TEdReguliTrimDlg fereastra(*D, *U, 3);
+    const auto efective = [&] {
+        std::vector<std::string> r;
+        const QTreeWidget& lista = *fereastra.ReguliEfective();
+        for (int i = 0; i < lista.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* e = lista.topLevelItem(i);
+            r.push_back(S(e->text(0)) + " | " + S(e->text(1)) + " | " + S(e->text(2)));
+        }
+        return r;
+    };
+    // A paragraph takes its chapter's rule, and the list says at which level it was set.
+    const std::string unitate5102 = std::string(kExplicit) + " | unitate, regula capitolului 5102";
+    const std::string luna6102 = "Personal contractual | luna curenta, regula capitolului 6102";
+    EXPECT_EQ(efective(),
+              (std::vector<std::string>{"02/51.02 | " + unitate5102, "02/51.02.01 | " + unitate5102,
+                                        "02/61.02 | " + luna6102, "02/61.02.03 | " + luna6102}));
+
+    // A "*" rule chosen on the month tab decides before the unit's chapter rule, at once.
+    TConfigListaCadru& luna = *fereastra.CadruLuna();
+    luna.OptiuneExplicit()->click();
+    const std::string lunaStea =
+        std::string(kExplicit) + " | luna curenta, regula pentru celelalte capitole (*)";
+    EXPECT_EQ(efective()[1], "02/51.02.01 | " + lunaStea);
+    EXPECT_EQ(efective()[3], "02/61.02.03 | " + luna6102);
+    // A percentage typed on the month tab shows as soon as it reads as one.
+    luna.OptiuneProcentual()->click();
+    luna.Procente()->Camp1()->clear();
+    luna.Procente()->Camp2()->clear();
+    for (const char* cifra : {"3", "0"}) {
+        QKeyEvent tasta(QEvent::KeyPress, Qt::Key_0 + (cifra[0] - '0'), Qt::NoModifier, cifra);
+        QCoreApplication::sendEvent(luna.Procente()->Camp1(), &tasta);
+    }
+    EXPECT_EQ(efective()[0], "02/51.02 | 30,00% Functionari publici + 0,00% Contractual + 70,00% "
+                             "Alte cat | luna curenta, regula pentru celelalte capitole (*)");
+    // Back to following the unit: the unit's chapter rule again; nothing is written yet.
+    luna.OptiuneUrmeaza()->click();
+    EXPECT_EQ(efective()[1], "02/51.02.01 | " + unitate5102);
+    EXPECT_EQ(U->TrimCOnfigLuna[2].Count(), 1u);
+    EXPECT_TRUE(D->Mesaje.empty());
 }
 
 TEST_F(ReguliTrimestru, OkWritesTheMonthFlagAndBothLists) {

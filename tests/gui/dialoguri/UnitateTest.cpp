@@ -2,6 +2,7 @@
 
 #include "gui/dialoguri/CfgUnitate.h"
 #include "gui/dialoguri/ComenziDialoguri.h"
+#include "gui/dialoguri/Comun.h"
 #include "gui/dialoguri/EdUnitate.h"
 
 #include "DialogScriptat.h"
@@ -193,4 +194,48 @@ TEST_F(CfgUnitate, TheMenuCommandEditsTheCurrentUnitAndNothingWithoutOne) {
                                           }),
               1);
     EXPECT_EQ(unitate.Telefon, "0200 123 456");
+}
+
+// A unit without a name would make a menu without a caption: both windows refuse it, say why,
+// stay open and change nothing; a name typed after the refusal is taken.
+TEST_F(EdUnitate, AnEmptyNameIsRefusedWithItsMessage) {
+    TBancaDeDate banca;
+    for (const char* gol : {"", "   "}) {
+        const std::size_t inainte = banca.ListaUnitati.Count();
+        TEdUnitate fereastra(*D, banca);
+        fereastra.Denumire()->setText(QString::fromLatin1(gol));
+        fereastra.Ok();
+        EXPECT_NE(fereastra.result(), QDialog::Accepted);
+        EXPECT_EQ(fereastra.UnitateAdaugata(), nullptr);
+        EXPECT_EQ(banca.ListaUnitati.Count(), inainte);
+        fereastra.Denumire()->setText(QStringLiteral("  Primaria  "));
+        fereastra.Ok();
+        EXPECT_EQ(fereastra.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(D->Mesaje.size(), 2u);
+    EXPECT_EQ(D->Mesaje[0].Text, kDenumireUnitateGoala);
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
+    ASSERT_EQ(banca.ListaUnitati.Count(), 2u);
+    EXPECT_EQ(banca.ListaUnitati[0].Denumire, "Primaria");
+}
+
+TEST_F(CfgUnitate, TheNameIsEditedAndAnEmptyOneIsRefused) {
+    TCfgUnitate fereastra(*D, *U);
+    EXPECT_EQ(fereastra.Denumire()->text(), QStringLiteral("Scoala"));
+    fereastra.Denumire()->setText(QString());
+    fereastra.Telefon()->setText("nou");
+    fereastra.Ok();
+    EXPECT_NE(fereastra.result(), QDialog::Accepted);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, kDenumireUnitateGoala);
+    EXPECT_EQ(U->Denumire, "Scoala");
+    EXPECT_EQ(U->Telefon, "t");
+    EXPECT_FALSE(Banca.Modificat());
+
+    fereastra.Denumire()->setText(QStringLiteral("Scoala Gimnaziala"));
+    fereastra.Ok();
+    EXPECT_EQ(fereastra.result(), QDialog::Accepted);
+    EXPECT_EQ(U->Denumire, "Scoala Gimnaziala");
+    EXPECT_EQ(U->Telefon, "nou");
+    EXPECT_TRUE(Banca.Modificat());
 }

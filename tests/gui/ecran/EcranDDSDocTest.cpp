@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,10 @@ protected:
         def.AdaugaColoana("Luna", 100, TTipDeDateGui::tgCifre);
         def.AdaugaColoana("Bifa", 40, TTipDeDateGui::tgIntegerBoolean);
         def.NumeBinPoza = poza;
+        Incarca(def, linii);
+    }
+    // Each line: its code, then its values, one per column of `def`.
+    void Incarca(TTabelGUI& def, const std::vector<std::array<std::string, 4>>& linii) {
         for (const auto& l : linii) {
             TLinieTabelGui& linie = def.AdaugaLinie();
             linie.CodLinie = l[0];
@@ -347,6 +352,12 @@ TEST_F(EcranDDSDocTest, ExplanationWindowRowsEditsAndNestedWindow) {
     EXPECT_EQ(V(L("100101")), 5 * U);
     EXPECT_EQ(f->Rezultat()->text(), "14,00");
     EXPECT_EQ(Salvari, 1);
+    // Enter went down to the next row that takes a figure; the last one has none below.
+    EXPECT_EQ(f->Grila()->LinieCurenta(), 2);
+    Apasa(f->Grila()->Vedere(), Qt::Key_Return);
+    Apasa(f->Grila()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(f->Grila()->LinieCurenta(), 2);
+    f->Grila()->SeteazaCelulaCurenta(1, 1);
 
     // The nested window: "Inapoi" shows this one again.
     f->ButonExplicatii()->click();
@@ -531,8 +542,11 @@ TEST_F(EcranDDSDocTest, CopyMenuEntries) {
         texte << (a->menu() ? a->menu()->title() : a->text());
     }
     EXPECT_EQ(texte, (QStringList{"Copiaza in clipboard", "Copiaza din clipboard",
-                                  "Copiaza din clipboard CUMULAR", "Sterge datele din tabel", "",
-                                  "Operatiuni \"ZAV\""}));
+                                  "Copiaza din clipboard CUMULAR", "Sterge datele din tabel",
+                                  "Export in format Excel (.xlsx)", "", "Operatiuni \"ZAV\""}));
+    // The keys of the menus, shown beside their entries.
+    EXPECT_EQ(Ecran->ActiuneExportExcel()->shortcut(), QKeySequence("Ctrl+Alt+E"));
+    EXPECT_EQ(Ecran->ActiuneTiparesteTot()->shortcut(), QKeySequence::Print);
     EXPECT_EQ(Ecran->ActiuneListaFunctii()->text(), "Lista cu functiile disponibile");
     EXPECT_EQ(Ecran->ActiuneListaCoduri()->text(),
               "Lista cu codurile disponibile pt tabelul curent");
@@ -541,7 +555,7 @@ TEST_F(EcranDDSDocTest, CopyMenuEntries) {
         tiparire << a->text();
     }
     EXPECT_EQ(tiparire, (QStringList{"Tipareste toate liniile", "Tipareste numai liniile fara zero",
-                                     "Tipareste \"poza\""}));
+                                     "Tipareste \"poza\"", "", "Verifica raportul"}));
 }
 
 TEST_F(EcranDDSDocTest, CutLinksReachTheBankNoMore) {
@@ -833,6 +847,204 @@ TEST_F(EcranDDSDocTest, AnnexHeaderNamesTheItemFromTheClassificationLibrary) {
                   std::string("Unitatea: Unitatea U1\n") + linie + "\nLuna: Martie 2017");
     }
     EXPECT_TRUE(D->Mesaje.empty());
+}
+
+// Figures typed one under the other, as from a paper list: Enter after a figure goes down the
+// column to the next line that takes one (over the article totals), and the next figure typed
+// goes there; the cursor never lands on "Total plati".
+TEST_F(EcranDDSDocTest, EnterAfterAFigureGoesDownAndTheNextFigureFollows) {
+    IncarcaAnexa2();
+    // The window has the keyboard, as on the user's screen: the closing editor's field gives the
+    // focus back, which the table view once took as a Tab to the cell on the right.
+    Ecran->activateWindow();
+    QApplication::processEvents();
+    TGrilaWidget& grila = *Ecran->Grila();
+    grila.SeteazaCelulaCurenta(Rand("100101"), kLuna);
+    Scrie(grila.Vedere(), "1");
+    ASSERT_TRUE(grila.EditorDeschis());
+    ASSERT_EQ(QApplication::focusWidget(), grila.Editor());
+    Apasa(grila.Editor(), Qt::Key_Escape);
+    Tasteaza(Rand("100101"), kLuna, "1250");
+    EXPECT_EQ(grila.LinieCurenta(), Rand("100102"));
+    EXPECT_EQ(grila.ColoanaCurenta(), kLuna);
+    Scrie(grila.Vedere(), "3");
+    ASSERT_TRUE(grila.EditorDeschis());
+    Scrie(grila.Editor(), "00");
+    Apasa(grila.Editor(), Qt::Key_Return);
+    EXPECT_EQ(V(L("100101")), 1250 * U);
+    EXPECT_EQ(V(L("100102")), 300 * U);
+    EXPECT_EQ(Text(Rand("1001"), kLuna), "1.550");
+
+    // From the article's last paragraph line over the next article's total.
+    Tasteaza(Rand("100130"), kLuna, "7");
+    EXPECT_EQ(grila.LinieCurenta(), Rand("100201"));
+    EXPECT_EQ(grila.ColoanaCurenta(), kLuna);
+
+    // Tab and Shift+Tab go between the inputs of the lines: the computed columns are passed.
+    grila.SeteazaCelulaCurenta(Rand("100101"), kProgram);
+    Apasa(grila.Vedere(), Qt::Key_Tab);
+    EXPECT_EQ(std::pair(grila.LinieCurenta(), grila.ColoanaCurenta()),
+              std::pair(Rand("100101"), kLuna));
+    Apasa(grila.Vedere(), Qt::Key_Tab);
+    EXPECT_EQ(std::pair(grila.LinieCurenta(), grila.ColoanaCurenta()),
+              std::pair(Rand("100102"), kProgram));
+    Apasa(grila.Vedere(), Qt::Key_Backtab);
+    EXPECT_EQ(std::pair(grila.LinieCurenta(), grila.ColoanaCurenta()),
+              std::pair(Rand("100101"), kLuna));
+    // Tab in the editor confirms the figure first.
+    Scrie(grila.Vedere(), "9");
+    Apasa(grila.Editor(), Qt::Key_Tab);
+    EXPECT_FALSE(grila.EditorDeschis());
+    EXPECT_EQ(V(L("100101")), 9 * U);
+    EXPECT_EQ(std::pair(grila.LinieCurenta(), grila.ColoanaCurenta()),
+              std::pair(Rand("100102"), kProgram));
+
+    // A refused figure keeps the editor on its cell: nothing moves.
+    grila.SeteazaCelulaCurenta(Rand("100103"), kLuna);
+    Scrie(grila.Vedere(), "1");
+    Scrie(grila.Editor(), ",500");
+    Apasa(grila.Editor(), Qt::Key_Return);
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1,500\" se poate citi in doua feluri. Scrieti 1,5000 "
+                                 "pentru o suma cu zecimale sau 1.500 pentru o suma fara zecimale");
+    EXPECT_TRUE(grila.EditorDeschis());
+    EXPECT_EQ(grila.LinieCurenta(), Rand("100103"));
+    Apasa(grila.Editor(), Qt::Key_Escape);
+}
+
+// Keys on a computed cell are not ignored in silence: the status bar says why the cell takes no
+// figure. A text cell says nothing.
+TEST_F(EcranDDSDocTest, TypingOnAComputedCellSaysWhyInTheStatusBar) {
+    IncarcaAnexa2();
+    QStringList mesaje;
+    QObject::connect(Ecran.get(), &TEcranDDSDoc::mesajStare,
+                     [&](const QString& m) { mesaje << m; });
+    const QString suma = "Celula este calculata: suma altor celule. Nu poate fi modificata; "
+                         "\"Explicatii formula\" arata din ce se compune.";
+    const std::tuple<int, int, Qt::Key, QString, QStringList> cazuri[] = {
+        {Rand("100101"), kTotal, Qt::Key_4, "4", {suma}},
+        {Rand("1001"), kLuna, Qt::Key_Return, "", {suma}},
+        {Rand("100101"), 3, Qt::Key_4, "4", {}},
+    };
+    for (const auto& [linie, col, tasta, text, asteptat] : cazuri) {
+        mesaje.clear();
+        Ecran->Grila()->SeteazaCelulaCurenta(linie, col);
+        Apasa(Ecran->Grila()->Vedere(), tasta, text);
+        EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
+        EXPECT_EQ(mesaje, asteptat) << linie << "," << col;
+    }
+    EXPECT_EQ(Salvari, 0);
+    EXPECT_TRUE(D->Mesaje.empty());
+}
+
+// Ctrl+V pastes a copied range at the current cell as one undo step; a range that would reach a
+// computed cell is refused whole with the paste's message.
+TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
+    TTabelGUI def;
+    def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
+    def.AdaugaColoana("Martie", 100, TTipDeDateGui::tgCifre);
+    def.AdaugaColoana("Februarie", 100, TTipDeDateGui::tgCifre);
+    const std::vector<std::array<std::string, 4>> linii = {
+        {"A", "A", L("100101"), L("100101", "02")},
+        {"B", "B", L("100102"), L("100102", "02")},
+        {"C", "C", L("100103"), L("100103", "02")},
+        {"T", "T", L("100101") + "+" + L("100102"), "0"}};
+    Incarca(def, linii);
+    auto stare = [&] {
+        std::vector<Currency> v;
+        for (const auto& l : linii) {
+            v.push_back(V(l[2]));
+            v.push_back(V(l[3]));
+        }
+        return v;
+    };
+    QWidget* vedere = Ecran->Grila()->Vedere();
+    const auto ctrl = [vedere](Qt::Key tasta, const QString& text) {
+        QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::ControlModifier, text);
+        QApplication::sendEvent(vedere, &apasare);
+    };
+    const std::vector<Currency> inainte = stare();
+
+    QGuiApplication::clipboard()->setText("1.250\t2\r\n3\t4,5\r\n5\t6\r\n");
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    const std::size_t pasi = Banca.Anulari.NumarAnulari();
+    ctrl(Qt::Key_V, "v");
+    EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
+    EXPECT_EQ(stare(), (std::vector<Currency>{1250 * U, 2 * U, 3 * U, 45 * U / 10, 5 * U, 6 * U,
+                                              1253 * U, 0}));
+    EXPECT_EQ(Text(3, 1), "1.253,00");
+    EXPECT_EQ(Salvari, 1);
+    EXPECT_TRUE(D->Intrebari.empty());
+
+    // What the grid copies pastes back: lines A and B copied onto B and C.
+    const auto cuShift = [vedere](Qt::Key tasta) {
+        QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::ShiftModifier);
+        QApplication::sendEvent(vedere, &apasare);
+    };
+    Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
+    cuShift(Qt::Key_Down);
+    cuShift(Qt::Key_Right);
+    ctrl(Qt::Key_C, "c");
+    Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
+    ctrl(Qt::Key_V, "v");
+    EXPECT_EQ(stare(), (std::vector<Currency>{1250 * U, 2 * U, 1250 * U, 2 * U, 3 * U, 45 * U / 10,
+                                              2500 * U, 0}));
+    ASSERT_TRUE(Anuleaza(Banca, *Ecran));
+
+    // Refused whole: the third line of the range would be the computed total.
+    const std::vector<Currency> dupa = stare();
+    QGuiApplication::clipboard()->setText("7\t7\r\n7\t7\r\n7\t7\r\n");
+    Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
+    ctrl(Qt::Key_V, "v");
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Datele din clipboard nu corespund cu tabelul curent(Celula de "
+                                 "la linia 4 si coloana 2 nu poate fi modificata)");
+    EXPECT_EQ(stare(), dupa);
+    EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
+
+    // One Ctrl+Z takes the whole first paste back.
+    ASSERT_TRUE(Anuleaza(Banca, *Ecran));
+    EXPECT_EQ(stare(), inainte);
+
+    // The whole table copied by "Copiaza in clipboard": Ctrl+V pastes it as "Copiaza din
+    // clipboard" does, after its question, wherever the current cell is.
+    Ecran->ActiuneCopiaza()->trigger();
+    D->Raspunsuri = {TRaspuns::Da};
+    Ecran->Grila()->SeteazaCelulaCurenta(2, 2);
+    ctrl(Qt::Key_V, "v");
+    ASSERT_EQ(D->Intrebari.size(), 1u);
+    EXPECT_EQ(stare(), inainte);
+    EXPECT_EQ(D->Mesaje.size(), 1u);
+}
+
+// The 2a+2b+2c screen with figures near the top of the range, in a window with no room to spare:
+// every amount shows whole, and no caption is cut.
+TEST_F(EcranDDSDocTest, QuarterlyScreenShowsBigFiguresWhole) {
+    IncarcaAnexa2();
+    for (const char* luna : {"01", "02", "03"}) {
+        Pune(L("100101", luna), 250'000'000'000'000 * U);
+        Pune(L("100102", luna), -7'000'000'000 * U);
+    }
+    Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2abc), std::make_unique<TDXBLink>(),
+                   Banca);
+    Ecran->resize(500, 600);
+    QApplication::processEvents();
+    QTableView* v = Ecran->Grila()->Vedere();
+    QAbstractItemModel* m = Ecran->Grila()->Model();
+    int verificate = 0;
+    for (int linie = 0; linie < m->rowCount(); ++linie) {
+        for (int col = 5; col < m->columnCount(); ++col) {
+            const QModelIndex i = m->index(linie, col);
+            const QFont font = i.data(Qt::FontRole).value<QFont>();
+            const QString text = i.data().toString();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 6, v->columnWidth(col))
+                << linie << "," << col << " " << text.toStdString();
+            verificate += text.size() >= 19 ? 1 : 0; // 750.000.000.000.000
+        }
+    }
+    EXPECT_GT(verificate, 0);
+    const auto* antet = static_cast<const TAntetGrila*>(v->horizontalHeader());
+    EXPECT_GE(antet->height(), antet->InaltimeNecesara());
 }
 
 } // namespace

@@ -198,8 +198,12 @@ TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
         return QString::fromStdString(fisier.string());
     };
     w.ExportaInExcel();
-    EXPECT_TRUE(D->Mesaje.empty());
     const fs::path scris = fs::path(fisier.string() + ".xlsx");
+    // The user is told where the workbook went, with the extension the export added.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, "Tabelul a fost scris in fisierul:\r\n" + scris.string());
+    EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Informatie);
+    D->Mesaje.clear();
     ASSERT_TRUE(fs::exists(scris));
     EXPECT_EQ(CitesteXlsx(scris).at("B2"), "n|1234.5|#,##0.00");
 
@@ -214,6 +218,88 @@ TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Nu pot citi celula");
     EXPECT_FALSE(fs::exists(Fisier("x.xlsx")));
+}
+
+// The workbook's properties and sheet names as openpyxl (Debian's python3-openpyxl) reads them,
+// one a line: title, subject, creator, then the sheets.
+std::vector<std::string> ProprietatiOpenpyxl(const fs::path& fisier) {
+    QProcess python;
+    python.start("/usr/bin/python3",
+                 {"-c",
+                  "import sys, openpyxl\n"
+                  "w = openpyxl.load_workbook(sys.argv[1])\n"
+                  "p = w.properties\n"
+                  "print(p.title, p.subject, p.creator, *w.sheetnames, sep='\\n')\n",
+                  QString::fromStdString(fisier.string())});
+    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::vector<std::string> linii;
+    std::istringstream text(python.readAllStandardOutput().toStdString());
+    for (std::string linie; std::getline(text, linie);) {
+        linii.push_back(linie);
+    }
+    return linii;
+}
+
+TEST_F(ExportXlsxTest, RegistrulSpuneCeAnexaUnitateItemSiLunaTine) {
+    G.Identitate = {"Anexa 2a+2b+2c", "0000 Primaria Test", "02/51.02.01", "Martie 2017"};
+    const fs::path fisier = Fisier("anexa.xlsx");
+    ExportaXlsx(G, fisier);
+    const std::vector<std::string> asteptat = {
+        "Anexa 2a+2b+2c - 0000 Primaria Test - 02/51.02.01 - Martie 2017",
+        "Anexa 2a+2b+2c; unitatea 0000 Primaria Test; 02/51.02.01; luna Martie 2017",
+        "dds " DDS_VERSION ".0", "Anexa 2a+2b+2c 02-51.02.01"};
+    EXPECT_EQ(ProprietatiOpenpyxl(fisier), asteptat);
+    // The layout stays: the column titles in row 1, the lines from row 2.
+    const auto celule = CitesteXlsx(fisier);
+    EXPECT_EQ(celule.at("A1"), "s|Denumire|");
+    EXPECT_EQ(celule.at("A2"), "s|Salarii de baza|");
+}
+
+TEST(NumeFoaieXlsx, DinAnexaSiItemFaraCaractereleRefuzateDeExcel) {
+    const struct {
+        TIdentitateTabel identitate;
+        std::string foaie;
+    } cazuri[] = {
+        {{"Anexa 2", "0000 U", "02/51.02.01", "Martie 2017"}, "Anexa 2 02-51.02.01"},
+        {{"Anexa 2", "0000 U", "02/51.02", "Martie 2017"}, "Anexa 2 02-51.02"},
+        {{"Anexa [2]:*?", "", "a\\b", ""}, "Anexa -2---- a-b"},
+        // 31 characters at most, counted as characters, not bytes.
+        {{"Anexa 2a+2b+2c", "", "02/51.02.01/lungime/peste", ""},
+         "Anexa 2a+2b+2c 02-51.02.01-lung"},
+        {{"Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2", "", "02/51.02.01.0123456789", ""},
+         "Anexa \xc8\x99\xc8\x9b\xc4\x83\xc3\xae\xc3\xa2 02-51.02.01.0123456"},
+        {{"'Anexa'", "", "", ""}, "Anexa"},
+        {{}, ""},
+    };
+    for (const auto& c : cazuri) {
+        EXPECT_EQ(NumeFoaieXlsx(c.identitate), c.foaie) << c.foaie;
+    }
+}
+
+TEST_F(ExportXlsxTest, AnExistingWorkbookIsReplacedOnlyAfterTheQuestion) {
+    TGrilaWidget w(*D, G);
+    const fs::path fisier = Fisier("existent.xlsx");
+    for (const char* tastat : {"existent", "existent.xlsx"}) {
+        SCOPED_TRACE(tastat);
+        D->Intrebari.clear();
+        {
+            std::ofstream vechi(fisier, std::ios::trunc);
+            vechi << "vechi";
+        }
+        w.AlegeFisierExport = [&](QWidget*) {
+            return QString::fromStdString(Fisier(tastat).string());
+        };
+        D->Raspunsuri = {TRaspuns::Nu};
+        w.ExportaInExcel();
+        ASSERT_EQ(D->Intrebari.size(), 1u);
+        EXPECT_EQ(D->Intrebari[0].Text,
+                  "Fisierul " + fisier.string() + " exista deja.\nDoriti sa il inlocuiti?");
+        EXPECT_EQ(fs::file_size(fisier), 5u);
+        D->Raspunsuri = {TRaspuns::Da};
+        w.ExportaInExcel();
+        EXPECT_EQ(CitesteXlsx(fisier).at("B2"), "n|1234.5|#,##0.00");
+    }
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "DialogScriptat.h"
 #include "baza/Eroare.h"
 #include "gui/grila/EditorCelula.h"
+#include "gui/grila/ModelGrila.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 
 namespace dds {
@@ -171,13 +174,15 @@ TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
     EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
 
     // A digit of the keypad counts as that digit; its decimal key types the locale's separator.
+    // Enter moved down a line: the figure goes into the cell below.
     Apasa(W->Vedere(), Qt::Key_3, Qt::KeypadModifier, "3");
     ASSERT_TRUE(W->EditorDeschis());
     Apasa(CampText(), Qt::Key_Period, Qt::KeypadModifier, ".");
     Scrie(CampText(), "5");
     EXPECT_EQ(CampText()->text(), "3,5");
     Apasa(CampText(), Qt::Key_Return);
-    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(35000));
+    EXPECT_EQ((Valori[{5, 1}]), TKvoValoareDate::Suma(35000));
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
 }
 
 // On a system whose locale is not Romanian a typed figure is still read in the form the grid
@@ -215,7 +220,7 @@ TEST_F(GrilaWidgetTest, CifraTastataSeCitesteCaInGrilaOricareArFiLocalizarea) {
         EXPECT_EQ(Scrise.size(), scrise);
         ASSERT_EQ(D->Mesaje.size(), 1u);
         EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"2,500\" se poate citi in doua feluri. Scrieti "
-                                     "2,50 pentru o suma cu zecimale sau 2.500 pentru o suma "
+                                     "2,5000 pentru o suma cu zecimale sau 2.500 pentru o suma "
                                      "fara zecimale");
         Apasa(CampText(), Qt::Key_Escape);
     }
@@ -267,7 +272,9 @@ TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
     CampText()->setText("1.5"); // "." groups thousands here
     Apasa(CampText(), Qt::Key_Return);
     ASSERT_EQ(D->Mesaje.size(), 1u);
-    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1.5\" nu este un numar valid (cel mult 4 zecimale)");
+    EXPECT_EQ(D->Mesaje[0].Text, "Valoarea \"1.5\" nu este scrisa in forma programului: \".\" "
+                                 "intre grupele de cate trei cifre, \",\" inaintea zecimalelor. "
+                                 "Scrieti 1,5");
     EXPECT_TRUE(W->EditorDeschis());
     EXPECT_TRUE(Scrise.empty());
 
@@ -282,6 +289,65 @@ TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
     EXPECT_TRUE(W->EditorDeschis());
     Apasa(CampText(), Qt::Key_Escape);
     EXPECT_EQ(Text(2, 1), "9,25");
+}
+
+// An amount is never cut: the largest amounts the range holds, in bold, show whole however little
+// room the window has and however narrow the user drags the column; a name cut short wraps while
+// there is no room and shows on one line once there is; a long title wraps and the header grows
+// to show it.
+TEST_F(GrilaWidgetTest, CifreleSuntIntotdeaunaIntregi) {
+    Valori[{3, 1}] = TKvoValoareDate::Suma(std::numeric_limits<Currency>::max());
+    Valori[{4, 3}] = TKvoValoareDate::Suma(std::numeric_limits<Currency>::min());
+    const std::string nume = "Indemnizatii platite unor persoane din afara unitatii";
+    Valori[{5, 2}] = TKvoValoareDate::Text(nume);
+    G.OnFormatCell = [](TKvoVirtualGridLine&, int col, TCuloare&, TKvoFont& font) {
+        font.Aldin = col == 3;
+    };
+    const std::string titlu =
+        "Alte categorii de personal (anexa-2c), cumulat de la inceputul anului";
+    G.Coloane[3].NumeColoana = titlu;
+    G.HeaderHeight = 20; // lower than the title needs
+    G.BeginUpdate();
+    G.EndUpdate();
+    QTableView* v = W->Vedere();
+    const auto intreg = [&](int linie, int col) {
+        const QModelIndex i = W->Model()->index(linie, col);
+        const QFont font = i.data(Qt::FontRole).value<QFont>();
+        return QFontMetrics(font).horizontalAdvance(i.data().toString()) + 6 <= v->columnWidth(col);
+    };
+    EXPECT_EQ(Text(3, 1), "922.337.203.685.477,58");
+    EXPECT_EQ(Text(4, 3), "-922.337.203.685.477,58");
+    EXPECT_TRUE(intreg(3, 1));
+    EXPECT_TRUE(intreg(4, 3));
+    EXPECT_GT(v->columnWidth(1), 90);
+
+    // No room: the name wraps over a taller line, the amounts stay whole.
+    EXPECT_FALSE(intreg(5, 2));
+    EXPECT_GT(v->rowHeight(5), v->rowHeight(6));
+    // The title wraps and the header shows it whole.
+    const QRect loc(0, 0, v->columnWidth(3) - 4, 1000);
+    const int inaltimeTitlu =
+        QFontMetrics(FontQt(TKvoFont{}))
+            .boundingRect(loc, Qt::TextWordWrap, QString::fromStdString(titlu))
+            .height();
+    EXPECT_GT(inaltimeTitlu, G.HeaderHeight);
+    EXPECT_GE(v->horizontalHeader()->height(), inaltimeTitlu);
+
+    // Dragged narrower by hand: the column keeps the width of its widest figure.
+    v->horizontalHeader()->resizeSection(3, 20);
+    EXPECT_TRUE(intreg(4, 3));
+    EXPECT_EQ(v->columnWidth(3), W->LatimeMinima(3));
+    // A figure grown longer widens its column when it is shown.
+    Valori[{0, 1}] = TKvoValoareDate::Suma(-std::numeric_limits<Currency>::max());
+    W->Reimprospateaza();
+    EXPECT_TRUE(intreg(0, 1));
+
+    // Room enough: the name shows on one line.
+    W->resize(2400, 250);
+    QApplication::processEvents();
+    EXPECT_TRUE(intreg(5, 2));
+    EXPECT_EQ(v->rowHeight(5), v->rowHeight(6));
+    EXPECT_TRUE(intreg(4, 3));
 }
 
 TEST_F(GrilaWidgetTest, ListaDeVariante) {
@@ -400,11 +466,15 @@ TEST_F(GrilaWidgetTest, ExportulAdaugaXlsxChiarCandNumeleAreDejaPuncte) {
         W->AlegeFisierExport = [&](QWidget*) {
             return QString::fromStdString((dosar / c.ales).string());
         };
+        D->Mesaje.clear();
         Apasa(W->Vedere(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e");
         EXPECT_TRUE(std::filesystem::exists(dosar / c.scris)) << c.ales;
+        // Each export says where it wrote, under the name it wrote.
+        ASSERT_EQ(D->Mesaje.size(), 1u) << c.ales;
+        EXPECT_EQ(D->Mesaje[0].Text,
+                  "Tabelul a fost scris in fisierul:\r\n" + (dosar / c.scris).string());
     }
     EXPECT_FALSE(std::filesystem::exists(dosar / "anexa2-51.02.01"));
-    EXPECT_TRUE(D->Mesaje.empty());
     std::filesystem::remove_all(dosar);
 }
 

@@ -78,7 +78,10 @@ protected:
         Imprimante->Fisier = Dosar / "imprimanta.pdf";
         FisierPdf = Dosar / "salvat.pdf";
         Tiparire = std::make_unique<TTiparireGrile>(Imprimante, Servicii);
+        // The user names a new file each time (saving over one asks first).
         Tiparire->AlegeFisierPdf = [this](QWidget*) {
+            std::error_code ec;
+            std::filesystem::remove(FisierPdf, ec);
             return QString::fromStdString(FisierPdf.string());
         };
     }

@@ -105,6 +105,8 @@ protected:
         });
         LaFereastra<TVizualizareRaport> previzualizare([&](TVizualizareRaport& v) {
             EXPECT_EQ(RapoarteStocate().size(), 1u); // kept while the preview shows
+            // Maximised like the preview of the grid print.
+            EXPECT_TRUE(v.windowState() & Qt::WindowMaximized);
             v.ActiuneSalveazaPdf()->trigger();
             texte.push_back(TextPdf(FisierPdf));
             v.ActiuneExit()->trigger();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace dds {
@@ -57,8 +58,8 @@ protected:
 TEST_F(PrevizualizareTest, CommandsWithTheirRomanianLetters) {
     Previzualizeaza([](TVizualizareRaport& v) {
         EXPECT_EQ(v.ActiuneTipareste()->text(), QString::fromUtf8("Tipăreşte"));
-        // "@h" is â wherever it stands.
-        EXPECT_EQ(v.ActiunePotrivirePagina()->text(), QString::fromUtf8("Potrivire ân pagină"));
+        // "în" is written with "@i" (î); "@h" would give â.
+        EXPECT_EQ(v.ActiunePotrivirePagina()->text(), QString::fromUtf8("Potrivire în pagină"));
         EXPECT_EQ(v.ActiunePotrivireLatime()->text(),
                   QString::fromUtf8("Potrivire la lăţimea paginii"));
         EXPECT_EQ(v.ActiuneMareste()->text(), QString::fromUtf8("Măreşte"));
@@ -121,6 +122,56 @@ TEST_F(PrevizualizareTest, SaveAsPdfWritesTheSamePages) {
         v.ActiuneSalveazaPdf()->trigger();
         EXPECT_FALSE(std::filesystem::exists(FisierPdf));
         EXPECT_EQ(D->Mesaje.size(), 1u);
+    });
+}
+
+TEST_F(PrevizualizareTest, SavingOverAnExistingPdfAsksFirstWithOrWithoutTheExtension) {
+    for (const char* tastat : {"raport", "raport.pdf", "raport.PDF"}) {
+        SCOPED_TRACE(tastat);
+        D->Mesaje.clear();
+        D->Intrebari.clear();
+        const std::filesystem::path fisier =
+            Dosar / (std::string(tastat) == "raport.PDF" ? "raport.PDF" : "raport.pdf");
+        std::filesystem::remove(fisier);
+        Tiparire->AlegeFisierPdf = [&](QWidget*) {
+            return QString::fromStdString((Dosar / tastat).string());
+        };
+        Previzualizeaza([&](TVizualizareRaport& v) {
+            // A new file is written at once.
+            v.ActiuneSalveazaPdf()->trigger();
+            EXPECT_TRUE(D->Intrebari.empty());
+            ASSERT_EQ(teste::PaginiPdf(fisier), 5);
+
+            // Over it: "Nu" keeps the old file as it was, "Da" replaces it.
+            {
+                std::ofstream vechi(fisier, std::ios::trunc);
+                vechi << "vechi";
+            }
+            D->Raspunsuri = {TRaspuns::Nu};
+            v.ActiuneSalveazaPdf()->trigger();
+            ASSERT_EQ(D->Intrebari.size(), 1u);
+            EXPECT_EQ(D->Intrebari[0].Text,
+                      "Fisierul " + fisier.string() + " exista deja.\nDoriti sa il inlocuiti?");
+            EXPECT_EQ(std::filesystem::file_size(fisier), 5u);
+            EXPECT_EQ(D->Mesaje.size(), 1u);
+            D->Raspunsuri = {TRaspuns::Da};
+            v.ActiuneSalveazaPdf()->trigger();
+            EXPECT_EQ(teste::PaginiPdf(fisier), 5);
+            EXPECT_EQ(D->Mesaje.size(), 2u);
+        });
+    }
+}
+
+TEST_F(PrevizualizareTest, WithoutAPrinterThePrintCommandPointsToThePdf) {
+    Imprimante->Nume.clear();
+    Previzualizeaza([&](TVizualizareRaport& v) {
+        LaFereastra<TImprimareRaport> fereastra([](TImprimareRaport& f) { f.reject(); });
+        v.ActiuneTipareste()->trigger();
+        v.ActiuneTipareste()->trigger();
+        EXPECT_EQ(fereastra.Deschise(), 0);
+        ASSERT_EQ(D->Mesaje.size(), 2u);
+        EXPECT_EQ(D->Mesaje[1].Text, kFaraImprimanta);
+        EXPECT_NE(D->Mesaje[0].Text.find("\"Salveaza ca PDF\""), std::string::npos);
     });
 }
 

@@ -185,8 +185,10 @@ TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
     EXPECT_EQ(a.Lista()->item(0)->text(), "E:\\: DATE");
     EXPECT_EQ(a.Lista()->item(1)->text(), "F:\\: ");
     EXPECT_TRUE(a.Lista()->selectedItems().isEmpty());
+    EXPECT_TRUE(a.Stare()->text().isEmpty());
     a.ButonOk()->click();
-    EXPECT_TRUE(a.isVisible()) << "Ok with nothing selected does nothing";
+    EXPECT_TRUE(a.isVisible()) << "Ok with nothing selected closes nothing";
+    EXPECT_EQ(a.Stare()->text(), kAlegetiStickul) << "and says why";
 
     a.Lista()->setCurrentRow(1);
     a.Actualizeaza(); // the same sticks: the selection stays
@@ -205,6 +207,22 @@ TEST_F(CopiereMedii, StickChooserSelectionAndRefresh) {
     a.show();
     a.ButonRenunt()->click();
     EXPECT_EQ(a.CaleStick, "");
+}
+
+TEST_F(CopiereMedii, StickChooserSaysWhenNoStickIsPluggedIn) {
+    TAlegeStickUSB a(*Drive);
+    a.show();
+    EXPECT_EQ(a.Lista()->count(), 0);
+    EXPECT_EQ(a.Stare()->text(), kNiciUnStick);
+    a.ButonOk()->click();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.Stare()->text(), kNiciUnStick);
+    // Plugged in meanwhile: listed, chosen by itself, and the text goes.
+    Drive->Sticks = {{"E:\\", "DATE"}};
+    a.ButonActualizeaza()->click();
+    EXPECT_TRUE(a.Stare()->text().isEmpty());
+    a.ButonOk()->click();
+    EXPECT_EQ(a.CaleStick, "E:\\");
 }
 
 TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
@@ -230,7 +248,10 @@ TEST_F(CopiereMedii, CdButtonTwiceWritesThenReportsAFailure) {
     }
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Disc->Apeluri.back(), "Eject");
-    EXPECT_TRUE(D->Mesaje.empty());
+    // The user is told the disc is written.
+    ASSERT_EQ(D->Mesaje.size(), 1u);
+    EXPECT_EQ(D->Mesaje[0].Text, kDiscScris);
+    D->Mesaje.clear();
 
     Disc->ScriereEsueaza = true;
     f.show();
@@ -263,11 +284,13 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
     };
     TCopiazaFisierePe_CD w(Lista, Servicii);
     w.show();
+    EXPECT_EQ(w.ButonInchide()->text(), "Inchide");
     w.ButonScrie()->click();
     EXPECT_TRUE(w.ScriuDateAcum);
     EXPECT_EQ(w.Pagini()->currentIndex(), 3);
     EXPECT_FALSE(w.ButonScrie()->isEnabled());
     EXPECT_FALSE(w.Inregistratoare()->isEnabled());
+    EXPECT_FALSE(w.ButonInchide()->isEnabled());
     w.close();
     w.reject();
     w.Temporizare();
@@ -276,6 +299,13 @@ TEST_F(CopiereMedii, CdWindowRefusesToCloseWhileWriting) {
     continua = true;
     EXPECT_TRUE(AsteaptaPana([&] { return !w.isVisible(); }));
     EXPECT_EQ(w.result(), QDialog::Accepted);
+
+    // Shown again: its close button closes it.
+    w.show();
+    EXPECT_TRUE(AsteaptaPana([&] { return w.ButonInchide()->isEnabled(); }));
+    w.ButonInchide()->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
 }
 
 TEST_F(CopiereMedii, CdWindowPagesWithoutRecorderOrDisc) {

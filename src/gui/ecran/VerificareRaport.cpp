@@ -1,0 +1,114 @@
+#include "gui/ecran/VerificareRaport.h"
+
+#include "engine/Currency.h"
+#include "gui/platform/RandButoane.h"
+#include "gui/platform/TextQt.h"
+#include "monthly/ConfiguratorLunar.h"
+#include "platform/Dialog.h"
+
+#include <QBrush>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace dds {
+
+namespace {
+
+constexpr const char* kTitlu = "Verifica raportul";
+
+std::string Numar(std::size_t n, const char* unu, const char* multe) {
+    return n == 1 ? std::string("1 ") + unu : std::to_string(n) + " " + multe;
+}
+
+} // namespace
+
+std::string RezumatConstatari(const std::vector<TConstatare>& constatari, int luna) {
+    const std::string prefix = "Luna " + NumeLuna(luna) + ": ";
+    if (constatari.empty()) {
+        return prefix + "verificarea nu a gasit nimic de semnalat.";
+    }
+    return prefix + Numar(NumarErori(constatari), "eroare", "erori") + ", " +
+           Numar(NumarAvertismente(constatari), "avertisment", "avertismente") +
+           ". Dublu clic pe un rand duce la celula lui.";
+}
+
+TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstatare> constatari,
+                                           int luna,
+                                           std::function<void(const TConstatare&)> duLaCelula,
+                                           QWidget* parinte)
+    : QDialog(parinte), FDialog(dialog), FConstatari(std::move(constatari)),
+      FDuLaCelula(std::move(duLaCelula)) {
+    setWindowTitle(kTitlu);
+    setObjectName(QStringLiteral("verificareRaport"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    FRezumat = new QLabel(TextQt(RezumatConstatari(FConstatari, luna)), this);
+    FRezumat->setWordWrap(true);
+
+    const QStringList coloane = {"Nivel",    "Unitate", "Paragraf", "Anexa",     "Rand",
+                                 "Denumire", "Coloana", "Cifre",    "Constatare"};
+    FTabel = new QTableWidget(static_cast<int>(FConstatari.size()), coloane.size(), this);
+    FTabel->setHorizontalHeaderLabels(coloane);
+    FTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTabel->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTabel->verticalHeader()->hide();
+    for (int r = 0; r < static_cast<int>(FConstatari.size()); ++r) {
+        const TConstatare& c = FConstatari[static_cast<std::size_t>(r)];
+        const std::string texte[] = {TextNivelConstatare(c.Nivel),
+                                     c.Unitate,
+                                     c.Item,
+                                     CodAnexa(c.Anexa),
+                                     c.Rand,
+                                     c.DenumireLinie,
+                                     c.NumeColoana,
+                                     c.Text,
+                                     TextCifre(c)};
+        for (int k = 0; k < coloane.size(); ++k) {
+            auto* element = new QTableWidgetItem(TextQt(texte[k]));
+            element->setToolTip(element->text());
+            if (c.Nivel == TNivelConstatare::Eroare) {
+                element->setForeground(QBrush(Qt::darkRed));
+            }
+            FTabel->setItem(r, k, element);
+        }
+    }
+    FTabel->resizeColumnsToContents();
+    // A long line name leaves room for what was found (the whole text shows as a tooltip).
+    constexpr int kLatimeMaxima = 260;
+    for (int k = 0; k < coloane.size(); ++k) {
+        FTabel->setColumnWidth(k, std::min(FTabel->columnWidth(k), kLatimeMaxima));
+    }
+    FTabel->horizontalHeader()->setStretchLastSection(true);
+    connect(FTabel, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { DuLaRand(r); });
+    connect(FTabel, &QTableWidget::activated, this,
+            [this](const QModelIndex& i) { DuLaRand(i.row()); });
+
+    FDuMa = new QPushButton("Du-ma la celula", this);
+    FDuMa->setEnabled(false);
+    connect(FTabel, &QTableWidget::itemSelectionChanged, this,
+            [this] { FDuMa->setEnabled(FTabel->currentRow() >= 0); });
+    connect(FDuMa, &QPushButton::clicked, this, [this] { DuLaRand(FTabel->currentRow()); });
+    FInchide = new QPushButton("Inchide", this);
+    connect(FInchide, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* asezare = new QVBoxLayout(this);
+    asezare->addWidget(FRezumat);
+    asezare->addWidget(FTabel, 1);
+    asezare->addLayout(RandButoane({FDuMa, FInchide}));
+    resize(1000, 300);
+}
+
+void TVerificareRaportDlg::DuLaRand(int rand) {
+    if (rand < 0 || rand >= static_cast<int>(FConstatari.size()) || !FDuLaCelula) {
+        return;
+    }
+    const TConstatare c = FConstatari[static_cast<std::size_t>(rand)];
+    RuleazaComanda(FDialog, [&] { FDuLaCelula(c); });
+}
+
+} // namespace dds

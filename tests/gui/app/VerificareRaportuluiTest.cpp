@@ -109,7 +109,7 @@ TEST_F(VerificareRaportuluiTest, ARowOfTheListTakesTheUserToTheCell) {
         // The school is the current unit, its paragraph's annex 2 is shown on the cell.
         EXPECT_EQ(laCelula->OwnerUnit, &Banca().ListaUnitati[1]);
         EXPECT_EQ(Banca().UnitateImplicita, &Banca().ListaUnitati[1]);
-        EXPECT_EQ(Fereastra->ListaUnitati()->currentRow(), 1);
+        EXPECT_EQ(Fereastra->ListaUnitati()->UnitateCurenta(), 1);
         EXPECT_EQ(laCelula->Ecran().CodLinie(kLinia81), "0003");
         EXPECT_NE(laCelula->Context()->text().indexOf("65.02.03"), -1);
         EXPECT_EQ(laCelula->Ecran().Pagina().TitluDreaptaSus, "Anexa 2)");

@@ -130,7 +130,8 @@ void ScriePdf(const std::vector<const TRaport*>& rapoarte, const std::filesystem
     // PDF/A-1b, the form institutions archive: fonts embedded, the metadata also as XMP, no
     // transparency.
     pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-    pdf.setTitle(Q(raport.Titlu));
+    // Several reports take the first one's title.
+    pdf.setTitle(Q(rapoarte.empty() ? std::string() : rapoarte.front()->Titlu));
     pdf.setCreator(Q("dds " + VersiuneProgram()));
     pdf.setResolution(600);
     if (!rapoarte.empty()) {

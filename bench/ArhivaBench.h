@@ -1,13 +1,19 @@
 #pragma once
 // The realistic archive of the benchmarks and of the screenshots: 20 units, each with 10
-// paragraphs in 3 chapters, every stored cell non-zero.
+// paragraphs in 3 chapters, every stored cell non-zero; and for the benchmarks, that archive
+// generated once per process into the bench's own temporary folder.
 
 #include "engine/BancaDeDate.h"
 #include "engine/OperatiiUnitate.h"
 #include "engine/Unitate.h"
 #include "monthly/ConfiguratorLunar.h"
+#include "monthly/Document.h"
+
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace dds::bench {
@@ -41,6 +47,39 @@ inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
             }
         }
     }
+}
+
+inline constexpr int kUnitati = kUnitatiArhiva;
+
+namespace fs = std::filesystem;
+
+// The bench's own folder in the temp folder, removed when the program ends.
+inline const fs::path& Dosar() {
+    static const fs::path p = [] {
+        fs::path d = fs::temp_directory_path() / ("dds-bench-" + std::to_string(getpid()));
+        fs::create_directories(d);
+        std::atexit([] { fs::remove_all(Dosar()); });
+        return d;
+    }();
+    return p;
+}
+
+// The document whose configurators make the tables of every bank of the bench.
+inline TDocument& Document() {
+    static TDocument document;
+    return document;
+}
+
+// The archive, generated once per process.
+inline const fs::path& Arhiva() {
+    static const fs::path cale = [] {
+        const std::unique_ptr<TBancaDeDate> banca = Document().BancaGoala();
+        UmpleArhivaBench(*banca);
+        const fs::path fisier = Dosar() / "BENCH.ch17";
+        banca->SaveToFile(fisier.string());
+        return fisier;
+    }();
+    return cale;
 }
 
 } // namespace dds::bench

@@ -1,6 +1,8 @@
 // The print of the demo town hall's annexes of March: laying out the page report and writing its
 // PDF, for annex 2 of the paragraph 02/51.02.01 and for the chapter's 2a+2b+2c screen.
 
+#include "MainQt.h"
+
 #include "ecran/DXBLink.h"
 #include "ecran/EcranTabel.h"
 #include "ecran/GrilaEcran.h"
@@ -80,15 +82,5 @@ BENCHMARK(BM_TiparireAnexa2abc)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    QGuiApplication aplicatie(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dds::bench::RuleazaCuQt<QGuiApplication>(argc, argv);
 }

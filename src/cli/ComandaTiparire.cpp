@@ -1,5 +1,6 @@
 // dds-cli print: the print of an annex screen as its print entries make it, written as a PDF.
 
+#include "AplicatieFaraEcran.h"
 #include "Arhiva.h"
 #include "Comenzi.h"
 #include "EcranAnexa.h"
@@ -11,9 +12,6 @@
 #include "printing/Tiparire.h"
 #include "printing/TiparirePoza.h"
 
-#include <QGuiApplication>
-
-#include <cstdlib>
 #include <iostream>
 
 namespace dds::cli {
@@ -50,36 +48,6 @@ TOptiuniPrint ScoateOptiuniPrint(Argumente& args) {
     }
     return o;
 }
-
-// Qt's own notes (a missing runtime folder, a refused file) are not the program's messages: the
-// failure itself reaches standard error as the program's Romanian message.
-void FaraMesajeQt(QtMsgType tip, const QMessageLogContext&, const QString& mesaj) {
-    if (tip == QtFatalMsg) {
-        std::cerr << mesaj.toStdString() << "\n";
-        std::abort();
-    }
-}
-
-// The fonts and the PDF writer need a GUI application; the command line has no display.
-class TAplicatieFaraEcran {
-public:
-    TAplicatieFaraEcran() {
-        if (QGuiApplication::instance()) {
-            return;
-        }
-        qInstallMessageHandler(FaraMesajeQt);
-        if (!CitesteVariabilaMediu("QT_QPA_PLATFORM")) {
-            PuneVariabilaMediu("QT_QPA_PLATFORM", "offscreen");
-        }
-        FAplicatie = std::make_unique<QGuiApplication>(FArgc, FArgv);
-    }
-
-private:
-    char FNume[8] = "dds-cli";
-    char* FArgv[2] = {FNume, nullptr};
-    int FArgc = 1;
-    std::unique_ptr<QGuiApplication> FAplicatie;
-};
 
 } // namespace
 

@@ -51,6 +51,7 @@ int ComandaLotTemplate(TDocument& doc, Argumente args);
 int ComandaLotCheck(TDocument& doc, Argumente args);
 int ComandaAnnex(TDocument& doc, Argumente args);
 int ComandaPrint(TDocument& doc, Argumente args);
+int ComandaReport(TDocument& doc, Argumente args);
 int ComandaImport(TDocument& doc, Argumente args);
 int ComandaExportLot(TDocument& doc, Argumente args);
 int ComandaMedia(TDocument& doc, Argumente args);

@@ -34,6 +34,8 @@ const char* kUtilizare =
     "        [--format tsv|json]\n"
     "  print ARHIVA UNIT --month M --item ITEM --annex 2|2a|2b|2c|2abc [--nonzero]\n"
     "        [--paper A4|A3] [--picture] --pdf FISIER\n"
+    "  report ARHIVA --month M [--unit UNIT] [--nonzero] [--paper A4|A3] [--split]\n"
+    "         --out DOSAR\n"
     "  check ARHIVA [UNIT] --month M [--format tsv|json]\n"
     "  rules show ARHIVA UNIT --month M\n"
     "  rules set ARHIVA UNIT (--unit-level | --month M) --chapter CAP\n"
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
         {"lot-check", ComandaLotCheck},
         {"annex", ComandaAnnex},
         {"print", ComandaPrint},
+        {"report", ComandaReport},
         {"import", ComandaImport},
         {"export-lot", ComandaExportLot},
         {"media", ComandaMedia},

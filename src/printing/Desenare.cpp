@@ -1,6 +1,7 @@
 #include "printing/Desenare.h"
 
 #include "baza/Eroare.h"
+#include "baza/Text.h"
 #include "engine/CopiereFisier.h"
 #include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
@@ -125,25 +126,34 @@ QPageLayout AsezarePagina(const TRaport& raport) {
 
 namespace {
 
-// Draws every page of the report into the PDF writer.
-void DeseneazaPdf(const TRaport& raport, QPdfWriter& pdf, const std::string& cale) {
+// Draws every page of the reports into the PDF writer, one after another.
+void DeseneazaPdf(const std::vector<const TRaport*>& rapoarte, QPdfWriter& pdf,
+                  const std::string& cale) {
     // PDF/A-1b, the form institutions archive: fonts embedded, the metadata also as XMP, no
     // transparency.
     pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-    pdf.setTitle(Q(raport.Titlu));
+    // Several reports take the first one's title.
+    pdf.setTitle(Q(rapoarte.empty() ? std::string() : rapoarte.front()->Titlu));
     pdf.setCreator(Q("dds " + VersiuneProgram()));
     pdf.setResolution(600);
-    pdf.setPageLayout(AsezarePagina(raport));
+    if (!rapoarte.empty()) {
+        pdf.setPageLayout(AsezarePagina(*rapoarte.front()));
+    }
     QPainter p;
     if (!p.begin(&pdf)) {
         throw Eroare("Nu pot scrie fisierul " + cale);
     }
-    const QRectF hartie(0, 0, pdf.width(), pdf.height());
-    for (int i = 0; i < raport.NrPagini(); ++i) {
-        if (i > 0) {
-            pdf.newPage();
+    bool prima = true;
+    for (const TRaport* raport : rapoarte) {
+        // A new layout takes effect on the next page.
+        pdf.setPageLayout(AsezarePagina(*raport));
+        for (int i = 0; i < raport->NrPagini(); ++i) {
+            if (!prima) {
+                pdf.newPage();
+            }
+            prima = false;
+            DeseneazaPagina(*raport, i, p, QRectF(0, 0, pdf.width(), pdf.height()));
         }
-        DeseneazaPagina(raport, i, p, hartie);
     }
     if (!p.end()) {
         throw Eroare("Nu pot scrie fisierul " + cale);
@@ -153,7 +163,11 @@ void DeseneazaPdf(const TRaport& raport, QPdfWriter& pdf, const std::string& cal
 } // namespace
 
 void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
-    const std::string cale = fisier.string();
+    ScriePdf(std::vector<const TRaport*>{&raport}, fisier);
+}
+
+void ScriePdf(const std::vector<const TRaport*>& rapoarte, const std::filesystem::path& fisier) {
+    const std::string cale = TextCale(fisier);
     // Made in memory and written by the safe writer: a full disk or an unwritable place fails
     // with a message, and no cut PDF is ever left under the name.
     QByteArray octeti;
@@ -161,7 +175,7 @@ void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier) {
     tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&tampon);
-        DeseneazaPdf(raport, pdf, cale);
+        DeseneazaPdf(rapoarte, pdf, cale);
     }
     ScrieFisierSigur(cale,
                      std::string_view(octeti.constData(), static_cast<std::size_t>(octeti.size())));

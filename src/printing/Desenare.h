@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <filesystem>
+#include <vector>
 
 class QPainter;
 
@@ -26,5 +27,8 @@ QPageLayout AsezarePagina(const TRaport& raport);
 // title and the program as its creator. Fails with
 // "Nu pot scrie fisierul " + the path when the file cannot be written.
 void ScriePdf(const TRaport& raport, const std::filesystem::path& fisier);
+// The same for several reports one after the other in one PDF, each page on its own report's
+// paper and orientation.
+void ScriePdf(const std::vector<const TRaport*>& rapoarte, const std::filesystem::path& fisier);
 
 } // namespace dds::tiparire

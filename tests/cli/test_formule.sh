@@ -18,4 +18,6 @@ expect eval-unknown-function 1 '' 'NU pot identifica functia "nu_exista"' -- "$C
 expect eval-usage 2 '' '*' -- "$CLI" eval
 expect eval-unknown-option 2 '' '*' -- "$CLI" eval --bogus 1
 expect unknown-command 2 '' '*' -- "$CLI" frobnicate
+# 20,000 sums, each under a unary sign, compile in memory that grows with the 60 KB text.
+expect eval-long-chain 0 '1.0000' '' -- "$CLI" eval "1$(printf '+-1%.0s' $(seq 20000))"
 finish

@@ -7,6 +7,8 @@
 #include "formula/Expresie.h"
 #include "formula/Parser.h"
 
+#include <set>
+
 using namespace dds;
 using dds::test::BancaDeTest;
 
@@ -104,4 +106,53 @@ TEST_F(AdancimeFormule, ACycleThroughSlotsIsStillFoundAndLeavesNoMark) {
     EXPECT_TRUE(Cell("{2/AN@T@.}")->IsReadOnly());
     l2.Celule[an] = Cell("5");
     EXPECT_EQ(Valoare("{3/AN@T@.}"), 8 * U);
+}
+
+// Every sum of a formula holds the one copy of its name: a sum under each of 20,000 unary signs
+// no longer copies the whole 60 KB text, so that the compiled formula grows with its text.
+TEST_F(AdancimeFormule, EverySumOfAFormulaSharesItsName) {
+    const int n = 20000;
+    const std::string text = "1" + Repeta("+-1", n);
+    const PCelula c = CompileazaFormula(Banca, text, text, false);
+    Currency asteptat = U; // the innermost 1; each level out is 1 - the level inside
+    for (int i = 0; i < n; ++i) {
+        asteptat = U - asteptat;
+    }
+    EXPECT_EQ(c->GetValue(), asteptat);
+    std::set<const std::string*> nume;
+    std::size_t sume = 0;
+    for (ICelulaDate* x = c.get(); x != nullptr;) {
+        ICelulaDate* urmatoarea = nullptr;
+        if (auto* s = dynamic_cast<TSumaDeCelule*>(x)) {
+            ++sume;
+            nume.insert(s->FNumeFormula.get());
+            for (const auto& t : s->FLista) {
+                if (dynamic_cast<TCellDataUni*>(t.FCelula.get()) != nullptr) {
+                    urmatoarea = t.FCelula.get();
+                }
+            }
+        } else if (auto* u = dynamic_cast<TCellDataUni*>(x)) {
+            urmatoarea = u->Baza.get();
+        }
+        x = urmatoarea;
+    }
+    EXPECT_EQ(sume, static_cast<std::size_t>(n));
+    EXPECT_EQ(nume.size(), 1u);
+}
+
+// References that together reach more cells than the bank allows fail with a message before the
+// cells are made; up to the limit the formula compiles.
+TEST_F(AdancimeFormule, AFormulaReachingTooManyCellsFailsBeforeMakingThem) {
+    const std::size_t toate = Banca.Rezolva("*/*@*@*", true).size();
+    ASSERT_GT(toate, 1u);
+    Banca.LimitaCeluleFormula = 10 * toate;
+    EXPECT_NO_THROW(CompileazaFormula(Banca, Repeta("{*/*@*@*}+", 10) + "0", "f", false));
+    const std::string mesaj = "Formula se refera la prea multe celule (mai mult de " +
+                              std::to_string(10 * toate) + "); restrangeti referintele";
+    EXPECT_EROARE(CompileazaFormula(Banca, Repeta("{*/*@*@*}+", 300) + "0", "f", false), mesaj);
+    EXPECT_EROARE(CompileazaFormula(Banca, Repeta("{*/*@*@*}+", 10) + "{1/AN@T@.}", "f", false),
+                  mesaj);
+    std::size_t ramase = toate - 1;
+    EXPECT_EROARE(Banca.Rezolva("*/*@*@*", true, &ramase), mesaj);
+    EXPECT_EQ(ramase, 0u);
 }

@@ -91,10 +91,16 @@ void Plaseaza(TLinieDate& linie, int coloana, Currency valoare) {
         return;
     }
     try {
-        const PCelula celula = linie.Celule[k];
-        if (celula && !celula->IsReadOnly()) {
-            celula->SetValue(valoare);
+        if (linie.SlotProtejat(k)) {
+            return;
         }
+        const TBancaDeDate* banca = linie.BancaDeDate();
+        if (banca != nullptr && banca->PunValoriIncarcate && !linie.Celule.Explicita(k) &&
+            linie.FormulaSablon(k) == nullptr) {
+            linie.Valori[k] = valoare; // the document's own value: nothing to journal or undo
+            return;
+        }
+        linie.Celule[k]->SetValue(valoare);
     } catch (const Eroare&) {
         // A value that cannot be placed is dropped; loading goes on.
     }
@@ -125,9 +131,14 @@ void CitesteTabele(TUnitate* unitate, TReader& r) {
         const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
         for (std::size_t l = 0; l < linii; ++l) {
             const std::string codLinie = r.ReadString();
-            TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
-                                    ? tabel->ListaLinii.LiniaCuId(codLinie)
-                                    : nullptr;
+            TLinieDate* linie = nullptr;
+            if (tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)) {
+                // Rows come in the table's order when the table was written by this program.
+                const TListaLinieDate& linii = tabel->ListaLinii;
+                linie = l < linii.Count() && linii[l].CodLinie == codLinie
+                            ? &linii[l]
+                            : linii.LiniaCuId(codLinie);
+            }
             for (const int k : indexColoana) {
                 const Currency valoare = r.ReadCurrency();
                 if (linie != nullptr && k >= 0) {
@@ -161,14 +172,11 @@ std::int32_t Numar(std::size_t n) {
     return static_cast<std::int32_t>(n);
 }
 
-// The value a cell reports now; a cell whose computation fails (a cycle, a division by zero)
+// The value a slot reports now; a slot whose computation fails (a cycle, a division by zero)
 // is saved as 0, so that one faulty formula never stops the data from being saved.
-Currency ValoareDeSalvat(const PCelula& celula) {
-    if (!celula) {
-        return 0;
-    }
+Currency ValoareDeSalvat(TLinieDate& linie, std::size_t k) {
     try {
-        return celula->GetValue();
+        return linie.ValoareSlot(k);
     } catch (const Eroare&) {
         return 0;
     }
@@ -184,7 +192,7 @@ void ScrieTabel(TWriter& w, const TTabelDate& tabel) {
     for (const auto& linie : tabel.ListaLinii) {
         w.WriteString(linie->CodLinie);
         for (std::size_t k = 0; k < tabel.ListaColoane.size(); ++k) {
-            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(linie->Celule[k]) : 0);
+            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(*linie, k) : 0);
         }
     }
 }
@@ -371,6 +379,11 @@ void FaTabeleleIncarcate(TBancaDeDate& banca, TUnitate& unitate) {
         TReader r(bloc);
         CitesteTabele(&unitate, r);
     }
+    // Tables that hold what the block holds write it again as it was read until they change.
+    unitate.BlocNeschimbat.reset();
+    if (d->CaLaSalvare) {
+        unitate.BlocNeschimbat = TUnitate::TBlocNeschimbat{d->Continut, *d->CaLaSalvare};
+    }
 }
 
 // Loads the bytes of an archive into an empty bank. Every value is read and checked now; each
@@ -458,6 +471,56 @@ void Incarca(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
     banca.SetModificat(false);
 }
 
+// The bytes of the unit's data block that writing its tables would give, when they are known
+// without making or reading the tables: those of the archive, for tables not made yet or
+// unchanged since.
+std::optional<std::string_view> BlocCaLaSalvare(const TUnitate& u) {
+    if (const TDateIncarcate* d = u.DateIncarcate.get(); d != nullptr) {
+        return d->CaLaSalvare;
+    }
+    if (u.BlocNeschimbat) {
+        return u.BlocNeschimbat->Bloc;
+    }
+    return std::nullopt;
+}
+
+// Writes a data block that writing the unit's tables would give, with only the tables `alege`
+// picks (all without it): what writing just those tables gives.
+void ScrieBloc(std::string_view bloc, const TAlegeTabel& alege, TWriter& w) {
+    if (!alege) {
+        w.WriteRaw(bloc.data(), bloc.size());
+        return;
+    }
+    TReader r(bloc);
+    const std::string codUnitate = r.ReadString();
+    const std::size_t tabele = r.ReadCount(kMinimValoare);
+    std::vector<std::string_view> alese;
+    for (std::size_t t = 0; t < tabele; ++t) {
+        const std::size_t inceput = r.Position();
+        const std::string codTabel = r.ReadString();
+        const std::int32_t numarLinii = r.ReadInteger();
+        const std::size_t coloane = r.ReadCount(kMinimValoare);
+        for (std::size_t c = 0; c < coloane; ++c) {
+            r.ReadString();
+        }
+        const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
+        for (std::size_t l = 0; l < linii; ++l) {
+            r.ReadString();
+            for (std::size_t c = 0; c < coloane; ++c) {
+                r.ReadCurrency();
+            }
+        }
+        if (alege(codTabel)) {
+            alese.push_back(bloc.substr(inceput, r.Position() - inceput));
+        }
+    }
+    w.WriteString(codUnitate);
+    w.WriteInteger(Numar(alese.size()));
+    for (const std::string_view t : alese) {
+        w.WriteRaw(t.data(), t.size());
+    }
+}
+
 // Work in memory is part of a step that shows its own progress.
 class ProgresAscuns : public IProgres {
 public:
@@ -469,7 +532,7 @@ public:
 // Writes the whole data bank, showing the progress of the units and, at most every two seconds,
 // of the tables.
 void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
-                   const std::function<bool(const TTabelDate&)>& alege = {}) {
+                   const TAlegeTabel& alege = {}) {
     ICeas& ceas = banca.Servicii->Ceas();
     ScrieInceputul(w);
     w.WriteInteger(Numar(banca.ListaUnitati.Count()));
@@ -481,25 +544,23 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
     std::int64_t ultimulMesaj = ceas.Milisecunde();
     for (const auto& u : banca.ListaUnitati) {
         progres.Mesaj("Date unitatea " + u->Denumire);
-        if (const TDateIncarcate* d = u->DateIncarcate.get(); d != nullptr && !alege) {
-            // Tables not made yet would be written as they were read.
-            if (d->CaLaSalvare) {
-                w.WriteRaw(d->CaLaSalvare->data(), d->CaLaSalvare->size());
-                continue;
-            }
+        // Tables not made yet, or unchanged since, would be written as they were read.
+        if (const auto bloc = BlocCaLaSalvare(*u)) {
+            ScrieBloc(*bloc, alege, w);
+            continue;
         }
         w.WriteString(u->Cod);
         const std::size_t tabele = u->ListaTabele.Count();
         std::size_t alese = tabele;
         if (alege) {
-            alese =
-                static_cast<std::size_t>(std::count_if(u->ListaTabele.begin(), u->ListaTabele.end(),
-                                                       [&](const auto& t) { return alege(*t); }));
+            alese = static_cast<std::size_t>(
+                std::count_if(u->ListaTabele.begin(), u->ListaTabele.end(),
+                              [&](const auto& t) { return alege(t->CodTabel); }));
         }
         w.WriteInteger(Numar(alese));
         for (std::size_t t = 0; t < tabele; ++t) {
             const TTabelDate& tabel = u->ListaTabele[t];
-            if (alege && !alege(tabel)) {
+            if (alege && !alege(tabel.CodTabel)) {
                 continue;
             }
             const std::int64_t acum = ceas.Milisecunde();
@@ -669,12 +730,16 @@ void TUnitate::WriteHeader(TWriter& w) const {
 
 // ---- values of chosen tables ------------------------------------------------------------------
 
-std::string DateTabele(const TUnitate& unitate,
-                       const std::function<bool(const TTabelDate&)>& alege) {
+std::string DateTabele(const TUnitate& unitate, const TAlegeTabel& alege) {
     TWriter w; // in memory: without a destination the bytes stay in the writer
+    if (const auto bloc = BlocCaLaSalvare(unitate)) {
+        ScrieBloc(*bloc, alege, w);
+        w.WriteString(kSfarsit);
+        return w.TakeBytes();
+    }
     std::vector<const TTabelDate*> alese;
     for (const auto& t : unitate.ListaTabele) {
-        if (alege(*t)) {
+        if (alege(t->CodTabel)) {
             alese.push_back(t.get());
         }
     }
@@ -713,8 +778,7 @@ bool TabeleleAsteapta(const TUnitate& unitate) {
            Egale(d->Config, unitate.ListaConfig);
 }
 
-std::string ContinutArhiva(const TBancaDeDate& banca,
-                           const std::function<bool(const TTabelDate&)>& alege) {
+std::string ContinutArhiva(const TBancaDeDate& banca, const TAlegeTabel& alege) {
     TWriter w;
     ProgresAscuns faraProgres;
     ScrieContinut(banca, w, faraProgres, alege);

@@ -61,7 +61,7 @@ bool PotrivesteCod(const std::string& cod, const std::string& tipar) {
 }
 
 std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>>
-TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
+TBancaDeDate::Rezolva(const std::string& referinta, bool noError, std::size_t* ramase) {
     const auto piese = SplitSegmente(referinta, '@');
     if (piese.size() != 3) {
         throw Eroare(Formateaza("\"%s\" nu reprezinta o expresie valida deoarece contine %d "
@@ -96,6 +96,17 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
     }
 
     std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>> rezultat;
+    auto adauga = [&](TLinieDate& linie, int k) {
+        if (ramase != nullptr) {
+            if (*ramase == 0) {
+                throw Eroare(Formateaza("Formula se refera la prea multe celule (mai mult de %d); "
+                                        "restrangeti referintele",
+                                        LimitaCeluleFormula));
+            }
+            --*ramase;
+        }
+        rezultat.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&linie, k));
+    };
     const bool tiparTabel = EsteTipar(T);
     const bool tiparLinie = EsteTipar(L);
     const bool tiparColoana = EsteTipar(C);
@@ -103,7 +114,7 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
         if (tiparColoana) {
             for (int k = 0; k < tabel.NumarColoane(); ++k) {
                 if (PotrivesteCod(tabel.ListaColoane[static_cast<std::size_t>(k)], C)) {
-                    rezultat.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&linie, k));
+                    adauga(linie, k);
                 }
             }
             return;
@@ -112,7 +123,7 @@ TBancaDeDate::Rezolva(const std::string& referinta, bool noError) {
         if (k < 0) {
             throw Eroare("Coloana " + C + " nu exista");
         }
-        rezultat.push_back(std::make_shared<TCelulaDateBazaImpDyn>(&linie, k));
+        adauga(linie, k);
     };
     auto adaugaTabelul = [&](TTabelDate& tabel) {
         if (tiparLinie) {

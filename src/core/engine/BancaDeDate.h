@@ -38,9 +38,14 @@ public:
     void SaveCopy(const std::string& fileName);
 
     // Resolves a reference text (line/column@table@unit, as written between braces) into the
-    // slot references it selects, in order.
-    std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>> Rezolva(const std::string& referinta,
-                                                                bool noError);
+    // slot references it selects, in order. With `ramase`, at most that many: one more fails,
+    // before it is made, and the count goes down by those made.
+    std::vector<std::shared_ptr<TCelulaDateBazaImpDyn>>
+    Rezolva(const std::string& referinta, bool noError, std::size_t* ramase = nullptr);
+
+    // The most cells the references of one formula may reach together: a formula reaching more
+    // fails before they are made, its memory bounded whatever the archive holds.
+    std::size_t LimitaCeluleFormula = 1000000;
 
     bool Modificat() const { return FModificat; }
     void SetModificat(bool value) { FModificat = value; }

@@ -24,7 +24,8 @@ void Scoate(std::deque<TCadruCalcul>& stiva) {
 
 // Runs the steps `pas` from the cell down through every operand it asks for and returns the
 // cell's result. On a failure every frame of this walk is taken off, its marks cleared.
-Currency Parcurge(ICelulaDate& radacina, ICelulaDate* (ICelulaDate::*pas)(TCadruCalcul&)) {
+Currency Parcurge(ICelulaDate& radacina, ICelulaDate* (ICelulaDate::*pas)(TCadruCalcul&),
+                  TLinieDate* linie = nullptr, std::size_t coloana = 0) {
     std::deque<TCadruCalcul>& stiva = Stiva();
     const std::size_t baza = stiva.size();
     struct Curatare {
@@ -37,11 +38,20 @@ Currency Parcurge(ICelulaDate& radacina, ICelulaDate* (ICelulaDate::*pas)(TCadru
         }
     } curatare{stiva, baza};
 
-    stiva.emplace_back().Celula = &radacina;
+    {
+        TCadruCalcul& r = stiva.emplace_back();
+        r.Celula = &radacina;
+        r.Linie = linie;
+        r.Coloana = coloana;
+    }
     for (;;) {
         TCadruCalcul& c = stiva.back();
         if (ICelulaDate* operand = (c.Celula->*pas)(c)) {
-            stiva.emplace_back().Celula = operand;
+            // A deque keeps `c` in place while the operand's frame is added.
+            TCadruCalcul& o = stiva.emplace_back();
+            o.Celula = operand;
+            o.Linie = std::exchange(c.LinieOperand, nullptr);
+            o.Coloana = c.ColoanaOperand;
             continue;
         }
         const Currency rezultat = c.Valoare;
@@ -63,6 +73,14 @@ Currency Calculeaza(ICelulaDate& celula) {
 
 bool EsteProtejata(ICelulaDate& celula) {
     return Parcurge(celula, &ICelulaDate::PasProtectie) != 0;
+}
+
+Currency CalculeazaSlot(TLinieDate& linie, std::size_t k) {
+    return Parcurge(UrmareSlot(), &ICelulaDate::PasCalcul, &linie, k);
+}
+
+bool SlotProtejatCalculat(TLinieDate& linie, std::size_t k) {
+    return Parcurge(UrmareSlot(), &ICelulaDate::PasProtectie, &linie, k) != 0;
 }
 
 void Scrie(ICelulaDate& celula, Currency valoare) {

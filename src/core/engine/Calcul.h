@@ -16,6 +16,12 @@ namespace dds {
 Currency Calculeaza(ICelulaDate& celula);
 // IsReadOnly of the cell.
 bool EsteProtejata(ICelulaDate& celula);
+// GetValue and IsReadOnly of slot k of a row, as a slot reference reads them.
+Currency CalculeazaSlot(TLinieDate& linie, std::size_t k);
+bool SlotProtejatCalculat(TLinieDate& linie, std::size_t k);
+// The cell that follows the slot its frame stands in (TCadruCalcul::Linie and Coloana): what a
+// template's formula hands its operands to.
+ICelulaDate& UrmareSlot();
 // SetValue of the cell.
 void Scrie(ICelulaDate& celula, Currency valoare);
 // The IsReadOnly step of a cell that is read-only when each of its n operands is: asks for them in

@@ -13,6 +13,7 @@ namespace dds {
 enum class TTipDeDateCelula { tdcCurrency, tdcString, tdcBoolean };
 
 class TListaReferinta;
+class TLinieDate;
 class ICelulaDate;
 using PCelula = std::shared_ptr<ICelulaDate>;
 
@@ -26,6 +27,14 @@ struct TCadruCalcul {
     Currency Primit = 0;              // the result of the last operand
     Currency Valoare = 0;             // what the operands gave so far; the result when done
     Currency Retinut[2] = {0, 0};     // operand results a function keeps for its last step
+    // The slot this frame's cell stands in, for a formula that its table's template gives many
+    // slots: which slots it reads follows from it.
+    TLinieDate* Linie = nullptr;
+    std::size_t Coloana = 0;
+    // The slot the operand returned last stands in, handed to the operand's frame.
+    TLinieDate* LinieOperand = nullptr;
+    std::size_t ColoanaOperand = 0;
+    bool Urmat = false; // the last step handed out an operand whose result comes as c.Primit
 };
 
 // A write that passes from cell to cell without recursion (Calcul.h): the slots followed so far

@@ -31,6 +31,9 @@ void TCelulaDateBazaImp::SetValue(Currency value) {
         valoare = value;
         return;
     }
+    if (TUnitate* unitate = LinieDate->Tabel != nullptr ? LinieDate->Tabel->Unitate : nullptr) {
+        unitate->TabeleSchimbate();
+    }
     // The recovery journal holds the value on disk before it is stored.
     if (banca != nullptr) {
         ValoareScrisa(*banca, *LinieDate, Coloana, value);
@@ -100,40 +103,84 @@ Currency TCelulaDateBazaImpDyn::GetValue() {
     return Calculeaza(*this);
 }
 
-ICelulaDate* TCelulaDateBazaImpDyn::IntraInSlot(TCadruCalcul& c) {
-    unsigned char& urmarit = LinieDate->CalculezAcum[static_cast<std::size_t>(Coloana)];
-    if (urmarit != 0) {
+namespace {
+
+// Enters slot k of a row for the frame: marks it as followed and returns what stands in it (its
+// own cell, kept alive for the read even if the read installs another cell in the slot, or its
+// template's formula, given the slot to stand in), nullptr with the stored value in c.Valoare
+// when the slot holds only that. `ciclu` tells that the slot is followed already.
+ICelulaDate* IntraInSlot(TCadruCalcul& c, TLinieDate& linie, std::size_t k, bool& ciclu) {
+    unsigned char& urmarit = linie.CalculezAcum[k];
+    ciclu = urmarit != 0;
+    if (ciclu) {
         return nullptr;
     }
-    urmarit = 1;
-    c.Urmarit = &urmarit;
-    // Keep the target alive for the read even if the read installs another cell in the slot.
-    c.Tinta = LinieDate->Celule[static_cast<std::size_t>(Coloana)];
-    return c.Tinta.get();
+    if (const PCelula& proprie = linie.Celule.Explicita(k)) {
+        urmarit = 1;
+        c.Urmarit = &urmarit;
+        c.Tinta = proprie;
+        return c.Tinta.get();
+    }
+    if (ICelulaDate* formula = linie.FormulaSablon(k)) {
+        urmarit = 1;
+        c.Urmarit = &urmarit;
+        c.LinieOperand = &linie;
+        c.ColoanaOperand = k;
+        return formula;
+    }
+    c.Valoare = linie.Valori[k];
+    return nullptr;
+}
+
+ICelulaDate* PasCalculSlot(TCadruCalcul& c, TLinieDate& linie, std::size_t k) {
+    if (c.Pas == 0) {
+        bool ciclu = false;
+        ICelulaDate* tinta = IntraInSlot(c, linie, k, ciclu);
+        if (ciclu) {
+            throw Eroare("Referinta circulara");
+        }
+        return tinta;
+    }
+    c.Valoare = c.Primit;
+    return nullptr;
+}
+
+// On a cycle a slot is a read-only cell, which ignores writes; a stored value is writable.
+ICelulaDate* PasProtectieSlot(TCadruCalcul& c, TLinieDate& linie, std::size_t k) {
+    if (c.Pas == 0) {
+        bool ciclu = false;
+        ICelulaDate* tinta = IntraInSlot(c, linie, k, ciclu);
+        c.Valoare = ciclu ? 1 : 0;
+        return tinta;
+    }
+    c.Valoare = c.Primit;
+    return nullptr;
+}
+
+// Follows the slot its frame stands in, as a slot reference to it would.
+class TUrmareSlot final : public TCelulaDeCadru {
+public:
+    ICelulaDate* PasCalcul(TCadruCalcul& c) override {
+        return PasCalculSlot(c, *c.Linie, c.Coloana);
+    }
+    ICelulaDate* PasProtectie(TCadruCalcul& c) override {
+        return PasProtectieSlot(c, *c.Linie, c.Coloana);
+    }
+};
+
+} // namespace
+
+ICelulaDate& UrmareSlot() {
+    static TUrmareSlot urmare;
+    return urmare;
 }
 
 ICelulaDate* TCelulaDateBazaImpDyn::PasCalcul(TCadruCalcul& c) {
-    if (c.Pas == 0) {
-        if (ICelulaDate* tinta = IntraInSlot(c)) {
-            return tinta;
-        }
-        throw Eroare("Referinta circulara");
-    }
-    c.Valoare = c.Primit;
-    return nullptr;
+    return PasCalculSlot(c, *LinieDate, static_cast<std::size_t>(Coloana));
 }
 
-// On a cycle a slot is a read-only cell, which ignores writes.
 ICelulaDate* TCelulaDateBazaImpDyn::PasProtectie(TCadruCalcul& c) {
-    if (c.Pas == 0) {
-        if (ICelulaDate* tinta = IntraInSlot(c)) {
-            return tinta;
-        }
-        c.Valoare = 1;
-        return nullptr;
-    }
-    c.Valoare = c.Primit;
-    return nullptr;
+    return PasProtectieSlot(c, *LinieDate, static_cast<std::size_t>(Coloana));
 }
 
 ICelulaDate* TCelulaDateBazaImpDyn::PasScriere(TScriereCalcul& s, Currency&) {
@@ -191,6 +238,10 @@ std::string TCelulaNumerica::GetStringValue() {
 
 bool TCelulaNumerica::GetBooleanValue() {
     throw Eroare("Nu pot converti de la currency la boolean");
+}
+
+Currency TCelulaDeCadru::GetValue() {
+    throw Eroare("UPS: celula citita in afara unui slot");
 }
 
 // ---- list of matched cells ----
@@ -448,7 +499,7 @@ PCelula TCellDataBi::Covert() {
     if (Op != "+" && Op != "-") {
         return Self();
     }
-    auto s = std::make_shared<TSumaDeCelule>(*FNumeFormula);
+    auto s = std::make_shared<TSumaDeCelule>(FNumeFormula);
     s->AdaugaTermeni(Aplatizat(St), true);
     s->AdaugaTermeni(Aplatizat(Dr), Op != "-");
     return s;
@@ -510,7 +561,7 @@ void TSumaDeCelule::Extrage(TListaReferinta& LE, int, int) {
 }
 
 std::string TSumaDeCelule::Descriere() {
-    return Trim("Suma: " + FNumeFormula);
+    return Trim("Suma: " + *FNumeFormula);
 }
 
 } // namespace dds

@@ -53,9 +53,6 @@ public:
 
 private:
     template <typename F, typename R> R Urmeaza(F operatie, R laCiclu);
-    // Marks the slot as followed by the frame and returns its cell; nullptr when the slot is
-    // followed already (a cycle).
-    ICelulaDate* IntraInSlot(TCadruCalcul& c);
 };
 
 // Base of the computed kinds that cannot be read as text or truth value.
@@ -63,6 +60,19 @@ class TCelulaNumerica : public ICelulaDate {
 public:
     std::string GetStringValue() override;
     bool GetBooleanValue() override;
+};
+
+// A cell that computes only in a walk of frames (Calcul.h), for the slot its frame stands in
+// (TCadruCalcul::Linie and Coloana): never held by a slot or a formula, it has nothing else to
+// answer.
+class TCelulaDeCadru : public TCelulaNumerica {
+public:
+    Currency GetValue() override;
+    void SetValue(Currency) override {}
+    bool IsReadOnly() override { return true; }
+    std::string Id() override { return "!!exp"; }
+    void Extrage(TListaReferinta&, int, int) override {}
+    std::string Descriere() override { return ""; }
 };
 
 // The cells matched by a reference with wildcards; its value is their sum.
@@ -188,7 +198,11 @@ public:
 // A flat signed sum of terms.
 class TSumaDeCelule : public ICelulaDate, public ISerieSuma {
 public:
-    explicit TSumaDeCelule(std::string numeFormula) : FNumeFormula(std::move(numeFormula)) {}
+    explicit TSumaDeCelule(std::string numeFormula)
+        : FNumeFormula(std::make_shared<const std::string>(std::move(numeFormula))) {}
+    // The name shared with the other operations of the formula (see TCellDataBi).
+    explicit TSumaDeCelule(std::shared_ptr<const std::string> numeFormula)
+        : FNumeFormula(std::move(numeFormula)) {}
     ~TSumaDeCelule() override;
     std::string GetStringValue() override;
     bool GetBooleanValue() override;
@@ -211,7 +225,7 @@ public:
     void Adauga(bool plus, PCelula baza) override { FLista.emplace_back(std::move(baza), plus); }
 
     std::vector<TLinieSumaDeCelule> FLista;
-    std::string FNumeFormula;
+    std::shared_ptr<const std::string> FNumeFormula;
 };
 
 } // namespace dds

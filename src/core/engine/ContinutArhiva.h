@@ -15,10 +15,13 @@ class TBancaDeDate;
 class TTabelDate;
 class TUnitate;
 
+// Picks tables by their codes.
+using TAlegeTabel = std::function<bool(const std::string& codTabel)>;
+
 // The bytes of the archive file the bank would be saved as; with `alege`, only the values of the
-// tables it picks.
-std::string ContinutArhiva(const TBancaDeDate& banca,
-                           const std::function<bool(const TTabelDate&)>& alege = {});
+// tables it picks. A unit whose tables were not made, or did not change since, gives them from
+// the archive's bytes, without making them.
+std::string ContinutArhiva(const TBancaDeDate& banca, const TAlegeTabel& alege = {});
 // Loads archive bytes into an empty bank, as loading the file does (`numeFisier` names them in
 // its messages).
 void IncarcaContinut(TBancaDeDate& banca, std::string_view continut, const std::string& numeFisier);
@@ -35,8 +38,7 @@ bool TabeleleAsteapta(const TUnitate& unitate);
 
 // The values of the unit's tables that `alege` picks, as the archive stores them; and placing such
 // values into the bank's tables of the same unit code (those that exist, in writable cells).
-std::string DateTabele(const TUnitate& unitate,
-                       const std::function<bool(const TTabelDate&)>& alege);
+std::string DateTabele(const TUnitate& unitate, const TAlegeTabel& alege);
 void PuneDateTabele(TBancaDeDate& banca, std::string_view date);
 
 } // namespace dds

@@ -3,20 +3,67 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/BancaDeDate.h"
+#include "engine/Calcul.h"
 #include "engine/Celule.h"
 #include "engine/Sablon.h"
+#include "engine/Unitate.h"
 
 #include <algorithm>
 
 namespace dds {
 
-TLinieDate::TLinieDate(TTabelDate* tabel, std::string codLinie, std::string numeLinie, int coloane)
+TLinieDate::TLinieDate(TTabelDate* tabel, std::string codLinie, std::string_view numeLinie,
+                       int coloane)
     : Tabel(tabel), CodLinie(std::move(codLinie)), Valori(static_cast<std::size_t>(coloane), 0),
-      Celule(static_cast<std::size_t>(coloane)), CalculezAcum(static_cast<std::size_t>(coloane), 0),
-      NumeLinie(std::move(numeLinie)) {
-    for (int k = 0; k < coloane; ++k) {
-        Celule[static_cast<std::size_t>(k)] = std::make_shared<TCelulaDateBazaImp>(this, k);
+      Celule(this, static_cast<std::size_t>(coloane)),
+      CalculezAcum(static_cast<std::size_t>(coloane), 0), NumeLinie(numeLinie) {}
+
+Currency TLinieDate::ValoareSlot(std::size_t k) {
+    if (!Celule.Explicita(k)) {
+        if (FormulaSablon(k) == nullptr) {
+            return Valori[k];
+        }
+        if (Currency v = 0; Tabel->Formule->Calculeaza(*this, k, v)) {
+            return v;
+        }
     }
+    return CalculeazaSlot(*this, k);
+}
+
+bool TLinieDate::SlotProtejat(std::size_t k) {
+    if (!Celule.Explicita(k)) {
+        if (FormulaSablon(k) == nullptr) {
+            return false;
+        }
+        if (const int protejata = Tabel->Formule->Protejata(*this, k); protejata >= 0) {
+            return protejata != 0;
+        }
+    }
+    return SlotProtejatCalculat(*this, k);
+}
+
+PCelula& TCeluleLinie::Fa(std::size_t k) const {
+    // Whoever asks for a slot's cell may change what the slot holds or stores.
+    if (FLinie->Tabel != nullptr && FLinie->Tabel->Unitate != nullptr) {
+        FLinie->Tabel->Unitate->TabeleSchimbate();
+    }
+    PCelula& celula = FCelule[k];
+    if (!celula) {
+        const TTabelDate* tabel = FLinie->Tabel;
+        if (FLinie->FormulaSablon(k) != nullptr) {
+            celula = tabel->Formule->Materializeaza(*FLinie, k);
+        } else {
+            celula = std::make_shared<TCelulaDateBazaImp>(FLinie, static_cast<int>(k));
+        }
+    }
+    return celula;
+}
+
+std::vector<PCelula>::iterator TCeluleLinie::begin() {
+    for (std::size_t k = 0; k < FCelule.size(); ++k) {
+        Fa(k);
+    }
+    return FCelule.begin();
 }
 
 TBancaDeDate* TLinieDate::BancaDeDate() const {
@@ -25,16 +72,36 @@ TBancaDeDate* TLinieDate::BancaDeDate() const {
 
 TLinieDate& TListaLinieDate::Add(std::unique_ptr<TLinieDate> linie) {
     linie->CodLinie = UpperAscii(linie->CodLinie);
+    FaIndex();
     if (Index.count(linie->CodLinie) != 0) {
         throw Eroare("Tabelul include deja o linie cu codul " + linie->CodLinie);
     }
+    return AddUnic(std::move(linie));
+}
+
+TLinieDate& TListaLinieDate::AddUnic(std::unique_ptr<TLinieDate> linie) {
     TLinieDate& r = *linie;
-    Index.emplace(linie->CodLinie, linie.get());
+    r.Pozitie = Linii.size();
+    if (IndexFacut) {
+        Index.emplace(linie->CodLinie, linie.get());
+    }
     Linii.push_back(std::move(linie));
     return r;
 }
 
+void TListaLinieDate::FaIndex() const {
+    if (IndexFacut) {
+        return;
+    }
+    Index.reserve(Linii.size());
+    for (const auto& l : Linii) {
+        Index.emplace(l->CodLinie, l.get());
+    }
+    IndexFacut = true;
+}
+
 TLinieDate* TListaLinieDate::LiniaCuId(const std::string& id) const {
+    FaIndex();
     const auto it = Index.find(UpperAscii(id));
     return it == Index.end() ? nullptr : it->second;
 }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +81,16 @@ public:
     std::vector<TTabelPlanificat>* TabelePlanificate = nullptr;
     // A loaded unit whose tables are not made yet: what making them needs (engine/Arhiva.cpp).
     std::shared_ptr<TDateIncarcate> DateIncarcate;
+    // A unit whose tables were made from the archive's data block, which writing them gave
+    // exactly, and have not changed since (no table made or made again, no slot's cell asked
+    // for, no stored value written): that block, written again as it was read.
+    struct TBlocNeschimbat {
+        std::shared_ptr<const std::string> Continut;
+        std::string_view Bloc;
+    };
+    std::optional<TBlocNeschimbat> BlocNeschimbat;
+    // Something of the unit's tables changed: they are written from their cells.
+    void TabeleSchimbate() { BlocNeschimbat.reset(); }
 };
 
 class TListaUnitati {

@@ -38,7 +38,7 @@ bool EsteAditiv(const TExpresie& e) {
 class Compilare {
 public:
     Compilare(TBancaDeDate& banca, const std::string& nume, bool noError)
-        : Banca(banca), Nume(nume), NoError(noError) {}
+        : Banca(banca), Nume(nume), NoError(noError), Ramase(banca.LimitaCeluleFormula) {}
 
     PCelula Compileaza(const TExpresie& radacina) {
         PCelula rezultat;
@@ -125,7 +125,7 @@ private:
 
     PCelula Frunza(const TExpresie& e) {
         if (const auto* ref = dynamic_cast<const TExpresieDataRef*>(&e)) {
-            auto sloturi = Banca.Rezolva(ref->Ref, NoError);
+            auto sloturi = Banca.Rezolva(ref->Ref, NoError, &Ramase);
             if (sloturi.empty()) {
                 return std::make_shared<TCellDataConst>(0);
             }
@@ -148,7 +148,7 @@ private:
     PCelula Termina(Lucru& l) {
         switch (l.Tip) {
         case Fel::Suma: {
-            auto suma = std::make_shared<TSumaDeCelule>(Nume);
+            auto suma = std::make_shared<TSumaDeCelule>(NumeComun());
             for (std::size_t i = l.Rezultate.size(); i-- > 0;) {
                 suma->AdaugaTermeni(std::move(l.Rezultate[i]), l.Plus[i]);
             }
@@ -156,11 +156,8 @@ private:
         }
         case Fel::Operatie: {
             const auto& bi = static_cast<const TExpresieBiOp&>(*l.Nod);
-            if (!NumeComun) {
-                NumeComun = std::make_shared<const std::string>(Nume);
-            }
             return std::make_shared<TCellDataBi>(std::move(l.Rezultate[1]),
-                                                 std::move(l.Rezultate[0]), bi.Op, NumeComun);
+                                                 std::move(l.Rezultate[0]), bi.Op, NumeComun());
         }
         case Fel::Unar:
             return std::make_shared<TCellDataUni>(std::move(l.Rezultate[0]),
@@ -172,10 +169,20 @@ private:
         throw Eroare("UPS: nod de expresie necunoscut la compilare");
     }
 
+    // The name, one copy shared by every operation and sum of the formula: a formula's memory
+    // then grows with its text, not with its text times its operations.
+    const std::shared_ptr<const std::string>& NumeComun() {
+        if (!FNumeComun) {
+            FNumeComun = std::make_shared<const std::string>(Nume);
+        }
+        return FNumeComun;
+    }
+
     TBancaDeDate& Banca;
     const std::string& Nume;
-    std::shared_ptr<const std::string> NumeComun; // Nume, shared by the operations
+    std::shared_ptr<const std::string> FNumeComun;
     bool NoError;
+    std::size_t Ramase; // how many more cells the formula's references may reach
     std::vector<Lucru> Stiva;
 };
 

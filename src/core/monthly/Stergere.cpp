@@ -33,11 +33,10 @@ std::size_t PozitieItem(const std::vector<std::string>& iteme, const std::string
 // A table of the item: its code is "L/<id>/MM", "T/<id>/Q" or "A/<id>", <id> being the item's
 // letters and digits. Chapters are not paragraphs: their tables are sums, made again from the
 // paragraphs that remain.
-bool TabelAlItemului(const TTabelDate& tabel, const std::string& item) {
+bool TabelAlItemului(const std::string& cod, const std::string& item) {
     if (item.empty()) {
         return true;
     }
-    const std::string& cod = tabel.CodTabel;
     const std::size_t inceput = cod.find('/');
     if (inceput == std::string::npos) {
         return false;
@@ -52,8 +51,7 @@ bool TabelAlItemului(const TTabelDate& tabel, const std::string& item) {
 // shows that paragraph's own cells, so its stored values, placed back after another paragraph of
 // the chapter went or came, would overwrite the paragraph's figures. They are left out and made
 // again from the paragraphs.
-bool TabelDeCapitol(const TTabelDate& tabel) {
-    const std::string& cod = tabel.CodTabel;
+bool TabelDeCapitol(const std::string& cod) {
     const std::size_t inceput = cod.find('/');
     const std::size_t sfarsit = cod.find('/', inceput + 1);
     const std::string id =
@@ -87,13 +85,13 @@ std::string DespreCifre(int cifre) {
 int NumarCifreNenule(const TUnitate& unitate, const std::string& item) {
     int cifre = 0;
     for (const auto& tabel : unitate.ListaTabele) {
-        if (!TabelAlItemului(*tabel, item)) {
+        if (!TabelAlItemului(tabel->CodTabel, item)) {
             continue;
         }
         for (const auto& linie : tabel->ListaLinii) {
-            for (const PCelula& celula : linie->Celule) {
+            for (std::size_t k = 0; k < linie->Celule.size(); ++k) {
                 try {
-                    if (celula && !celula->IsReadOnly() && celula->GetValue() != 0) {
+                    if (!linie->SlotProtejat(k) && linie->ValoareSlot(k) != 0) {
                         ++cifre;
                     }
                 } catch (const Eroare&) {
@@ -157,7 +155,7 @@ TStergere PregatesteStergerea(const TBancaDeDate& banca, const std::string& codU
         s.Item = (*iteme)[s.Pozitie];
     }
     s.CifreNenule = NumarCifreNenule(unitate, s.Item);
-    s.Date = DateTabele(unitate, [&](const TTabelDate& t) { return TabelAlItemului(t, s.Item); });
+    s.Date = DateTabele(unitate, [&](const std::string& t) { return TabelAlItemului(t, s.Item); });
     s.Continut = ContinutDeRefacut(banca);
     return s;
 }
@@ -313,7 +311,7 @@ void RefaStergereaDinJurnal(TDocument& document, const TInregistrareJurnal& i) {
 }
 
 std::string ContinutDeRefacut(const TBancaDeDate& banca) {
-    return ContinutArhiva(banca, [](const TTabelDate& t) { return !TabelDeCapitol(t); });
+    return ContinutArhiva(banca, [](const std::string& t) { return !TabelDeCapitol(t); });
 }
 
 } // namespace dds

@@ -5,6 +5,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/Stergere.h"
+#include "platform/Progres.h"
 #include "platform/Servicii.h"
 
 #include <algorithm>
@@ -53,12 +54,16 @@ void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std:
         TRaspuns::Da) {
         return;
     }
-    if (!banca.NumeFisier.empty()) {
-        banca.SaveCopy(banca.NumeFisier);
+    {
+        // One wait window for the copies and the removal: the copies' saves show theirs in it.
+        const ProgresVizibil asteptare(document.Servicii().Progres(), "Sterg datele");
+        if (!banca.NumeFisier.empty()) {
+            banca.SaveCopy(banca.NumeFisier);
+        }
+        Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
+            StergeDinBanca(document, stergere, goleste);
+        });
     }
-    Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
-        StergeDinBanca(document, stergere, goleste);
-    });
     const std::string mesaj = stergere.Mesaj() +
                               ".\nStergerea poate fi anulata din meniul "
                               "Configurare, \"" +
@@ -75,9 +80,12 @@ void Anuleaza(TQuorinDDSMain& fereastra) {
         return;
     }
     const TStergere ultima = document.Stergeri.back();
-    Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
-        PuneInapoiInBanca(document, ultima, goleste);
-    });
+    {
+        const ProgresVizibil asteptare(document.Servicii().Progres(), "Pun inapoi datele");
+        Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
+            PuneInapoiInBanca(document, ultima, goleste);
+        });
+    }
     const std::string mesaj = ultima.MesajRestaurare();
     document.Stergeri.pop_back();
     dialog.Arata(mesaj, TTipMesaj::Informatie);

@@ -35,6 +35,23 @@ TAsteptatiPutin::~TAsteptatiPutin() {
     Ascunde();
 }
 
+void TAsteptatiPutin::Incepe(const std::string& titlu) {
+    if (FDeschise++ > 0 && isVisible()) {
+        FMesaj->setText(TextQt(titlu));
+        FProgres->clear();
+        return;
+    }
+    Arata(titlu);
+}
+
+void TAsteptatiPutin::Termina() {
+    if (FDeschise > 1) {
+        --FDeschise;
+        return;
+    }
+    Ascunde();
+}
+
 void TAsteptatiPutin::Arata(const std::string& mesaj) {
     FRenunt->hide();
     if (!FCursorSchimbat) {
@@ -82,6 +99,7 @@ void TAsteptatiPutin::Info(const std::string& text) {
 }
 
 void TAsteptatiPutin::Ascunde() {
+    FDeschise = 0;
     for (const QPointer<QWidget>& fereastra : FDezactivate) {
         if (fereastra) {
             fereastra->setEnabled(true);

@@ -39,9 +39,11 @@ public:
     // The user asked to stop: "Renunt" is shown and disabled.
     bool AmRenuntat() const;
 
-    void Incepe(const std::string& titlu) override { Arata(titlu); }
+    // An operation shown inside another (the saves of a removal) writes its title in the window
+    // already shown, without waiting for it to be drawn again, and leaves it shown.
+    void Incepe(const std::string& titlu) override;
     void Mesaj(const std::string& text) override { Info(text); }
-    void Termina() override { Ascunde(); }
+    void Termina() override;
 
     QLabel* LinieMesaj() const { return FMesaj; }
     QLabel* LinieProgres() const { return FProgres; }
@@ -56,6 +58,7 @@ private:
     QPushButton* FRenunt = nullptr;
     std::vector<QPointer<QWidget>> FDezactivate; // the windows Arata disabled
     bool FCursorSchimbat = false;
+    int FDeschise = 0; // operations begun and not ended
 };
 
 // Makes a new wait window the progress display of the services; it lives as long as they hold it

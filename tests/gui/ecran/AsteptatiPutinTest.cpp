@@ -47,6 +47,30 @@ TEST(AsteptatiPutinTest, ShowsTheMessageDisablesTheOtherWindowsAndRestoresThem) 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// An operation inside another (the archive's saves inside a removal) writes its title in the
+// window shown and leaves it shown until the outer one ends.
+TEST(AsteptatiPutinTest, AnOperationInsideAnotherKeepsTheWindowAndDoesNotWaitAgain) {
+    TAsteptatiPutin f;
+    IProgres& progres = f;
+    progres.Incepe("Sterg datele");
+    ASSERT_TRUE(f.isVisible());
+    progres.Incepe("Salvez datele");
+    EXPECT_EQ(f.LinieMesaj()->text(), "Salvez datele");
+    progres.Mesaj("Prima salvare");
+    progres.Termina();
+    EXPECT_TRUE(f.isVisible());
+    progres.Termina();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Shown again afterwards, it waits to be drawn as the first time.
+    QElapsedTimer ceas;
+    ceas.start();
+    progres.Incepe("Salvez datele");
+    EXPECT_GE(ceas.elapsed(), 450);
+    progres.Termina();
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST(AsteptatiPutinTest, RenuntButton) {
     TAsteptatiPutin f;
     f.TicuriArata = 0;

@@ -38,6 +38,8 @@ TBancaDeDate& DeschideArhiva(TDocument& document, const std::string& fisier) {
 
 TBancaDeDate& DeschideArhivaPentruScriere(TDocument& document, const std::string& fisier) {
     try {
+        // The lock first: a command that changes the archive never runs without it.
+        document.BlocheazaArhiva(fisier);
         return document.Deschide(fisier, true);
     } catch (const EroareArhivaBlocata& e) {
         throw Eroare(std::string(e.what()) +

@@ -132,15 +132,15 @@ int Build(Argumente args) {
         throw EroareUtilizare("picture build cere --page IMAGINE, --boxes CASETE.tsv, --out "
                               "FISIER si un --dpi pozitiv");
     }
+    for (const auto& intrare : imagini) {
+        NuPesteIntrare(iesire, intrare);
+    }
+    NuPesteIntrare(iesire, casete);
     TContaDocFile doc;
     for (const auto& imagine : imagini) {
         doc.ListaPagini.Elemente.push_back(PaginaDin(imagine, *dpi));
     }
     CitesteCasete(casete, doc);
-    for (const auto& intrare : imagini) {
-        NuPesteIntrare(iesire, intrare);
-    }
-    NuPesteIntrare(iesire, casete);
     doc.SaveToFile(iesire);
     return 0;
 }

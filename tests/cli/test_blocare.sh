@@ -114,4 +114,19 @@ expect annex-overflow 1 '' 'Valoarea calculata depaseste domeniul sumelor: randu
 expect print-overflow 1 '' 'Valoarea calculata depaseste domeniul sumelor: randul 10, coloana *' -- "$CLI" "${P[@]}" "$WORK/depasire.pdf"
 expect print-overflow-no-pdf 1 '' '' -- test -e "$WORK/depasire.pdf"
 
+# A picture document's boxes lie on their pages (40 x 60 pixels here), and the output is never
+# one of its inputs.
+FIX=${DDS_FIXTURES:-$AICI/../fixtures}/poza
+antet=$'page\tx\ty\tw\th\tcode\tname\tsample\tstyle'
+for caz in '0 0 0 40 60 ok' '0 1 0 40 60 iese' '0 0 -1 10 10 iese' '0 0 2000000000 10 2000000000 iese' '0 0 0 10 -2147483648 iese'; do
+    read -r pg x y w h rezultat <<<"$caz"
+    printf '%s\n%s\t%s\t%s\t%s\t%s\tC\tN\tS\t0\n' "$antet" "$pg" "$x" "$y" "$w" "$h" >"$WORK/casete.tsv"
+    if [[ $rezultat == ok ]]; then
+        expect "picture-box-$x-$y-$w-$h" 0 '' '' -- "$CLI" picture build --page "$FIX/pagina1.png" --boxes "$WORK/casete.tsv" --out "$WORK/poza.bin"
+    else
+        expect "picture-box-$x-$y-$w-$h" 1 '' "Linia 2 din $WORK/casete.tsv: caseta iese din pagina 0 (40 x 60 pixeli)" -- "$CLI" picture build --page "$FIX/pagina1.png" --boxes "$WORK/casete.tsv" --out "$WORK/poza.bin"
+    fi
+done
+expect picture-out-is-input 1 '' "Fisierul $WORK/casete.tsv este chiar fisierul citit $WORK/casete.tsv; alegeti alt nume" -- "$CLI" picture build --page "$FIX/pagina1.png" --boxes "$WORK/casete.tsv" --out "$WORK/casete.tsv"
+
 finish

@@ -69,21 +69,33 @@ private:
 
 } // namespace
 
-std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier) {
+std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier,
+                                                       bool cuLocInterzis) {
     if (blocare_ && blocare_->Al(fisier)) {
         return std::move(blocare_);
     }
-    return std::make_unique<TBlocareArhiva>(fisier, ProgramBlocare, servicii_->Ceas(),
-                                            AsteptareBlocareSecunde);
+    try {
+        return std::make_unique<TBlocareArhiva>(fisier, ProgramBlocare, servicii_->Ceas(),
+                                                AsteptareBlocareSecunde);
+    } catch (const EroareArhivaBlocata&) {
+        throw;
+    } catch (const Eroare&) {
+        if (!cuLocInterzis) {
+            throw;
+        }
+        return nullptr;
+    }
 }
 
-void TDocument::BlocheazaArhiva(const std::string& fisier) {
-    blocare_ = BlocareaLui(fisier);
+void TDocument::BlocheazaArhiva(const std::string& fisier, bool cuLocInterzis) {
+    BlocareNoua blocare(blocare_, BlocareaLui(fisier, cuLocInterzis));
+    blocare.Reusit();
 }
 
 TBancaDeDate& TDocument::Deschide(const std::string& fisier, bool pentruScriere,
                                   const std::function<void()>& inainte) {
-    BlocareNoua blocare(blocare_, pentruScriere ? BlocareaLui(fisier) : nullptr);
+    // An archive on read-only media opens all the same; its save fails on the lock.
+    BlocareNoua blocare(blocare_, pentruScriere ? BlocareaLui(fisier, true) : nullptr);
     std::unique_ptr<TBancaDeDate> incarcata = BancaGoala();
     incarcata->LoadFromFile(fisier);
     if (inainte) {

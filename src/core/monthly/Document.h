@@ -64,8 +64,10 @@ public:
     TBancaDeDate& Deschide(const std::string& fisier, bool pentruScriere,
                            const std::function<void()>& inainte = {});
     // Holds the lock of `fisier` (kept when held already); the lock of another archive the
-    // document held is let go once this one is held.
-    void BlocheazaArhiva(const std::string& fisier);
+    // document held is let go once this one is held. With `cuLocInterzis` a folder that refuses
+    // the lock file (read-only media) is no failure: the archive can still be read, and the save
+    // asks for the lock again and fails there, before it writes anything.
+    void BlocheazaArhiva(const std::string& fisier, bool cuLocInterzis = false);
     // Saves the bank under `fisier` with the safe save, holding that archive's lock first.
     void Salveaza(const std::string& fisier);
     // Lets the lock go (a new, unsaved document).
@@ -89,8 +91,10 @@ private:
     std::unique_ptr<TConfigGeneralitati> config_;
     std::unique_ptr<TBlocareArhiva> blocare_;
 
-    // The lock of `fisier`: the one held when it is that archive's, else a new one.
-    std::unique_ptr<TBlocareArhiva> BlocareaLui(const std::string& fisier);
+    // The lock of `fisier`: the one held when it is that archive's, else a new one; with
+    // `cuLocInterzis` none when the folder refuses the lock file.
+    std::unique_ptr<TBlocareArhiva> BlocareaLui(const std::string& fisier,
+                                                bool cuLocInterzis = false);
 };
 
 } // namespace dds

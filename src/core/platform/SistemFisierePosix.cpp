@@ -12,7 +12,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace dds {
 
@@ -149,28 +148,23 @@ bool ProcesulRuleaza(std::int64_t pid) {
 
 // ---- TBlocareFisier ---------------------------------------------------------------------------
 
-TBlocareFisier::~TBlocareFisier() {
-    Elibereaza();
-}
-
-TBlocareFisier::TBlocareFisier(TBlocareFisier&& alta) noexcept
-    : cale_(std::move(alta.cale_)), maner_(std::exchange(alta.maner_, -1)),
-      detinuta_(std::exchange(alta.detinuta_, false)) {}
-
-TBlocareFisier& TBlocareFisier::operator=(TBlocareFisier&& alta) noexcept {
-    if (this != &alta) {
-        Elibereaza();
-        cale_ = std::move(alta.cale_);
-        maner_ = std::exchange(alta.maner_, -1);
-        detinuta_ = std::exchange(alta.detinuta_, false);
-    }
-    return *this;
-}
-
 TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& cale,
                                                  std::string_view continut, std::error_code& ec) {
     Elibereaza();
     ec.clear();
+    // The lock file is this object's once it says who holds it.
+    auto detine = [&](int fd, TRezultat rezultat) {
+        if (::ftruncate(fd, 0) != 0 || !ScrieTot(fd, continut) || ::fsync(fd) != 0) {
+            ec = ErrnoCurent();
+            ::unlink(cale.c_str());
+            ::close(fd);
+            return TRezultat::Eroare;
+        }
+        cale_ = cale;
+        maner_ = fd;
+        detinuta_ = true;
+        return rezultat;
+    };
     // A holder that lets go deletes the file while it still holds the lock: a lock won on a file
     // that is no longer the one under the name is worth nothing, and the name is tried again.
     for (int incercare = 0; incercare < 100; ++incercare) {
@@ -202,16 +196,7 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
                 return TRezultat::Eroare;
             }
             // No locks here, and this process made the file: the file alone is the lock.
-            if (!ScrieTot(fd, continut) || ::fsync(fd) != 0) {
-                ec = ErrnoCurent();
-                ::unlink(cale.c_str());
-                ::close(fd);
-                return TRezultat::Eroare;
-            }
-            cale_ = cale;
-            maner_ = fd;
-            detinuta_ = true;
-            return TRezultat::ObtinutaFaraBlocare;
+            return detine(fd, TRezultat::ObtinutaFaraBlocare);
         }
         struct stat deschis {};
         struct stat subNume {};
@@ -220,16 +205,7 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
             ::close(fd);
             continue;
         }
-        if (::ftruncate(fd, 0) != 0 || !ScrieTot(fd, continut) || ::fsync(fd) != 0) {
-            ec = ErrnoCurent();
-            ::unlink(cale.c_str());
-            ::close(fd);
-            return TRezultat::Eroare;
-        }
-        cale_ = cale;
-        maner_ = fd;
-        detinuta_ = true;
-        return TRezultat::Obtinuta;
+        return detine(fd, TRezultat::Obtinuta);
     }
     ec = std::make_error_code(std::errc::resource_unavailable_try_again);
     return TRezultat::Eroare;

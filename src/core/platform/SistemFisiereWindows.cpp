@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <utility>
 
 namespace dds {
 
@@ -201,28 +200,23 @@ bool ProcesulRuleaza(std::int64_t pid) {
 
 // ---- TBlocareFisier ---------------------------------------------------------------------------
 
-TBlocareFisier::~TBlocareFisier() {
-    Elibereaza();
-}
-
-TBlocareFisier::TBlocareFisier(TBlocareFisier&& alta) noexcept
-    : cale_(std::move(alta.cale_)), maner_(std::exchange(alta.maner_, -1)),
-      detinuta_(std::exchange(alta.detinuta_, false)) {}
-
-TBlocareFisier& TBlocareFisier::operator=(TBlocareFisier&& alta) noexcept {
-    if (this != &alta) {
-        Elibereaza();
-        cale_ = std::move(alta.cale_);
-        maner_ = std::exchange(alta.maner_, -1);
-        detinuta_ = std::exchange(alta.detinuta_, false);
-    }
-    return *this;
-}
-
 TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& cale,
                                                  std::string_view continut, std::error_code& ec) {
     Elibereaza();
     ec.clear();
+    // The lock file is this object's once it says who holds it.
+    auto detine = [&](HANDLE h, TRezultat rezultat) {
+        if (!ScrieContinut(h, continut)) {
+            ec = EroareCurenta();
+            DeleteFileW(cale.c_str());
+            CloseHandle(h);
+            return TRezultat::Eroare;
+        }
+        cale_ = cale;
+        maner_ = reinterpret_cast<std::intptr_t>(h);
+        detinuta_ = true;
+        return rezultat;
+    };
     // A holder that lets go deletes the file while it still holds the lock; until its handle
     // closes the name answers "access denied", and a lock won on a file no longer under the name
     // is worth nothing: the name is tried again.
@@ -260,31 +254,13 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
                 return TRezultat::Eroare;
             }
             // No locks here, and this process made the file: the file alone is the lock.
-            if (!ScrieContinut(h, continut)) {
-                ec = EroareCurenta();
-                DeleteFileW(cale.c_str());
-                CloseHandle(h);
-                return TRezultat::Eroare;
-            }
-            cale_ = cale;
-            maner_ = reinterpret_cast<std::intptr_t>(h);
-            detinuta_ = true;
-            return TRezultat::ObtinutaFaraBlocare;
+            return detine(h, TRezultat::ObtinutaFaraBlocare);
         }
         if (!AcelasiFisier(h, cale)) {
             CloseHandle(h);
             continue;
         }
-        if (!ScrieContinut(h, continut)) {
-            ec = EroareCurenta();
-            DeleteFileW(cale.c_str());
-            CloseHandle(h);
-            return TRezultat::Eroare;
-        }
-        cale_ = cale;
-        maner_ = reinterpret_cast<std::intptr_t>(h);
-        detinuta_ = true;
-        return TRezultat::Obtinuta;
+        return detine(h, TRezultat::Obtinuta);
     }
     ec = std::make_error_code(std::errc::resource_unavailable_try_again);
     return TRezultat::Eroare;

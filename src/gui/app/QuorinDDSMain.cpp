@@ -309,7 +309,7 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         // A first session: the archive's lock is held before anything is typed into it, and the
         // journal keeps what is typed before the first save. Another program writing that
         // archive leaves the document without a file name.
-        if (Executa([&] { CuBlocarea([&] { FDocument->BlocheazaArhiva(cale); }); })) {
+        if (Executa([&] { CuBlocarea([&] { FDocument->BlocheazaArhiva(cale, true); }); })) {
             FDocument->Banca().NumeFisier = cale;
             Executa([this] { PornesteJurnal(*FDocument); });
         }

@@ -9,6 +9,7 @@
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/TabelGUI.h"
+#include "monthly/Verificari.h"
 
 #include <map>
 
@@ -16,11 +17,16 @@ namespace dds::cli {
 
 namespace {
 
+// The annexes by the names the command line gives them, the names the report checks use.
 const std::map<std::string, TTipAnexa>& TipuriAnexa() {
-    static const std::map<std::string, TTipAnexa> tipuri = {
-        {"2", TTipAnexa::Anexa2},   {"2a", TTipAnexa::Anexa2a},     {"2b", TTipAnexa::Anexa2b},
-        {"2c", TTipAnexa::Anexa2c}, {"2abc", TTipAnexa::Anexa2abc},
-    };
+    static const std::map<std::string, TTipAnexa> tipuri = [] {
+        std::map<std::string, TTipAnexa> t;
+        for (const TTipAnexa tip : {TTipAnexa::Anexa2, TTipAnexa::Anexa2a, TTipAnexa::Anexa2b,
+                                    TTipAnexa::Anexa2c, TTipAnexa::Anexa2abc}) {
+            t.emplace(CodAnexa(tip), tip);
+        }
+        return t;
+    }();
     return tipuri;
 }
 

@@ -30,10 +30,8 @@ share/man/man1/dds-cli.1.gz
 share/man/man1/dds.1.gz
 share/metainfo/$ID.metainfo.xml
 share/mime/packages/$ID.xml"
-# The user guide, once its build step has put it into the program folder.
-if [[ -d "$BUILD/bin/ghid" ]]; then
-    expected+=$'\n'"$(cd "$BUILD/bin" && find ghid -type f | sed 's|^|share/dds/|')"
-fi
+# The user guide, as its build step put it into the program folder.
+expected+=$'\n'"$(cd "$BUILD/bin" && find ghid -type f | sed 's|^|share/dds/|')"
 same file-list "$(cd "$P" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)" \
     "$(LC_ALL=C sort <<<"$expected")"
 

@@ -1,5 +1,6 @@
 #include "gui/dialoguri/GhidUtilizare.h"
 
+#include "baza/Text.h"
 #include "gui/platform/RandButoane.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
@@ -12,7 +13,7 @@
 namespace dds {
 
 std::filesystem::path FisierGhid() {
-    return DosarProgram() / "ghid" / "Ghid.html";
+    return DosarFisiereProgram() / "ghid" / "Ghid.html";
 }
 
 TGhidUtilizare::TGhidUtilizare(const std::filesystem::path& fisier, QWidget* parinte)
@@ -35,7 +36,7 @@ void ArataGhid(IDialog& dialog, QWidget* parinte) {
     const std::filesystem::path fisier = FisierGhid();
     std::error_code ec;
     if (!std::filesystem::exists(fisier, ec)) {
-        dialog.Arata("Nu gasesc ghidul de utilizare. L-am cautat aici:\n" + fisier.string(),
+        dialog.Arata("Nu gasesc ghidul de utilizare. L-am cautat aici:\n" + TextCale(fisier),
                      TTipMesaj::Avertisment);
         return;
     }

@@ -49,8 +49,8 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
     FRezumat = new QLabel(TextQt(RezumatConstatari(FConstatari, luna)), this);
     FRezumat->setWordWrap(true);
 
-    const QStringList coloane = {"Nivel",    "Unitate", "Paragraf", "Anexa",     "Rand",
-                                 "Denumire", "Coloana", "Cifre",    "Constatare"};
+    const QStringList coloane = {"Nivel",    "Unitate", "Paragraf",   "Anexa", "Rand",
+                                 "Denumire", "Coloana", "Constatare", "Cifre"};
     FTabel = new QTableWidget(static_cast<int>(FConstatari.size()), coloane.size(), this);
     FTabel->setHorizontalHeaderLabels(coloane);
     FTabel->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -97,6 +97,18 @@ TEST_F(VerificareRaportuluiTest, ARowOfTheListTakesTheUserToTheCell) {
         EXPECT_EQ(lista.Tabel()->item(0, 0)->text(), "eroare");
         EXPECT_EQ(lista.Tabel()->item(0, 2)->text(), "02/65.02.03");
         EXPECT_EQ(lista.Tabel()->item(0, 4)->text(), "81");
+        // Every column holds what its title says: the finding's text under "Constatare", the
+        // figures under "Cifre".
+        for (int k = 0; k < lista.Tabel()->columnCount(); ++k) {
+            const QString titlu = lista.Tabel()->horizontalHeaderItem(k)->text();
+            const QString text = lista.Tabel()->item(0, k)->text();
+            if (titlu == "Cifre") {
+                EXPECT_TRUE(text.contains("=")) << text.toStdString();
+            } else if (titlu == "Constatare") {
+                EXPECT_FALSE(text.contains("=")) << text.toStdString();
+                EXPECT_GT(text.size(), 20) << text.toStdString();
+            }
+        }
         EXPECT_EQ(lista.Rezumat()->text(),
                   "Luna Februarie: 1 eroare, 0 avertismente. Dublu clic pe un rand duce la "
                   "celula lui.");

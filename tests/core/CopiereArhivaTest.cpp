@@ -41,9 +41,7 @@ protected:
         Banca.NumeFisier = (R / "DDSDB.ch17").string();
         std::ofstream(Banca.NumeFisier) << "vechi";
     }
-    void TearDown() override {
-        fs::remove_all(R);
-    }
+    void TearDown() override { fs::remove_all(R); }
 
     // The save writes the archive anew and is counted.
     SalvareArhiva Salveaza = [this] {

@@ -43,9 +43,7 @@ protected:
         Drive->Floppy = (Radacina / "floppy").string();
         Servicii.PuneDispozitive(Drive);
     }
-    void TearDown() override {
-        fs::remove_all(Radacina);
-    }
+    void TearDown() override { fs::remove_all(Radacina); }
 
     std::string Sursa(const std::string& nume, const std::string& continut) {
         const fs::path p = Radacina / "a" / nume;

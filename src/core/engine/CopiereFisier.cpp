@@ -128,8 +128,8 @@ void TFisier::Finalizeaza() {
     if (f_ == nullptr) {
         EsecScriere(nume_);
     }
-    const bool golit = Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 &&
-                       SincronizeazaPeDisc(f_);
+    const bool golit =
+        Permis(OperatieFisier::Golire, nume_) && std::fflush(f_) == 0 && SincronizeazaPeDisc(f_);
     const bool permis = Permis(OperatieFisier::Inchidere, nume_);
     const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
     if (!golit || !permis || !inchis) {
@@ -281,8 +281,7 @@ bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* 
     return completA && completB && da == db;
 }
 
-bool AreDigestul(const std::string& nume, const DigestMD5& asteptat,
-                 const TServicii* servicii) {
+bool AreDigestul(const std::string& nume, const DigestMD5& asteptat, const TServicii* servicii) {
     bool complet = false;
     const DigestMD5 d = DigestFisier(nume, &complet, servicii);
     return complet && d == asteptat;

@@ -103,8 +103,7 @@ DigestMD5 DigestFisier(const std::string& nume, bool* complet = nullptr,
 DigestMD5 DigestOcteti(std::string_view octeti);
 // True when both files were read whole and their MD5 digests are equal. A file that cannot be read
 // never matches, so that an unreadable copy is never taken for a good one.
-bool AcelasiDigest(const std::string& a, const std::string& b,
-                   const TServicii* servicii = nullptr);
+bool AcelasiDigest(const std::string& a, const std::string& b, const TServicii* servicii = nullptr);
 // True when the file was read whole and its MD5 digest is `asteptat`.
 bool AreDigestul(const std::string& nume, const DigestMD5& asteptat,
                  const TServicii* servicii = nullptr);

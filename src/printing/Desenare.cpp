@@ -36,7 +36,7 @@ Qt::Alignment AliniereQt(TKvoAliniere a) {
 // gives it: a font scaled down to a fraction of a point and then magnified by the painter would
 // not keep its widths.
 void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina,
-                       double dpiDispozitiv) {
+                       double dpiDispozitiv, const TMasurare& masurare) {
     const QRectF caseta = pagina.mapRect(QRectF(e.X, e.Y, e.Latime, e.Inaltime));
     if (e.Opac) {
         p.fillRect(caseta, CuloareQt(e.Fundal));
@@ -54,7 +54,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     const QString text = TextQt(e.Text);
     bool preaLat = false;
     for (const QString& rand : text.split(QLatin1Char('\n'))) {
-        preaLat = preaLat || LatimeText(e.Font, S(rand)) > e.Latime;
+        preaLat = preaLat || masurare.LatimeText(e.Font, S(rand)) > e.Latime;
     }
     const QRectF inaltimeLibera(caseta.left(), caseta.top() - caseta.height(), caseta.width(),
                                 3 * caseta.height());
@@ -89,8 +89,9 @@ void DeseneazaPagina(const TRaport& raport, int index, QPainter& p, const QRectF
     for (const TImagineRaport& i : pagina.Imagini) {
         p.drawImage(t.mapRect(QRectF(i.X, i.Y, i.Latime, i.Inaltime)), i.Imagine);
     }
+    const TMasurare masurare;
     for (const TEticheta& e : pagina.Etichete) {
-        DeseneazaEticheta(e, p, t, dpi);
+        DeseneazaEticheta(e, p, t, dpi, masurare);
     }
     p.setBrush(Qt::NoBrush);
     for (const TLinieRaport& l : pagina.Linii) {

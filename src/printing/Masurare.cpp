@@ -3,10 +3,8 @@
 #include "baza/Eroare.h"
 #include "gui/platform/TextQt.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QStringList>
 
 #include <map>
@@ -14,47 +12,6 @@
 #include <vector>
 
 namespace dds::tiparire {
-
-namespace {
-
-// A paint device at the layout resolution: fonts measured on it give layout units.
-const QImage& DispozitivMasurare() {
-    static const QImage imagine = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        const int puncteMetru = 3780; // 96 dots per inch
-        i.setDotsPerMeterX(puncteMetru);
-        i.setDotsPerMeterY(puncteMetru);
-        return i;
-    }();
-    return imagine;
-}
-
-using Cheie = std::tuple<std::string, int, bool, bool>;
-std::map<Cheie, QFontMetrics>& Cache() {
-    static std::map<Cheie, QFontMetrics> cache;
-    return cache;
-}
-
-// The fonts belong to the application: the cache is emptied when it ends.
-void GolesteCache() {
-    Cache().clear();
-}
-
-// Metrics are asked for a few fonts many times: one QFontMetrics per font.
-const QFontMetrics& Metrici(const TKvoFont& font) {
-    auto& cache = Cache();
-    const Cheie cheie{font.Nume, font.Marime, font.Aldin, font.Cursiv};
-    auto it = cache.find(cheie);
-    if (it == cache.end()) {
-        if (cache.empty()) {
-            qAddPostRoutine(GolesteCache);
-        }
-        it = cache.emplace(cheie, QFontMetrics(FontQt(font), &DispozitivMasurare())).first;
-    }
-    return it->second;
-}
-
-} // namespace
 
 QFont FontQt(const TKvoFont& font, int puncte) {
     QFont f(Q(font.Nume));
@@ -64,14 +21,6 @@ QFont FontQt(const TKvoFont& font, int puncte) {
     // The same widths at every resolution: the layout is measured at 96 dpi and drawn at others.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-int LatimeText(const TKvoFont& font, std::string_view text) {
-    return Metrici(font).horizontalAdvance(Q(text));
-}
-
-int InaltimeText(const TKvoFont& font) {
-    return Metrici(font).height();
 }
 
 bool FamilieCompatibilaArial(std::string_view familie) {
@@ -88,10 +37,31 @@ void VerificaFontArial() {
     }
 }
 
-namespace {
+TMasurare::TMasurare() : Dispozitiv(1, 1, QImage::Format_RGB32) {
+    const int puncteMetru = 3780; // 96 dots per inch
+    Dispozitiv.setDotsPerMeterX(puncteMetru);
+    Dispozitiv.setDotsPerMeterY(puncteMetru);
+}
+
+const QFontMetrics& TMasurare::Metrici(const TKvoFont& font) const {
+    const auto cheie = std::make_tuple(font.Nume, font.Marime, font.Aldin, font.Cursiv);
+    auto it = Cache.find(cheie);
+    if (it == Cache.end()) {
+        it = Cache.emplace(cheie, QFontMetrics(FontQt(font), &Dispozitiv)).first;
+    }
+    return it->second;
+}
+
+int TMasurare::LatimeText(const TKvoFont& font, std::string_view text) const {
+    return Metrici(font).horizontalAdvance(Q(text));
+}
+
+int TMasurare::InaltimeText(const TKvoFont& font) const {
+    return Metrici(font).height();
+}
 
 // The longest start of `cuvant` that, followed by "...", fits `latime`.
-QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
+QString TMasurare::TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) const {
     for (qsizetype n = cuvant.size(); n > 0; --n) {
         const QString t = cuvant.left(n) + QStringLiteral("...");
         if (LatimeText(font, S(t)) <= latime) {
@@ -101,10 +71,8 @@ QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
     return QStringLiteral("...");
 }
 
-} // namespace
-
-std::vector<std::string> ImparteInRanduri(const TKvoFont& font, std::string_view text, int latime,
-                                          bool taie) {
+std::vector<std::string> TMasurare::ImparteInRanduri(const TKvoFont& font, std::string_view text,
+                                                     int latime, bool taie) const {
     std::vector<std::string> randuri;
     QString rand;
     const QStringList cuvinte = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);

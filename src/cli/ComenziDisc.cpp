@@ -4,9 +4,9 @@
 #include "Comenzi.h"
 
 #include "disc/DiscLibburn.h"
-#include "gui/platform/QtSettingsStore.h"
 #include "lot/ListaTransfer.h"
 #include "monthly/Document.h"
+#include "qtplatform/QtSettingsStore.h"
 #include "transfer/DispozitiveWindows.h"
 #include "transfer/ScriereDisc.h"
 #include "transfer/StickuriUSB.h"

@@ -1,9 +1,9 @@
 #include "printing/Desenare.h"
 
 #include "baza/Eroare.h"
-#include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
 #include "printing/Masurare.h"
+#include "qtplatform/TextQt.h"
 
 #include <QPageLayout>
 #include <QPageSize>

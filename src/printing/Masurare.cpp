@@ -1,7 +1,7 @@
 #include "printing/Masurare.h"
 
 #include "baza/Eroare.h"
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
-#include "gui/platform/TextQt.h"
 #include "printing/Masurare.h"
+#include "qtplatform/TextQt.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "gui/platform/QtSettingsStore.h"
+#include "qtplatform/QtSettingsStore.h"
 #include "baza/Eroare.h"
 #include "engine/Setari.h"
 #include "monthly/Document.h"

@@ -1,8 +1,8 @@
 #include "gui/dialoguri/GhidUtilizare.h"
 
-#include "gui/platform/RandButoane.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
+#include "qtplatform/RandButoane.h"
 
 #include <QPushButton>
 #include <QTextBrowser>

@@ -3,6 +3,7 @@
 #include "baza/Eroare.h"
 #include "platform/Versiune.h"
 #include "printing/Masurare.h"
+#include "qtplatform/AspectQt.h"
 #include "qtplatform/TextQt.h"
 
 #include <QPageLayout>
@@ -20,18 +21,6 @@ QColor CuloareQt(TCuloare c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-Qt::Alignment AliniereQt(TKvoAliniere a) {
-    switch (a) {
-    case TKvoAliniere::taCentru:
-        return Qt::AlignHCenter;
-    case TKvoAliniere::taDreapta:
-        return Qt::AlignRight;
-    case TKvoAliniere::taStanga:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 // A label is drawn in the painter's own coordinates with its font at the size the page's scale
 // gives it: a font scaled down to a fraction of a point and then magnified by the painter would
 // not keep its widths.
@@ -44,7 +33,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     if (e.Text.empty()) {
         return;
     }
-    QFont font = FontQt(e.Font);
+    QFont font = FontRaport(e.Font);
     font.setPointSizeF(e.Font.Marime * kUnitatiPeInch * pagina.m22() / dpiDispozitiv);
     p.setFont(font);
     p.setPen(CuloareQt(e.Font.Culoare));

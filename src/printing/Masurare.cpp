@@ -1,6 +1,7 @@
 #include "printing/Masurare.h"
 
 #include "baza/Eroare.h"
+#include "qtplatform/AspectQt.h"
 #include "qtplatform/TextQt.h"
 
 #include <QFontInfo>
@@ -13,12 +14,8 @@
 
 namespace dds::tiparire {
 
-QFont FontQt(const TKvoFont& font, int puncte) {
-    QFont f(Q(font.Nume));
-    f.setPointSize(puncte > 0 ? puncte : font.Marime > 0 ? font.Marime : 1);
-    f.setBold(font.Aldin);
-    f.setItalic(font.Cursiv);
-    // The same widths at every resolution: the layout is measured at 96 dpi and drawn at others.
+QFont FontRaport(const TKvoFont& font, int puncte) {
+    QFont f = FontQt(font, puncte);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -28,7 +25,7 @@ bool FamilieCompatibilaArial(std::string_view familie) {
 }
 
 void VerificaFontArial() {
-    const QFontInfo info(FontQt(TKvoFont{}));
+    const QFontInfo info(FontRaport(TKvoFont{}));
     const std::string familie = S(info.family());
     if (!FamilieCompatibilaArial(familie)) {
         throw Eroare("Fontul \"Arial\" nu este instalat (am gasit \"" + familie +
@@ -47,7 +44,7 @@ const QFontMetrics& TMasurare::Metrici(const TKvoFont& font) const {
     const auto cheie = std::make_tuple(font.Nume, font.Marime, font.Aldin, font.Cursiv);
     auto it = Cache.find(cheie);
     if (it == Cache.end()) {
-        it = Cache.emplace(cheie, QFontMetrics(FontQt(font), &Dispozitiv)).first;
+        it = Cache.emplace(cheie, QFontMetrics(FontRaport(font), &Dispozitiv)).first;
     }
     return it->second;
 }

@@ -19,8 +19,9 @@
 
 namespace dds::tiparire {
 
-// The Qt font of a report font at `puncte` points (the report font's own size when 0).
-QFont FontQt(const TKvoFont& font, int puncte = 0);
+// The Qt font of a report font at `puncte` points (the report font's own size when 0), with the
+// same widths at every resolution: the layout is measured at 96 dpi and drawn at others.
+QFont FontRaport(const TKvoFont& font, int puncte = 0);
 
 // The measures of one printing: a layout or a drawing makes one and asks it for every text. It
 // keeps one QFontMetrics per font (a report asks for a few fonts many times), so the fonts it

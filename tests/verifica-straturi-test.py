@@ -40,12 +40,20 @@ class VerificaStraturi(unittest.TestCase):
             ["python3", str(AICI / "verifica-straturi.py"), str(self.harta),
              str(self.a.radacina / "core"), *extra], capture_output=True, text=True)
 
+    def deasupra(self):
+        """The folders over the core, each given to the check."""
+        return [a for nume in ("cli", "printing", "qtplatform")
+                for a in (f"--{nume}", str(self.a.radacina / nume))]
+
     def test_includes_down_and_within_pass(self):
         self.a.scrie("core/stanga/a.cpp",
                      '#include "stanga/stanga.h"\n#include "mijloc/m.h"\n#include "jos/j.h"\n'
                      '#include <vector>\n')
-        self.a.scrie("cli/main.cpp", '#include "gui/platform/QtSettingsStore.h"\n')
-        r = self.ruleaza("--cli", str(self.a.radacina / "cli"))
+        self.a.scrie("cli/main.cpp", '#include "qtplatform/QtSettingsStore.h"\n'
+                     '#include "printing/Tiparire.h"\n#include "stanga/stanga.h"\n')
+        self.a.scrie("printing/p.cpp", '#include "qtplatform/TextQt.h"\n#include "jos/j.h"\n')
+        self.a.scrie("qtplatform/q.cpp", '#include "qtplatform/TextQt.h"\n#include "mijloc/m.h"\n')
+        r = self.ruleaza(*self.deasupra())
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
 
     def test_each_wrong_include_is_named(self):
@@ -53,15 +61,20 @@ class VerificaStraturi(unittest.TestCase):
             ("core/jos/a.cpp", '#include "mijloc/m.h"', "stratul mijloc nu e sub jos"),
             ("core/stanga/b.h", '  #  include "dreapta/d.h"', "stratul dreapta nu e sub stanga"),
             ("core/mijloc/c.cpp", '#include "gui/x.h"', "gui nu e un strat al nucleului"),
-            ("cli/d.cpp", '#include "gui/clasificatii/S.h"', "numai gui/platform"),
+            ("cli/d.cpp", '#include "gui/clasificatii/S.h"', "cli nu ia din gui"),
+            ("cli/e.cpp", '#include "gui/platform/TextQt.h"', "cli nu ia din gui"),
+            ("printing/f.cpp", '#include "gui/platform/TextQt.h"', "printing nu ia din gui"),
+            ("printing/g.cpp", '#include "cli/Comenzi.h"', "printing nu ia din cli"),
+            ("qtplatform/h.cpp", '#include "printing/Masurare.h"', "qtplatform nu ia din printing"),
+            ("qtplatform/i.h", '#include "gui/grila/ModelGrila.h"', "qtplatform nu ia din gui"),
         ]
         for cale, linie, _ in cazuri:
             self.a.scrie(cale, "// comentariu\n" + linie + "\n")
-        r = self.ruleaza("--cli", str(self.a.radacina / "cli"))
+        r = self.ruleaza(*self.deasupra())
         self.assertEqual(r.returncode, 1)
         for cale, _, motiv in cazuri:
             self.assertRegex(r.stdout, rf"{cale}:2: .*{motiv}")
-        self.assertIn("4 incalcari", r.stdout)
+        self.assertIn(f"{len(cazuri)} incalcari", r.stdout)
 
     def test_folder_missing_from_map_fails(self):
         self.a.scrie("core/nou/x.cpp", "int x;\n")

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Checks that the core's layers only build on the layers below them, and that dds-cli takes of
-the desktop program only its platform folder.
+"""Checks that the core's layers only build on the layers below them, and that the folders over
+the core keep to their order: src/qtplatform (the Qt adapters) under src/printing, both under
+dds-cli, and none of them takes from the desktop program.
 
 The layer map (one line per core folder, "folder: the folders below it") is written by
 src/core/CMakeLists.txt. Three checks, each listing every offence it finds:
   - every #include "<folder>/..." in a core folder names the folder itself or one below it;
   - every symbol a layer's library uses and does not define is not defined by a library of a layer
     that is not below it (a static library could still link around such a cycle);
-  - no source of src/cli includes "gui/<folder>/..." other than "gui/platform/".
+  - no source of src/qtplatform includes "gui/...", "printing/..." or "cli/...", no source of
+    src/printing "gui/..." or "cli/...", no source of src/cli "gui/...".
 
-Usage: verifica-straturi.py HARTA SURSE [--cli DOSAR] [FOLDER=LIBRARY.a ...]
+Usage: verifica-straturi.py HARTA SURSE [--cli DOSAR] [--printing DOSAR] [--qtplatform DOSAR]
+                            [FOLDER=LIBRARY.a ...]
 """
 
 import pathlib
@@ -98,13 +101,21 @@ def verifica_simboluri(harta, arhive):
     return greseli
 
 
-def verifica_cli(dosar):
+# The folders over the core and what each must not include: what is above it or beside it.
+DEASUPRA = {
+    "cli": ("gui",),
+    "printing": ("gui", "cli"),
+    "qtplatform": ("gui", "printing", "cli"),
+}
+
+
+def verifica_deasupra(nume, dosar):
     greseli = []
     for fisier in surse(dosar):
         for linie, primul, rest in includeri(fisier):
-            if primul == "gui" and not rest.startswith("platform/"):
-                greseli.append(f"{fisier}:{linie}: #include \"gui/{rest}\": dds-cli ia din "
-                               "programul de birou numai gui/platform")
+            if primul in DEASUPRA[nume]:
+                greseli.append(f"{fisier}:{linie}: #include \"{primul}/{rest}\": {nume} nu ia "
+                               f"din {primul}")
     return greseli
 
 
@@ -114,13 +125,13 @@ def main(argumente):
         return 2
     harta = citeste_harta(argumente[0])
     radacina = argumente[1]
-    cli = None
+    deasupra = {}
     arhive = {}
     rest = argumente[2:]
     while rest:
         a = rest.pop(0)
-        if a == "--cli":
-            cli = rest.pop(0)
+        if a.startswith("--") and a[2:] in DEASUPRA:
+            deasupra[a[2:]] = rest.pop(0)
         else:
             strat, _, arhiva = a.partition("=")
             arhive[strat] = arhiva
@@ -141,8 +152,8 @@ def main(argumente):
 
     greseli = verifica_includeri(harta, radacina)
     greseli += verifica_simboluri(harta, arhive)
-    if cli is not None:
-        greseli += verifica_cli(cli)
+    for nume, dosar in deasupra.items():
+        greseli += verifica_deasupra(nume, dosar)
     for g in greseli:
         print(g)
     if greseli:

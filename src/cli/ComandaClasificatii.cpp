@@ -2,9 +2,9 @@
 
 #include "baza/Text.h"
 #include "classifications/CatalogClasificatii.h"
-#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/Document.h"
 #include "platform/Dialog.h"
+#include "qtplatform/SetariClasificatiiQt.h"
 
 #include <iostream>
 #include <memory>

@@ -3,9 +3,9 @@
 
 #include "baza/Eroare.h"
 #include "engine/Setari.h"
-#include "gui/platform/QtSettingsStore.h"
 #include "monthly/Document.h"
 #include "platform/SettingsStore.h"
+#include "qtplatform/QtSettingsStore.h"
 
 #include <charconv>
 #include <iostream>

@@ -3,9 +3,10 @@
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/CopiereFisier.h"
-#include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
 #include "printing/Masurare.h"
+#include "qtplatform/AspectQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -24,23 +25,11 @@ QColor CuloareQt(TCuloare c) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-Qt::Alignment AliniereQt(TKvoAliniere a) {
-    switch (a) {
-    case TKvoAliniere::taCentru:
-        return Qt::AlignHCenter;
-    case TKvoAliniere::taDreapta:
-        return Qt::AlignRight;
-    case TKvoAliniere::taStanga:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 // A label is drawn in the painter's own coordinates with its font at the size the page's scale
 // gives it: a font scaled down to a fraction of a point and then magnified by the painter would
 // not keep its widths.
 void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina,
-                       double dpiDispozitiv) {
+                       double dpiDispozitiv, const TMasurare& masurare) {
     const QRectF caseta = pagina.mapRect(QRectF(e.X, e.Y, e.Latime, e.Inaltime));
     if (e.Opac) {
         p.fillRect(caseta, CuloareQt(e.Fundal));
@@ -48,7 +37,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     if (e.Text.empty()) {
         return;
     }
-    QFont font = FontQt(e.Font);
+    QFont font = FontRaport(e.Font);
     font.setPointSizeF(e.Font.Marime * kUnitatiPeInch * pagina.m22() / dpiDispozitiv);
     p.setFont(font);
     p.setPen(CuloareQt(e.Font.Culoare));
@@ -58,7 +47,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     const QString text = TextQt(e.Text);
     bool preaLat = false;
     for (const QString& rand : text.split(QLatin1Char('\n'))) {
-        preaLat = preaLat || LatimeText(e.Font, S(rand)) > e.Latime;
+        preaLat = preaLat || masurare.LatimeText(e.Font, S(rand)) > e.Latime;
     }
     const QRectF inaltimeLibera(caseta.left(), caseta.top() - caseta.height(), caseta.width(),
                                 3 * caseta.height());
@@ -93,8 +82,9 @@ void DeseneazaPagina(const TRaport& raport, int index, QPainter& p, const QRectF
     for (const TImagineRaport& i : pagina.Imagini) {
         p.drawImage(t.mapRect(QRectF(i.X, i.Y, i.Latime, i.Inaltime)), i.Imagine);
     }
+    const TMasurare masurare;
     for (const TEticheta& e : pagina.Etichete) {
-        DeseneazaEticheta(e, p, t, dpi);
+        DeseneazaEticheta(e, p, t, dpi, masurare);
     }
     p.setBrush(Qt::NoBrush);
     for (const TLinieRaport& l : pagina.Linii) {

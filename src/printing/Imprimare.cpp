@@ -1,8 +1,8 @@
 #include "printing/Imprimare.h"
 
 #include "baza/Eroare.h"
-#include "gui/platform/TextQt.h"
 #include "printing/Desenare.h"
+#include "qtplatform/TextQt.h"
 
 #include <QPageLayout>
 #include <QPageSize>

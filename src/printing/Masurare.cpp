@@ -1,12 +1,11 @@
 #include "printing/Masurare.h"
 
 #include "baza/Eroare.h"
-#include "gui/platform/TextQt.h"
+#include "qtplatform/AspectQt.h"
+#include "qtplatform/TextQt.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QStringList>
 
 #include <map>
@@ -15,63 +14,10 @@
 
 namespace dds::tiparire {
 
-namespace {
-
-// A paint device at the layout resolution: fonts measured on it give layout units.
-const QImage& DispozitivMasurare() {
-    static const QImage imagine = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        const int puncteMetru = 3780; // 96 dots per inch
-        i.setDotsPerMeterX(puncteMetru);
-        i.setDotsPerMeterY(puncteMetru);
-        return i;
-    }();
-    return imagine;
-}
-
-using Cheie = std::tuple<std::string, int, bool, bool>;
-std::map<Cheie, QFontMetrics>& Cache() {
-    static std::map<Cheie, QFontMetrics> cache;
-    return cache;
-}
-
-// The fonts belong to the application: the cache is emptied when it ends.
-void GolesteCache() {
-    Cache().clear();
-}
-
-// Metrics are asked for a few fonts many times: one QFontMetrics per font.
-const QFontMetrics& Metrici(const TKvoFont& font) {
-    auto& cache = Cache();
-    const Cheie cheie{font.Nume, font.Marime, font.Aldin, font.Cursiv};
-    auto it = cache.find(cheie);
-    if (it == cache.end()) {
-        if (cache.empty()) {
-            qAddPostRoutine(GolesteCache);
-        }
-        it = cache.emplace(cheie, QFontMetrics(FontQt(font), &DispozitivMasurare())).first;
-    }
-    return it->second;
-}
-
-} // namespace
-
-QFont FontQt(const TKvoFont& font, int puncte) {
-    QFont f(Q(font.Nume));
-    f.setPointSize(puncte > 0 ? puncte : font.Marime > 0 ? font.Marime : 1);
-    f.setBold(font.Aldin);
-    f.setItalic(font.Cursiv);
-    // The same widths at every resolution: the layout is measured at 96 dpi and drawn at others.
+QFont FontRaport(const TKvoFont& font, int puncte) {
+    QFont f = FontQt(font, puncte);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-int LatimeText(const TKvoFont& font, std::string_view text) {
-    return Metrici(font).horizontalAdvance(Q(text));
-}
-
-int InaltimeText(const TKvoFont& font) {
-    return Metrici(font).height();
 }
 
 bool FamilieCompatibilaArial(std::string_view familie) {
@@ -79,7 +25,7 @@ bool FamilieCompatibilaArial(std::string_view familie) {
 }
 
 void VerificaFontArial() {
-    const QFontInfo info(FontQt(TKvoFont{}));
+    const QFontInfo info(FontRaport(TKvoFont{}));
     const std::string familie = S(info.family());
     if (!FamilieCompatibilaArial(familie)) {
         throw Eroare("Fontul \"Arial\" nu este instalat (am gasit \"" + familie +
@@ -88,10 +34,31 @@ void VerificaFontArial() {
     }
 }
 
-namespace {
+TMasurare::TMasurare() : Dispozitiv(1, 1, QImage::Format_RGB32) {
+    const int puncteMetru = 3780; // 96 dots per inch
+    Dispozitiv.setDotsPerMeterX(puncteMetru);
+    Dispozitiv.setDotsPerMeterY(puncteMetru);
+}
+
+const QFontMetrics& TMasurare::Metrici(const TKvoFont& font) const {
+    const auto cheie = std::make_tuple(font.Nume, font.Marime, font.Aldin, font.Cursiv);
+    auto it = Cache.find(cheie);
+    if (it == Cache.end()) {
+        it = Cache.emplace(cheie, QFontMetrics(FontRaport(font), &Dispozitiv)).first;
+    }
+    return it->second;
+}
+
+int TMasurare::LatimeText(const TKvoFont& font, std::string_view text) const {
+    return Metrici(font).horizontalAdvance(Q(text));
+}
+
+int TMasurare::InaltimeText(const TKvoFont& font) const {
+    return Metrici(font).height();
+}
 
 // The longest start of `cuvant` that, followed by "...", fits `latime`.
-QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
+QString TMasurare::TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) const {
     for (qsizetype n = cuvant.size(); n > 0; --n) {
         const QString t = cuvant.left(n) + QStringLiteral("...");
         if (LatimeText(font, S(t)) <= latime) {
@@ -101,10 +68,8 @@ QString TaieCuPuncte(const TKvoFont& font, const QString& cuvant, int latime) {
     return QStringLiteral("...");
 }
 
-} // namespace
-
-std::vector<std::string> ImparteInRanduri(const TKvoFont& font, std::string_view text, int latime,
-                                          bool taie) {
+std::vector<std::string> TMasurare::ImparteInRanduri(const TKvoFont& font, std::string_view text,
+                                                     int latime, bool taie) const {
     std::vector<std::string> randuri;
     QString rand;
     const QStringList cuvinte = Q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -98,13 +98,13 @@ TKvoFont Font(int puncte, bool aldin = false) {
     return TKvoFont{"Arial", puncte, kCuloareNegru, aldin, false};
 }
 
-TEticheta Eticheta(int x, int y, int latime, std::string text, const TKvoFont& font,
-                   TKvoAliniere aliniere) {
+TEticheta Eticheta(const TMasurare& masurare, int x, int y, int latime, std::string text,
+                   const TKvoFont& font, TKvoAliniere aliniere) {
     TEticheta e;
     e.X = x;
     e.Y = y;
     e.Latime = latime;
-    e.Inaltime = InaltimeText(font);
+    e.Inaltime = masurare.InaltimeText(font);
     e.Text = std::move(text);
     e.Font = font;
     e.Aliniere = aliniere;
@@ -163,6 +163,7 @@ TDateTabelContinuu DateTabelContinuu(const TKvoVirtualGrid& g) {
 }
 
 TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
+    const TMasurare masurare;
     TRaport r = RaportGol(latime, true);
     r.Pagini.emplace_back();
     TPaginaRaport& p = r.Pagini.back();
@@ -198,7 +199,7 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
         for (const auto& rand : texte) {
             for (std::size_t c = 0; c < rand.size(); ++c) {
                 if (d.Coloane[c].Tip != TTipColoanaContinuu::Text &&
-                    LatimeText(Font(m), rand[c]) + 2 * kSpatiu > latimeColoana(c)) {
+                    masurare.LatimeText(Font(m), rand[c]) + 2 * kSpatiu > latimeColoana(c)) {
                     return false;
                 }
             }
@@ -210,31 +211,34 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
     }
     const TKvoFont font = Font(marime);
     const TKvoFont fontCap = Font(marime, true);
-    const int h = InaltimeText(font);
+    const int h = masurare.InaltimeText(font);
 
     // Heading: the header lines at the left, the right-hand text, the titles centred.
     int y = 0;
     for (const std::string* antet : {&d.Antet1, &d.Antet2}) {
         if (!Trim(*antet).empty()) {
-            p.Etichete.push_back(Eticheta(0, y, B, *antet, Font(9), TKvoAliniere::taStanga));
-            y += InaltimeText(Font(9));
+            p.Etichete.push_back(
+                Eticheta(masurare, 0, y, B, *antet, Font(9), TKvoAliniere::taStanga));
+            y += masurare.InaltimeText(Font(9));
         }
     }
     if (!Trim(d.TextDreapta).empty()) {
-        p.Etichete.push_back(Eticheta(0, 0, B, d.TextDreapta, Font(9), TKvoAliniere::taDreapta));
+        p.Etichete.push_back(
+            Eticheta(masurare, 0, 0, B, d.TextDreapta, Font(9), TKvoAliniere::taDreapta));
     }
     y += h;
     for (const auto& [titlu, m] : {std::pair{&d.Titlu, 14}, std::pair{&d.Subtitlu, 11}}) {
         if (!Trim(*titlu).empty()) {
-            p.Etichete.push_back(Eticheta(0, y, B, *titlu, Font(m, true), TKvoAliniere::taCentru));
-            y += InaltimeText(Font(m, true));
+            p.Etichete.push_back(
+                Eticheta(masurare, 0, y, B, *titlu, Font(m, true), TKvoAliniere::taCentru));
+            y += masurare.InaltimeText(Font(m, true));
         }
     }
     for (const std::string& linie : d.SubTitluri) {
-        for (std::string& rand : ImparteInRanduri(Font(9), linie, B, false)) {
+        for (std::string& rand : masurare.ImparteInRanduri(Font(9), linie, B, false)) {
             p.Etichete.push_back(
-                Eticheta(0, y, B, std::move(rand), Font(9), TKvoAliniere::taCentru));
-            y += InaltimeText(Font(9));
+                Eticheta(masurare, 0, y, B, std::move(rand), Font(9), TKvoAliniere::taCentru));
+            y += masurare.InaltimeText(Font(9));
         }
     }
     y += h;
@@ -249,8 +253,8 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
         for (const TGrup& g : grupuri) {
             const int x = stanga[g.Prima];
             const int w = stanga[g.Ultima + 1] - x;
-            p.Etichete.push_back(Eticheta(x + kSpatiu, y + 1, w - 2 * kSpatiu, g.Text, fontCap,
-                                          TKvoAliniere::taCentru));
+            p.Etichete.push_back(Eticheta(masurare, x + kSpatiu, y + 1, w - 2 * kSpatiu, g.Text,
+                                          fontCap, TKvoAliniere::taCentru));
             p.Linii.push_back({x, y + h + 2, x + w, y + h + 2});
         }
         y += h + 3;
@@ -264,7 +268,8 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
                 continue;
             }
             const std::string incercare = rand.empty() ? cuvant : rand + " " + cuvant;
-            if (rand.empty() || LatimeText(fontCap, incercare) + 2 * kSpatiu <= latimeColoana(c)) {
+            if (rand.empty() ||
+                masurare.LatimeText(fontCap, incercare) + 2 * kSpatiu <= latimeColoana(c)) {
                 rand = incercare;
             } else {
                 captiuni[c].push_back(rand);
@@ -278,9 +283,9 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
     }
     for (std::size_t c = 0; c < n; ++c) {
         for (std::size_t i = 0; i < captiuni[c].size(); ++i) {
-            p.Etichete.push_back(Eticheta(stanga[c] + kSpatiu, y + 2 + static_cast<int>(i) * h,
-                                          latimeColoana(c) - 2 * kSpatiu, captiuni[c][i], fontCap,
-                                          TKvoAliniere::taCentru));
+            p.Etichete.push_back(Eticheta(
+                masurare, stanga[c] + kSpatiu, y + 2 + static_cast<int>(i) * h,
+                latimeColoana(c) - 2 * kSpatiu, captiuni[c][i], fontCap, TKvoAliniere::taCentru));
         }
     }
     y += static_cast<int>(randuriCap) * h + 4;
@@ -290,11 +295,12 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
     for (const auto& rand : texte) {
         int inaltime = h;
         for (std::size_t c = 0; c < rand.size(); ++c) {
-            TEticheta e = Eticheta(stanga[c] + kSpatiu, y + 1, latimeColoana(c) - 2 * kSpatiu,
-                                   rand[c], font, d.Coloane[c].Aliniere);
+            TEticheta e =
+                Eticheta(masurare, stanga[c] + kSpatiu, y + 1, latimeColoana(c) - 2 * kSpatiu,
+                         rand[c], font, d.Coloane[c].Aliniere);
             if (d.Coloane[c].PeMaiMulteRanduri) {
                 const std::vector<std::string> randuri =
-                    ImparteInRanduri(font, rand[c], e.Latime, false);
+                    masurare.ImparteInRanduri(font, rand[c], e.Latime, false);
                 e.Text.clear();
                 for (const std::string& r : randuri) {
                     e.Text += (e.Text.empty() ? "" : "\n") + r;
@@ -329,10 +335,10 @@ TRaport RaportContinuu(const TDateTabelContinuu& d, THartie latime) {
              {std::pair{d.Functii[k], true}, std::pair{d.Nume[k], false},
               std::pair{std::string(". . . . . . . . . . ."), false}}) {
             if (!text.empty()) {
-                p.Etichete.push_back(
-                    Eticheta(x, ys, treime, text, Font(10, aldin), TKvoAliniere::taCentru));
+                p.Etichete.push_back(Eticheta(masurare, x, ys, treime, text, Font(10, aldin),
+                                              TKvoAliniere::taCentru));
             }
-            ys += InaltimeText(Font(10));
+            ys += masurare.InaltimeText(Font(10));
         }
         yMaxim = std::max(yMaxim, ys);
     }

@@ -2,8 +2,8 @@
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
-#include "gui/platform/TextQt.h"
 #include "printing/Masurare.h"
+#include "qtplatform/TextQt.h"
 
 #include <QStringList>
 
@@ -133,6 +133,7 @@ public:
     }
 
 private:
+    TMasurare Masurare; // the fonts of this layout
     // Step 1: every cell's text and look, and per column its widest and tallest text.
     void CitesteCelule() {
         const int coloane = G.NrColoane();
@@ -145,8 +146,8 @@ private:
                 TCelulaTiparita cel{G.GetText(l, c), G.FormatCelula(l, c, false)};
                 TInfoColoanaGrafic& info = Info[static_cast<std::size_t>(c)];
                 const std::string bordat = Bordat(cel.Text);
-                const int w = LatimeText(cel.Format.Font, bordat);
-                const int h = InaltimeText(cel.Format.Font);
+                const int w = Masurare.LatimeText(cel.Format.Font, bordat);
+                const int h = Masurare.InaltimeText(cel.Format.Font);
                 if (info.row_w_maxim < 0 || w > info.wMaxim) {
                     info.wMaxim = w;
                     info.row_w_maxim = l;
@@ -164,7 +165,7 @@ private:
             H = std::max(H, info.hMaxim);
         }
         if (H == 0) {
-            H = InaltimeText(TKvoFont{});
+            H = Masurare.InaltimeText(TKvoFont{});
         }
     }
 
@@ -213,32 +214,32 @@ private:
             }
             const TCelulaTiparita& lata = Celule[static_cast<std::size_t>(info.row_w_maxim)][c];
             const std::string text = Bordat(lata.Text);
-            while (LatimeText(FontScalat(lata.Format.Font), text) > info.LatimeColoana) {
+            while (Masurare.LatimeText(FontScalat(lata.Format.Font), text) > info.LatimeColoana) {
                 --F;
             }
         }
-        Rh = InaltimeText(Font(Scalat(8)));
-        R2 = InaltimeText(Font(Scalat(9)));
+        Rh = Masurare.InaltimeText(Font(Scalat(8)));
+        R2 = Masurare.InaltimeText(Font(Scalat(9)));
         const TKvoFont fontCap = Font(Scalat(9));
         InaltimeCap = 0;
         for (std::size_t c = 0; c < Info.size(); ++c) {
             TInfoColoanaGrafic& info = Info[c];
             const TKvoVirtualGridColumn& col = G.Coloane[c];
             info.LiniiCapTabel =
-                ImparteInRanduri(fontCap, col.NumeColoana, info.LatimeColoana - 4, true);
+                Masurare.ImparteInRanduri(fontCap, col.NumeColoana, info.LatimeColoana - 4, true);
             const int h = (col.Umbrela1.empty() ? 0 : Rh) + (col.Umbrela2.empty() ? 0 : Rh) +
                           (static_cast<int>(info.LiniiCapTabel.size()) + 1) * R2;
             InaltimeCap = std::max(InaltimeCap, h);
         }
     }
 
-    static TEticheta Eticheta(int x, int y, std::string text, const TKvoFont& font,
-                              TKvoAliniere aliniere = TKvoAliniere::taStanga) {
+    TEticheta Eticheta(int x, int y, std::string text, const TKvoFont& font,
+                       TKvoAliniere aliniere = TKvoAliniere::taStanga) const {
         TEticheta e;
         e.X = x;
         e.Y = y;
-        e.Latime = LatimeText(font, text) + 1;
-        e.Inaltime = InaltimeText(font);
+        e.Latime = Masurare.LatimeText(font, text) + 1;
+        e.Inaltime = Masurare.InaltimeText(font);
         e.Text = std::move(text);
         e.Font = font;
         e.Aliniere = aliniere;
@@ -275,7 +276,7 @@ private:
         // The titles shrink a point at a time while wider than 60 % of the band.
         auto titlu = [&](const std::string& text, int marime) {
             TKvoFont font = Font(marime, true);
-            while (LatimeText(font, text) * 10 > B * 6 && font.Marime > 8) {
+            while (Masurare.LatimeText(font, text) * 10 > B * 6 && font.Marime > 8) {
                 --font.Marime;
             }
             if (Trim(text).empty()) {
@@ -294,7 +295,7 @@ private:
         // What the table shows, centred under the titles; a line wider than the band wraps.
         const TKvoFont fontSub = Font(10);
         for (const std::string& linie : G.LiniiSubTitluri) {
-            for (std::string& rand : ImparteInRanduri(fontSub, linie, B, false)) {
+            for (std::string& rand : Masurare.ImparteInRanduri(fontSub, linie, B, false)) {
                 TEticheta e = Eticheta(0, y, std::move(rand), fontSub, TKvoAliniere::taCentru);
                 e.Latime = B;
                 y += e.Inaltime;
@@ -368,7 +369,7 @@ private:
         t.Font = FontScalat(cel.Format.Font);
         const std::size_t blancuri = cel.Text.find_first_not_of(' ');
         const std::size_t n = blancuri == std::string::npos ? cel.Text.size() : blancuri;
-        t.Indent = n ? LatimeText(t.Font, std::string(n, ' ')) : 0;
+        t.Indent = n ? Masurare.LatimeText(t.Font, std::string(n, ' ')) : 0;
         t.Text = Bordat(std::string_view(cel.Text).substr(n));
         return t;
     }
@@ -376,8 +377,8 @@ private:
     // The lines of a wrapping cell, each padded with one blank on each side as a single-line
     // cell is, so that no line reaches the column's edge (where it would be cut).
     std::vector<std::string> RanduriCelula(const TTextCelula& t, std::size_t c) const {
-        const int latime = Info[c].LatimeColoana - t.Indent - LatimeText(t.Font, "  ");
-        std::vector<std::string> randuri = ImparteInRanduri(t.Font, t.Text, latime, false);
+        const int latime = Info[c].LatimeColoana - t.Indent - Masurare.LatimeText(t.Font, "  ");
+        std::vector<std::string> randuri = Masurare.ImparteInRanduri(t.Font, t.Text, latime, false);
         for (std::string& r : randuri) {
             r = Bordat(r);
         }
@@ -394,7 +395,8 @@ private:
                 continue;
             }
             const TTextCelula t = TextCelula(linie, c);
-            const int h = static_cast<int>(RanduriCelula(t, c).size()) * InaltimeText(t.Font);
+            const int h =
+                static_cast<int>(RanduriCelula(t, c).size()) * Masurare.InaltimeText(t.Font);
             incape = incape && y + h < yMinim - 8;
             inaltime = std::max(inaltime, h + 2);
         }
@@ -420,7 +422,8 @@ private:
                 for (const std::string& r : randuri) {
                     e.Text += (e.Text.empty() ? "" : "\n") + r;
                 }
-                e.Inaltime = std::max(H, static_cast<int>(randuri.size()) * InaltimeText(t.Font));
+                e.Inaltime =
+                    std::max(H, static_cast<int>(randuri.size()) * Masurare.InaltimeText(t.Font));
             }
             const TCuloare fundal = cel.Format.Fundal;
             e.Opac = fundal != kFaraCuloare && fundal != kCuloareAlb;
@@ -452,7 +455,7 @@ private:
     void Semnaturi(TPaginaRaport& p, int h) const {
         const TKvoFont normal = Font(10);
         const TKvoFont aldin = Font(10, true);
-        const int T = InaltimeText(normal);
+        const int T = Masurare.InaltimeText(normal);
         const std::string* functii[] = {&G.InfoSemnaturi_func1, &G.InfoSemnaturi_func2,
                                         &G.InfoSemnaturi_func3};
         const std::string* bis[] = {&G.InfoSemnaturi_func1_bis, &G.InfoSemnaturi_func2_bis,

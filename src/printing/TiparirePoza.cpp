@@ -27,7 +27,7 @@ TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, int lunaCurenta) {
 
     const int marime = MarimeFontPoza(date.DeltaDimensiuneFont);
     const TKvoFont font{"Arial", marime, kCuloareNegru, true, false};
-    const int inaltimeLinie = InaltimeText(font);
+    const int inaltimeLinie = TMasurare().InaltimeText(font);
 
     for (std::size_t i = 0; i < doc.ListaPagini.Elemente.size(); ++i) {
         const TContaDocPage& pagina = *doc.ListaPagini.Elemente[i];

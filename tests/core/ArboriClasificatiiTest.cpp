@@ -320,6 +320,12 @@ std::vector<std::string> Simboluri(const std::vector<TLinieV6*>& l) {
     return r;
 }
 
+// The lines of one revenue tree, as the first list of a read.
+TListaLiniiV6 LiniiV6(const TXListaVenit& arbore) {
+    TContorIdV6 contor;
+    return TListaLiniiV6::CreateDinListaX(arbore, contor);
+}
+
 std::vector<std::string> Simboluri(const TListaLiniiV6& l) {
     std::vector<std::string> r;
     for (const auto& x : l.Linii) {
@@ -642,7 +648,7 @@ TEST(ArboriClasificatiiVenit, GrupurileStrangCapitoleleSauUrmeazaFormula) {
         {"G", "", {}, "", "G1"}, // the key G1 stays with the first line holding it
         {"C", "04.05", {}},
     });
-    TListaLiniiV6 l = TListaLiniiV6::CreateDinListaX(arbore);
+    TListaLiniiV6 l = LiniiV6(arbore);
     EXPECT_EQ(Simboluri(l),
               (std::vector<std::string>{"G1", "01.02", "02.03", "G2", "03.04", "G1", "04.05"}));
     TLinieV6* g1 = l.Linii[0].get();
@@ -664,7 +670,7 @@ TEST(ArboriClasificatiiVenit, CapitolulPrimesteSimbolurileDinToataIntrarea) {
         {"C", "01.02", {{"C", "01.02.01", {{"C", "01.02.01.07", {}, "", "", 2}}}}, "", "", 1},
         {"C", "03.04", {{"C", "01.02.05", {{"C", "01.02.01.09", {}}}, "", "", 2}}},
     });
-    TListaLiniiV6 l = TListaLiniiV6::CreateDinListaX(arbore);
+    TListaLiniiV6 l = LiniiV6(arbore);
     TLinieV6* cap = l.Linii[0].get();
     EXPECT_EQ(cap->Simbol, "01.02");
     EXPECT_EQ(cap->sectiunea, 1);
@@ -693,7 +699,7 @@ TEST(ArboriClasificatiiVenit, SectiuneaDinUltimaLinieCuAcelasiSimbol) {
         {"C", "01.02", {{"C", "01.02.01", {}, "", "", 2}}},
         {"C", "03.04", {{"C", "01.02.01", {}, "", "", 1}}},
     });
-    TListaLiniiV6 l = TListaLiniiV6::CreateDinListaX(arbore);
+    TListaLiniiV6 l = LiniiV6(arbore);
     for (const auto& x : l.Linii) {
         if (x->Simbol == "01.02.01") {
             EXPECT_EQ(x->sectiunea, 1);
@@ -709,7 +715,7 @@ TEST(ArboriClasificatiiVenit, SubgrupulImparteEvidentaCuCapitolul) {
         {"C", "02.03", {}},
         {"C", "02.03.01", {}}, // a new chapter clears the subgroup
     });
-    TListaLiniiV6 l = TListaLiniiV6::CreateDinListaX(arbore);
+    TListaLiniiV6 l = LiniiV6(arbore);
     EXPECT_EQ(Simboluri(l),
               (std::vector<std::string>{"01.02", "A", "01.02.01", "02.03", "02.03.01"}));
     EXPECT_EQ(Simboluri(l.Linii[0]->ListaPlus), (std::vector<std::string>{"A"}));
@@ -728,18 +734,22 @@ TEST(ArboriClasificatiiVenit, SimbolDeCinciNeplasatDevineCapitol) {
         {"C", "01.02", {}},
         {"SG", "01.AB", {}},
     });
-    TListaLiniiV6 l = TListaLiniiV6::CreateDinListaX(arbore);
+    TListaLiniiV6 l = LiniiV6(arbore);
     EXPECT_EQ(Simboluri(l), (std::vector<std::string>{"G1", "01.02", "01.AB", "01.AB"}));
     EXPECT_EQ(Simboluri(l.Linii[0]->ListaPlus), (std::vector<std::string>{"01.02", "01.AB"}));
     EXPECT_EQ(l.Linii[3]->Fel, "CIFRE");
 }
 
-TEST(ArboriClasificatiiVenit, IdentificatorDintrUnContorAlProgramului) {
-    TListaLiniiV6 a = TListaLiniiV6::CreateDinListaX({});
-    TListaLiniiV6 b = TListaLiniiV6::CreateDinListaX({});
+TEST(ArboriClasificatiiVenit, IdentificatorDinContorulCitirii) {
+    TContorIdV6 contor;
+    TListaLiniiV6 a = TListaLiniiV6::CreateDinListaX({}, contor);
+    TListaLiniiV6 b = TListaLiniiV6::CreateDinListaX({}, contor);
     EXPECT_GE(a.Id, 1);
     EXPECT_EQ(b.Id, a.Id + 1);
     EXPECT_TRUE(b.Linii.empty());
+    // Another read counts from 1 again: nothing is left over from the first.
+    TContorIdV6 altaCitire;
+    EXPECT_EQ(TListaLiniiV6::CreateDinListaX({}, altaCitire).Id, 1);
 }
 
 TEST(ArboriClasificatiiVenit, Erori) {
@@ -760,6 +770,6 @@ TEST(ArboriClasificatiiVenit, Erori) {
     };
     for (const auto& [d, mesaj] : cazuri) {
         auto arbore = ArboreV(d);
-        EXPECT_EQ(MesajDe([&] { TListaLiniiV6::CreateDinListaX(arbore); }), mesaj);
+        EXPECT_EQ(MesajDe([&] { LiniiV6(arbore); }), mesaj);
     }
 }

@@ -10,6 +10,8 @@
 #include "platform/Ceas.h"
 #include "platform/Progres.h"
 
+#include "FisiereTest.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -21,6 +23,8 @@
 
 using namespace dds;
 using dds::test::BancaDeTest;
+using dds::teste::CitesteFisier;
+using dds::teste::ScrieFisier;
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,16 +55,6 @@ public:
     int Inchise = 0;
 };
 
-std::string Citeste(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Scrie(const fs::path& p, const std::string& octeti) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << octeti;
-}
-
 bool OperatieDeScriere(OperatieFisier o) {
     return o == OperatieFisier::Creare || o == OperatieFisier::Scriere ||
            o == OperatieFisier::Golire || o == OperatieFisier::Inchidere ||
@@ -87,10 +81,10 @@ protected:
         Banca.PrepTab();
         Continut(1);
         Banca.SaveToFile(Fisier);
-        Vechi = Citeste(Fisier);
+        Vechi = CitesteFisier(Fisier);
         Continut(2);
         Banca.SaveToFile((Dosar / "nou.ch17").string());
-        Nou = Citeste(Dosar / "nou.ch17");
+        Nou = CitesteFisier(Dosar / "nou.ch17");
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
     }
@@ -118,13 +112,13 @@ protected:
     void StareInitiala() {
         fs::remove_all(Dosar);
         fs::create_directories(Dosar);
-        Scrie(Fisier, Vechi);
+        ScrieFisier(Fisier, Vechi);
         Banca.SetModificat(true);
     }
 
     // The archive loads and its whole content is the old or the new one.
     void VerificaArhiva() {
-        const std::string octeti = Citeste(Fisier);
+        const std::string octeti = CitesteFisier(Fisier);
         EXPECT_TRUE(octeti == Vechi || octeti == Nou) << "the archive is neither old nor new";
         TBancaDeDate b;
         b.Configuratoare = Banca.Configuratoare;
@@ -208,16 +202,17 @@ TEST_F(ArhivaSalvareSigura, AFailureAtAnyFileOperationLeavesAWholeArchiveAndIsRe
                 << "a failed write, flush, close or rename was not reported";
         }
         if (numeEsuat == Fisier + "2" && OperatieDeScriere(esuata)) {
-            EXPECT_TRUE(Citeste(Fisier) == Vechi) << "the temporary file failed: archive untouched";
+            EXPECT_TRUE(CitesteFisier(Fisier) == Vechi)
+                << "the temporary file failed: archive untouched";
         }
         if (raportat) {
             EXPECT_TRUE(Banca.Modificat());
         } else {
             // A save that reports success left the new data everywhere.
             EXPECT_FALSE(Banca.Modificat());
-            EXPECT_TRUE(Citeste(Fisier) == Nou);
-            EXPECT_TRUE(avertizat || Citeste(ZiCopie) == Nou);
-            EXPECT_TRUE(Citeste(Fisier + "2") == Nou);
+            EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
+            EXPECT_TRUE(avertizat || CitesteFisier(ZiCopie) == Nou);
+            EXPECT_TRUE(CitesteFisier(Fisier + "2") == Nou);
         }
     }
     EXPECT_GT(operatii, 20);
@@ -254,14 +249,14 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
         ASSERT_TRUE(cod == 0 || cod == 3) << cod;
         VerificaArhiva();
         if (cod == 0) {
-            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
             EXPECT_GT(k, 20);
             break;
         }
     }
     // A save after an interrupted one works over the leftovers of the interrupted one.
     Banca.SaveToFile(Fisier);
-    EXPECT_TRUE(Citeste(Fisier) == Nou);
+    EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
 }
 #else
 // The child saves the new content over the parent's archive (DDS_TEST_OPRIRE: the operation at
@@ -278,14 +273,14 @@ TEST_F(ArhivaSalvareSigura, AProcessStoppedAtAnyFileOperationLeavesAWholeArchive
         ASSERT_TRUE(cod == 0 || cod == 3) << cod;
         VerificaArhiva();
         if (cod == 0) {
-            EXPECT_TRUE(Citeste(Fisier) == Nou);
+            EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
             EXPECT_GT(k, 20);
             break;
         }
     }
     // A save after an interrupted one works over the leftovers of the interrupted one.
     Banca.SaveToFile(Fisier);
-    EXPECT_TRUE(Citeste(Fisier) == Nou);
+    EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
 }
 
 class ArhivaSalvareSiguraCopil : public ArhivaSalvareSigura {};
@@ -357,15 +352,15 @@ TEST_F(ArhivaSalvareSigura, ACopyOfASpoiledTemporaryFileIsNotTakenForAGoodSave) 
 
     // A save on a sound disk afterwards writes the new archive whole.
     Banca.SaveToFile(Fisier);
-    EXPECT_TRUE(Citeste(Fisier) == Nou);
+    EXPECT_TRUE(CitesteFisier(Fisier) == Nou);
     EXPECT_FALSE(Banca.Modificat());
 }
 
 TEST_F(ArhivaSalvareSigura, CopyMessagesAndAFailedCopyKeepsTheDestination) {
     const std::string sursa = (Dosar / "sursa").string();
     const std::string tinta = (Dosar / "tinta").string();
-    Scrie(sursa, std::string(5000, 's'));
-    Scrie(tinta, "vechi");
+    ScrieFisier(sursa, std::string(5000, 's'));
+    ScrieFisier(tinta, "vechi");
     const TServicii* servicii = Banca.Servicii.get();
 
     EXPECT_EROARE(CopiazaFisier(sursa + "x", tinta, servicii), "Nu pot deschide " + sursa + "x");
@@ -382,17 +377,17 @@ TEST_F(ArhivaSalvareSigura, CopyMessagesAndAFailedCopyKeepsTheDestination) {
         [&](OperatieFisier o, const std::string&) { return o != OperatieFisier::Golire; });
     EXPECT_EROARE(CopiazaFisier(sursa, tinta, servicii), "Nu pot scrie fisierul " + tinta + ".tmp");
     Banca.Servicii->PuneInjectorDefecte(nullptr);
-    EXPECT_EQ(Citeste(tinta), "vechi");
+    EXPECT_EQ(CitesteFisier(tinta), "vechi");
     EXPECT_FALSE(fs::exists(tinta + ".tmp"));
 
     CopiazaFisier(sursa, tinta, servicii);
-    EXPECT_EQ(Citeste(tinta), std::string(5000, 's'));
+    EXPECT_EQ(CitesteFisier(tinta), std::string(5000, 's'));
     EXPECT_TRUE(AcelasiDigest(sursa, tinta));
 }
 
 TEST_F(ArhivaSalvareSigura, DigestsAreMd5AndAnUnreadableFileMatchesNothing) {
     const std::string abc = (Dosar / "abc").string();
-    Scrie(abc, "abc");
+    ScrieFisier(abc, "abc");
     auto hex = [](const DigestMD5& d) {
         std::string r;
         for (const unsigned char b : d) {

@@ -8,6 +8,8 @@
 #include "platform/Ceas.h"
 #include "platform/Progres.h"
 
+#include "FisiereTest.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,8 @@
 
 using namespace dds;
 using dds::test::BancaDeTest;
+using dds::teste::CitesteFisier;
+using dds::teste::ScrieFisier;
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,16 +70,6 @@ public:
     std::vector<std::string> Jurnal;
     std::function<void(const std::string&)> LaMesaj;
 };
-
-std::string Citeste(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Scrie(const fs::path& p, const std::string& octeti) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << octeti;
-}
 
 struct TabelManual {
     std::string Cod;
@@ -279,7 +273,7 @@ TEST_F(Arhiva, FileHoldsSortedColumnsAndTheValuesCellsReportNow) {
     Pune(Banca, "{1/AN@L/01@U1}", 50000);
     Banca.SaveToFile(Fisier);
 
-    const std::string octeti = Citeste(Fisier);
+    const std::string octeti = CitesteFisier(Fisier);
     TReader r(octeti);
     EXPECT_EQ(r.ReadString(), "DUVIRU::2006.01");
     char zero[4] = {1, 1, 1, 1};
@@ -362,7 +356,7 @@ TEST_F(Arhiva, OlderHeaderVersionsLeaveTheMissingFieldsAsInANewUnit) {
         }
         ScrieBloc(w, "U1", {{"L/01", {"LUNA"}, {{"1", {40000}}}}});
         w.WriteString("<<DONE>>");
-        Scrie(Fisier, w.Bytes());
+        ScrieFisier(Fisier, w.Bytes());
 
         const auto b = Incarca(Fisier);
         ASSERT_EQ(b->ListaUnitati.Count(), 1u);
@@ -475,7 +469,7 @@ TEST_F(Arhiva, LoadErrors) {
         SCOPED_TRACE(c.Nume);
         Stricaciune stricat;
         c.Strica(stricat);
-        Scrie(Fisier, Construieste(stricat));
+        ScrieFisier(Fisier, Construieste(stricat));
         if (c.Mesaj.empty()) {
             EXPECT_EQ(Val(*Incarca(Fisier), "{1/LUNA@L/01@U1}"), 50000);
         } else {
@@ -489,13 +483,13 @@ TEST_F(Arhiva, EveryTruncatedArchiveFailsWithTheReadError) {
     UnitateCuParagrafe("U1", {"01"});
     Banca.PrepTab();
     Banca.SaveToFile(Fisier);
-    const std::string octeti = Citeste(Fisier);
+    const std::string octeti = CitesteFisier(Fisier);
     ASSERT_GT(octeti.size(), 100u);
     // A file cut inside the magic text is not an archive at all; cut later, it is a read error.
     const std::size_t magie = 2 + std::string("DUVIRU::2006.01").size();
     for (std::size_t n = 0; n < octeti.size(); ++n) {
         SCOPED_TRACE(n);
-        Scrie(Fisier, octeti.substr(0, n));
+        ScrieFisier(Fisier, octeti.substr(0, n));
         TBancaDeDate b;
         b.Configuratoare = Banca.Configuratoare;
         EXPECT_EROARE(b.LoadFromFile(Fisier),
@@ -519,7 +513,7 @@ TEST_F(Arhiva, ValuesLandOnlyInCellsThatAreWritableNow) {
                {"L/99", {"LUNA"}, {{"1", {1}}}}});
     ScrieBloc(w, "U9", {{"L/01", {"LUNA"}, {{"1", {1}}}}}); // a unit without a header
     w.WriteString("<<DONE>>");
-    Scrie(Fisier, w.Bytes());
+    ScrieFisier(Fisier, w.Bytes());
 
     const auto b = Incarca(Fisier);
     EXPECT_FALSE(b->Modificat());
@@ -683,7 +677,7 @@ TEST_F(Arhiva, HostileCodesAreDroppedAndWriteNothing) {
     }
     valoare("u1", "l/01", "2", "an"); // a plain code in another case lands
     w.WriteString("<<DONE>>");
-    Scrie(Fisier, w.Bytes());
+    ScrieFisier(Fisier, w.Bytes());
 
     const auto b = Incarca(Fisier);
     ASSERT_EQ(b->ListaUnitati.Count(), 2u);
@@ -722,28 +716,28 @@ TEST_F(Arhiva, SaveShowsItsStepsAndLeavesTheTemporaryAndTheDayCopy) {
     EXPECT_EQ(ZileDin1899(Ceas->Data), 45306);
     const std::vector<std::string> fisiere = {"DDSDB.ch17", "DDSDB.ch172", "DDSDB.ch17_bk_45306"};
     EXPECT_EQ(FisiereRecursiv(), fisiere);
-    EXPECT_EQ(Citeste(Fisier + "2"), Citeste(Fisier));
-    EXPECT_EQ(Citeste(Fisier + "_bk_45306"), Citeste(Fisier));
+    EXPECT_EQ(CitesteFisier(Fisier + "2"), CitesteFisier(Fisier));
+    EXPECT_EQ(CitesteFisier(Fisier + "_bk_45306"), CitesteFisier(Fisier));
 }
 
 TEST_F(Arhiva, SavingTwiceOnOneDayKeepsOneDayCopyWithTheSecondSave) {
     UnitateCuParagrafe("U1", {"01"});
     Banca.PrepTab();
     Banca.SaveToFile(Fisier);
-    const std::string primul = Citeste(Fisier);
+    const std::string primul = CitesteFisier(Fisier);
     Pune(Banca, "{1/LUNA@L/01@U1}", 12345);
     Ceas->Data.Ora = 23;
     Banca.SaveToFile(Fisier);
-    const std::string alDoilea = Citeste(Fisier);
+    const std::string alDoilea = CitesteFisier(Fisier);
     ASSERT_NE(primul, alDoilea);
     const std::vector<std::string> fisiere = {"DDSDB.ch17", "DDSDB.ch172", "DDSDB.ch17_bk_45306"};
     EXPECT_EQ(FisiereRecursiv(), fisiere);
-    EXPECT_EQ(Citeste(Fisier + "_bk_45306"), alDoilea);
+    EXPECT_EQ(CitesteFisier(Fisier + "_bk_45306"), alDoilea);
 
     Ceas->Data.Zi = 16;
     Banca.SaveToFile(Fisier);
-    EXPECT_EQ(Citeste(Fisier + "_bk_45307"), alDoilea);
-    EXPECT_EQ(Citeste(Fisier + "_bk_45306"), alDoilea);
+    EXPECT_EQ(CitesteFisier(Fisier + "_bk_45307"), alDoilea);
+    EXPECT_EQ(CitesteFisier(Fisier + "_bk_45306"), alDoilea);
 }
 
 TEST_F(Arhiva, ASaveRequestedDuringASaveDoesNothing) {
@@ -787,7 +781,7 @@ TEST_F(Arhiva, ACellThatCannotBeComputedIsSavedAsZero) {
     EXPECT_EROARE(Val(Banca, "{5/LUNA@L/01@U1}"), "Referinta circulara");
     Banca.SaveToFile(Fisier);
 
-    const std::string octeti = Citeste(Fisier);
+    const std::string octeti = CitesteFisier(Fisier);
     TReader r(octeti);
     r.ReadString();
     char zero[4];
@@ -833,14 +827,14 @@ TEST_F(Arhiva, SaveCopyKeepsOneCopyPerTenMinutesHourAndDay) {
         "1zi/202401150000DDSDB.ch17_bk_45306",
     };
     EXPECT_EQ(FisiereRecursiv(), dupa1407);
-    const std::string copia = Citeste(Dosar / "1zi/202401150000DDSDB.ch17");
+    const std::string copia = CitesteFisier(Dosar / "1zi/202401150000DDSDB.ch17");
     EXPECT_EQ(Val(*Incarca((Dosar / "1ora/202401151400DDSDB.ch17").string()), "{1/AN@L/01@U1}"), 0);
 
     Pune(Banca, "{1/AN@L/01@U1}", 10000);
     Ceas->Data.Minut = 9;
     Banca.SaveCopy(Fisier);
     EXPECT_EQ(FisiereRecursiv(), dupa1407);
-    EXPECT_EQ(Citeste(Dosar / "1zi/202401150000DDSDB.ch17"), copia);
+    EXPECT_EQ(CitesteFisier(Dosar / "1zi/202401150000DDSDB.ch17"), copia);
 
     Ceas->Data.Minut = 12;
     Banca.SaveCopy(Fisier);
@@ -865,11 +859,11 @@ TEST_F(Arhiva, TheTwentyFirstCopyInAFolderDeletesTheOldest) {
         char nume[64];
         std::snprintf(nume, sizeof nume, "2023010100%02dDDSDB.%s", i, i % 3 == 0 ? "CH17" : "ch17");
         const fs::path p = (i == 5 ? zece / "vechi" : zece) / nume;
-        Scrie(p, "x");
+        ScrieFisier(p, "x");
         copii.insert(fs::relative(p, Dosar).generic_string());
     }
-    Scrie(zece / "note.txt", "x");
-    Scrie(zece / "2020DDSDB.ch17_bk_1", "x");
+    ScrieFisier(zece / "note.txt", "x");
+    ScrieFisier(zece / "2020DDSDB.ch17_bk_1", "x");
 
     Banca.SaveCopy(Fisier);
     EXPECT_FALSE(fs::exists(zece / "202301010000DDSDB.CH17"));

@@ -5,6 +5,8 @@
 
 #include "platform/Cai.h"
 
+#include "FisiereTest.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -50,11 +52,7 @@ private:
 
 class CaiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sablon = (fs::temp_directory_path() / "dds-cai-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        Dosar = sablon;
-    }
+    void SetUp() override { Dosar = teste::DosarTemporar("dds-cai"); }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(Dosar / "program", fs::perms::owner_all, ec);

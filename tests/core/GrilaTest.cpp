@@ -69,26 +69,6 @@ struct GrilaTest {
     }
 };
 
-TEST(Grila, NumeleTipurilorInMesaje) {
-    const std::vector<std::pair<TD, std::string>> cazuri = {
-        {TD::atCurrency, "Currency"},
-        {TD::atInteger, "Integer"},
-        {TD::atIntegerDouaZecimale, "Integer2Z"},
-        {TD::atString, "String"},
-        {TD::atDataScurtFaraAn, "DataCalendar1"},
-        {TD::atDataScurtCuAn, "DataCalendar2"},
-        {TD::atDataLung, "DataCalendar3"},
-        {TD::atAuto, "Auto"},
-        {TD::atAsk, "Ask"},
-        {TD::atCurrency4Zecimale, "atCurrency4Zecimale"},
-        {TD::atIntegerBani, "atIntegerBani"},
-        {static_cast<TD>(17), "#17"},
-    };
-    for (const auto& [tip, nume] : cazuri) {
-        EXPECT_EQ(NumeTipDeDate(tip), nume);
-    }
-}
-
 TEST(Grila, TextulFiecaruiTip) {
     const auto martie5 = TKvoValoareDate::Data{year{2017}, month{3}, day{5}};
     const auto dec31 = TKvoValoareDate::Data{year{2000}, month{12}, day{31}};

@@ -18,24 +18,18 @@
 #include "monthly/Stergere.h"
 #include "platform/Ceas.h"
 
+#include "FisiereTest.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 using namespace dds;
+using dds::teste::CitesteFisier;
+using dds::teste::ScrieFisier;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Citeste(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Scrie(const fs::path& p, const std::string& octeti) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << octeti;
-}
 
 TInregistrareJurnal Valoare(const std::string& linie, Currency v) {
     TInregistrareJurnal i;
@@ -223,7 +217,7 @@ TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
 
 TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     ArhivaSalvata();
-    const std::string salvata = Citeste(Arhiva);
+    const std::string salvata = CitesteFisier(Arhiva);
     {
         TBancaDeDate* b = Deschide();
         ASSERT_NE(Doc.Banca().Jurnal.get(), nullptr);
@@ -250,7 +244,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         b->PrepTab();
         CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(990000);
     }
-    EXPECT_EQ(Citeste(Arhiva), salvata);
+    EXPECT_EQ(CitesteFisier(Arhiva), salvata);
 
     D->Raspunsuri = {TRaspuns::Da};
     TBancaDeDate* b = Deschide();
@@ -290,7 +284,7 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     TBancaDeDate* b = Deschide();
     EXPECT_FALSE(fs::exists(FisierJurnal()) && fs::file_size(FisierJurnal()) > 0);
     CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
-    const std::string jurnal = Citeste(FisierJurnal());
+    const std::string jurnal = CitesteFisier(FisierJurnal());
     ASSERT_FALSE(jurnal.empty());
 
     // A save that fails leaves the journal whole, and a backup copy elsewhere leaves it too.
@@ -298,16 +292,16 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
         [](OperatieFisier o, const std::string&) { return o != OperatieFisier::Creare; });
     EXPECT_THROW(b->SaveToFile(Arhiva), Eroare);
     Doc.Servicii().PuneInjectorDefecte(nullptr);
-    EXPECT_EQ(Citeste(FisierJurnal()), jurnal);
+    EXPECT_EQ(CitesteFisier(FisierJurnal()), jurnal);
     b->SaveToFile((Dosar / "copie.ch17").string());
-    EXPECT_EQ(Citeste(FisierJurnal()), jurnal);
+    EXPECT_EQ(CitesteFisier(FisierJurnal()), jurnal);
 
     b->SaveToFile(Arhiva);
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
 
     // The next change starts a journal of the archive as now saved: it replays onto it.
     CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
-    EXPECT_EQ(CitesteJurnal(Citeste(FisierJurnal())).Identitate, IdentitateArhiva(Arhiva));
+    EXPECT_EQ(CitesteJurnal(CitesteFisier(FisierJurnal())).Identitate, IdentitateArhiva(Arhiva));
     D->Raspunsuri = {TRaspuns::Da};
     b = Deschide();
     EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 1 modificari.");
@@ -317,14 +311,14 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
 TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
     ArhivaSalvata();
     CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
-    const std::string jurnal = Citeste(FisierJurnal());
+    const std::string jurnal = CitesteFisier(FisierJurnal());
 
     D->Raspunsuri = {TRaspuns::Nu};
     TBancaDeDate* b = Deschide();
     EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
     EXPECT_FALSE(b->Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
-    EXPECT_EQ(Citeste(FisierJurnal() + ".2026-12-14_2301"), jurnal);
+    EXPECT_EQ(CitesteFisier(FisierJurnal() + ".2026-12-14_2301"), jurnal);
     EXPECT_FALSE(fs::exists(FisierJurnal()));
 
     // A second refusal in the same minute keeps its own copy.
@@ -337,7 +331,7 @@ TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
 TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
     ArhivaSalvata();
     CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
-    const std::string jurnal = Citeste(FisierJurnal());
+    const std::string jurnal = CitesteFisier(FisierJurnal());
     {
         // The archive changes behind the journal's back (another program saved it).
         auto alta = Doc.BancaGoala();
@@ -351,7 +345,7 @@ TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
     EXPECT_EQ(ValoareDin(*b, kCelula), 50000);
     EXPECT_FALSE(b->Modificat());
     const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
-    EXPECT_EQ(Citeste(pastrat), jurnal);
+    EXPECT_EQ(CitesteFisier(pastrat), jurnal);
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_NE(D->Mesaje[0].Text.find(pastrat), std::string::npos);
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Avertisment);
@@ -364,20 +358,20 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
         CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
         CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
     }
-    std::string jurnal = Citeste(FisierJurnal());
+    std::string jurnal = CitesteFisier(FisierJurnal());
     jurnal[jurnal.size() - 5] = static_cast<char>(jurnal[jurnal.size() - 5] ^ 0x10);
-    Scrie(FisierJurnal(), jurnal);
+    ScrieFisier(FisierJurnal(), jurnal);
 
     D->Raspunsuri = {TRaspuns::Da};
     TBancaDeDate* b = Deschide();
     EXPECT_EQ(ValoareDin(*b, kCelula), 10000);
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
-    EXPECT_EQ(Citeste(FisierJurnal() + ".2026-12-14_2301"), jurnal);
+    EXPECT_EQ(CitesteFisier(FisierJurnal() + ".2026-12-14_2301"), jurnal);
 
     // New records follow the good ones, not the damage.
     CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
-    const TContinutJurnal c = CitesteJurnal(Citeste(FisierJurnal()));
+    const TContinutJurnal c = CitesteJurnal(CitesteFisier(FisierJurnal()));
     EXPECT_FALSE(c.Intrerupt);
     EXPECT_EQ(c.Inregistrari.size(), 2u);
 }
@@ -534,7 +528,7 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
         Sterge("0000", kAltParagraf);
         dupa = fs::file_size(FisierJurnal());
         CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(130000);
-        jurnal = Citeste(FisierJurnal());
+        jurnal = CitesteFisier(FisierJurnal());
     }
     const auto sarcina = [](std::int32_t tip, const std::vector<std::string>& texte) {
         TWriter w;
@@ -557,7 +551,7 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.Caz);
-        Scrie(FisierJurnal(), c.Octeti);
+        ScrieFisier(FisierJurnal(), c.Octeti);
         D->Mesaje.clear();
         D->Raspunsuri = {TRaspuns::Da};
         TBancaDeDate* b = Deschide();

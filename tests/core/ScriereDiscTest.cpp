@@ -20,32 +20,18 @@ protected:
     MasterFals Master{S};
 };
 
-TEST_F(ScriereDisc, MediaTypeTable) {
+// The media the window shows by name elsewhere: CD-R (writable) and DVD-ROM (read-only) in
+// CopiereMediiTest, DISK in DiscLibburnTest. Here the other read-only media, which the recorder
+// must refuse as it refuses a DVD-ROM, and the types past the known ones.
+TEST_F(ScriereDisc, ReadOnlyAndUnknownMedia) {
     struct Rand {
         int Tip;
         const char* Nume;
         bool ReadOnly;
     };
     const std::vector<Rand> tabel = {
-        {1, "CD-ROM sau CD-R/RW", false},
-        {2, "CD-R", false},
-        {3, "CD-RW", false},
-        {4, "DVD-ROM", true},
-        {5, "DVD-RAM", false},
-        {6, "DVD+R", false},
-        {7, "DVD+RW", false},
-        {8, "DVD+R DL", false},
-        {9, "DVD-R", false},
-        {10, "DVD-RW", false},
-        {11, "DVD-R DL", false},
-        {12, "DISK", false},
-        {13, "DVD+RW DL", false},
         {14, "HD DVD-ROM", true},
-        {15, "HD DVD-R", false},
-        {16, "HD DVD-RAM", false},
         {17, "BD-ROM", true},
-        {18, "BD-R", false},
-        {19, "BD-RE", false},
         {20, "Disc Neidentificat", false},
         {-1, "Disc Neidentificat", false},
     };

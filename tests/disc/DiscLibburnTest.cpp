@@ -5,6 +5,8 @@
 #include "lot/ListaTransfer.h"
 #include "transfer/ScriereDisc.h"
 
+#include "FisiereTest.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,16 +17,10 @@
 #include <unistd.h>
 
 using namespace dds;
+using dds::teste::CitesteFisier;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Citeste(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Runs a command and returns what it printed; the exit code goes to `cod`.
 std::string Ruleaza(const std::string& comanda, int& cod) {
@@ -98,9 +94,9 @@ TEST_F(DiscLibburn, BlankPseudoDriveIsWrittenOnceAndReadBackByXorriso) {
                 "'",
             cod);
     ASSERT_EQ(cod, 0);
-    EXPECT_EQ(Citeste(R / "scos/LOT0001.DBF"), binar);
-    EXPECT_EQ(Citeste(R / "scos/LOT0001.CDX"), "index");
-    EXPECT_EQ(Citeste(R / "scos/A/B/g.txt"), "adanc");
+    EXPECT_EQ(CitesteFisier(R / "scos/LOT0001.DBF"), binar);
+    EXPECT_EQ(CitesteFisier(R / "scos/LOT0001.CDX"), "index");
+    EXPECT_EQ(CitesteFisier(R / "scos/A/B/g.txt"), "adanc");
 
     // The written pseudo-disc no longer offers writing.
     const TVerificareMedia scris = VerificaMedia(*master, adresa);

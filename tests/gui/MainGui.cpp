@@ -2,6 +2,8 @@
 // the caller chose a platform), and a private configuration folder so that no test reads or
 // writes the user's settings.
 
+#include "FisiereTest.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,15 +16,13 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string sablon = (fs::temp_directory_path() / "dds-guitest-XXXXXX").string();
-    if (mkdtemp(sablon.data()) == nullptr)
-        return 1;
-    setenv("XDG_CONFIG_HOME", sablon.c_str(), 1);
+    const fs::path configurare = dds::teste::DosarTemporar("dds-guitest");
+    setenv("XDG_CONFIG_HOME", configurare.c_str(), 1);
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int rezultat = RUN_ALL_TESTS();
     std::error_code ec;
-    fs::remove_all(sablon, ec);
+    fs::remove_all(configurare, ec);
     return rezultat;
 }

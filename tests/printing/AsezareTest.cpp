@@ -17,6 +17,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
+// A text's width as a layout measures it.
+int LatimeText(const TKvoFont& font, std::string_view text) {
+    return TMasurare().LatimeText(font, text);
+}
+
 const char* const kNuIncape = "Documentul nu se incadreaza in pagina, incercati un format mai mare";
 
 TKvoFont Arial(int puncte, bool aldin = false) {

@@ -1,5 +1,7 @@
 #include "GrilaTest.h"
 
+#include "FisiereTest.h"
+
 #include "baza/Eroare.h"
 #include "baza/Text.h"
 #include "engine/Currency.h"
@@ -134,14 +136,7 @@ int PaginiPdf(const std::filesystem::path& pdf) {
 }
 
 std::filesystem::path FisierTemporar(const std::string& nume) {
-    static const std::filesystem::path dosar = [] {
-        std::string sablon =
-            (std::filesystem::temp_directory_path() / "dds-tiparire-XXXXXX").string();
-        if (mkdtemp(sablon.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
-        }
-        return std::filesystem::path(sablon);
-    }();
+    static const std::filesystem::path dosar = teste::DosarTemporar("dds-tiparire");
     return dosar / nume;
 }
 

@@ -98,7 +98,7 @@ TEST_F(TiparirePozaTest, PagesFillTheBandAndBoxesScaleFromImagePixels) {
     EXPECT_EQ(r.MargineStanga + r.MargineSus + r.MargineDreapta + r.MargineJos, 0);
     ASSERT_EQ(r.NrPagini(), 2);
     const TKvoFont font{"Arial", 7, kCuloareNegru, true, false};
-    const int linie = InaltimeText(font);
+    const int linie = TMasurare().InaltimeText(font);
     for (int i = 0; i < 2; ++i) {
         const TPaginaRaport& p = r.Pagini[static_cast<std::size_t>(i)];
         ASSERT_EQ(p.Imagini.size(), 1u);

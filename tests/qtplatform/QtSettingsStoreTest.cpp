@@ -1,7 +1,9 @@
-#include "gui/platform/QtSettingsStore.h"
+#include "qtplatform/QtSettingsStore.h"
 #include "baza/Eroare.h"
 #include "engine/Setari.h"
 #include "monthly/Document.h"
+
+#include "FisiereTest.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -26,9 +28,7 @@ namespace fs = std::filesystem;
 class MediuConfigurare : public ::testing::Environment {
 public:
     void SetUp() override {
-        std::string sablon = (fs::temp_directory_path() / "dds-qtsettings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        dosar = sablon;
+        dosar = teste::DosarTemporar("dds-qtsettings");
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dosar.string()));
     }
     void TearDown() override {
@@ -39,13 +39,6 @@ public:
 };
 
 [[maybe_unused]] auto* const mediu = ::testing::AddGlobalTestEnvironment(new MediuConfigurare);
-
-std::string Continut(const fs::path& fisier) {
-    std::ifstream in(fisier);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-}
 
 } // namespace
 
@@ -62,7 +55,8 @@ TEST(QtSettingsStore, ValuesGoToTheIniFileOfTheOrganisationAndApplication) {
     const fs::path fisier = MediuConfigurare::dosar / "Kelvora SOFT" / "Generic.conf";
     ASSERT_TRUE(fs::exists(fisier));
     EXPECT_EQ(store.Setari(cheie)->fileName().toStdString(), fisier.string());
-    EXPECT_NE(Continut(fisier).find("Numar=-12"), std::string::npos) << Continut(fisier);
+    EXPECT_NE(teste::CitesteFisier(fisier).find("Numar=-12"), std::string::npos)
+        << teste::CitesteFisier(fisier);
 
     // A QSettings of our own over the file reads the same values.
     QSettings ini(QString::fromStdString(fisier.string()), QSettings::IniFormat);
@@ -89,7 +83,8 @@ TEST(QtSettingsStore, ValuesGoToTheIniFileOfTheOrganisationAndApplication) {
     store.StergeValoare(cheie, "Lipsa");
     EXPECT_FALSE(store.ExistaValoare(cheie, "Gol"));
     EXPECT_TRUE(store.ExistaValoare(cheie, "Numar"));
-    EXPECT_EQ(Continut(fisier).find("Gol="), std::string::npos) << Continut(fisier);
+    EXPECT_EQ(teste::CitesteFisier(fisier).find("Gol="), std::string::npos)
+        << teste::CitesteFisier(fisier);
 }
 
 TEST(QtSettingsStore, ShortKeysUseTheOrganisationFile) {

@@ -263,11 +263,6 @@ void RezolvaFormule(TListaLiniiV6& lista) {
     }
 }
 
-int UrmatorulIdV6() {
-    static int contor = 0;
-    return ++contor;
-}
-
 } // namespace
 
 // ----- sources -----
@@ -429,9 +424,9 @@ TListaLiniiFunc TListaLiniiFunc::CreateFromXListaCH(const TXListaCh& XCH_IN) {
 
 // ----- revenue line list -----
 
-TListaLiniiV6 TListaLiniiV6::CreateDinListaX(const TXListaVenit& ListaV_IN) {
+TListaLiniiV6 TListaLiniiV6::CreateDinListaX(const TXListaVenit& ListaV_IN, TContorIdV6& contor) {
     TListaLiniiV6 r;
-    r.Id = UrmatorulIdV6();
+    r.Id = contor.Urmatorul();
 
     std::vector<const TXVenit*> intrare;
     AplatizeazaVenit(ListaV_IN, intrare);

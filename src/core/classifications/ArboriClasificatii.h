@@ -162,14 +162,24 @@ struct TTmpLinieSchemaV6 {
     std::vector<std::unique_ptr<TTmpLinieSchemaV6>> Sub;
 };
 
+// The identifiers of the revenue line lists made from one read of the classifications, from 1:
+// the read that makes the lists owns the counter, so two reads never share one.
+class TContorIdV6 {
+public:
+    int Urmatorul() { return ++Ultimul; }
+
+private:
+    int Ultimul = 0;
+};
+
 class TListaLiniiV6 {
 public:
     // The lines of a revenue tree: chapters with their subgroups and digit lines (completed from
     // the whole input by symbol prefix), under the current group, and the group formulas
-    // resolved into ListaPlus / ListaMinus.
-    static TListaLiniiV6 CreateDinListaX(const TXListaVenit& ListaV_IN);
+    // resolved into ListaPlus / ListaMinus. The list takes the next identifier of `contor`.
+    static TListaLiniiV6 CreateDinListaX(const TXListaVenit& ListaV_IN, TContorIdV6& contor);
 
-    // From a counter that runs for the whole program, starting at 1.
+    // From the counter of the read that made the list, starting at 1.
     int Id = 0;
     std::vector<std::unique_ptr<TLinieV6>> Linii;
 };

@@ -52,10 +52,11 @@ TClasificatiiSincronizate CitesteTot(IAccesLaConfigurareClasificatii_V3& acces,
     }
     std::stable_sort(surse.begin(), surse.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    TContorIdV6 contorV6; // the revenue lists of this read, numbered from 1
     for (const auto& [ordine, sursa] : surse) {
         TSursaSincronizata s{TXSursaFinantare::CitesteDinIntf(*sursa.get()), {}, {}};
         s.Functionale = TListaLiniiFunc::CreateFromXListaCH(s.Sursa.ListaCh);
-        s.Venituri = TListaLiniiV6::CreateDinListaX(s.Sursa.ListaV);
+        s.Venituri = TListaLiniiV6::CreateDinListaX(s.Sursa.ListaV, contorV6);
         r.Surse.push_back(std::move(s));
     }
     const auto ce = RefInterfata<IListaBazaCE>::Adopta(configuratie->ListaBazaCE());

@@ -15,7 +15,6 @@
 #include "gui/clasificatii/ComenziClasificatii.h"
 #include "gui/dialoguri/ComenziDialoguri.h"
 #include "gui/ecran/AsteptatiPutin.h"
-#include "gui/platform/QtSettingsStore.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/TiparireGrile.h"
 #include "gui/tiparire/TiparirePozaEcran.h"
@@ -24,6 +23,7 @@
 #include "platform/Dialog.h"
 #include "platform/Servicii.h"
 #include "platform/SettingsStore.h"
+#include "qtplatform/QtSettingsStore.h"
 
 #include <QApplication>
 #include <QPointer>

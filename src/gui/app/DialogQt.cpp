@@ -1,6 +1,6 @@
 #include "gui/app/DialogQt.h"
 
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QApplication>
 #include <QPointer>

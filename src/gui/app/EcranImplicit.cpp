@@ -1,6 +1,6 @@
 #include "gui/app/EcranImplicit.h"
 
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "gui/app/Splash.h"
 
 #include "gui/app/Texte.h"
-#include "gui/platform/TextQt.h"
 #include "platform/Versiune.h"
+#include "qtplatform/TextQt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

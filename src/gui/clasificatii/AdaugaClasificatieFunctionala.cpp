@@ -1,7 +1,7 @@
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
 
 #include "engine/ListaElemConfig.h"
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,9 +5,9 @@
 #include "classifications/FurnizorClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
-#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/Document.h"
 #include "platform/Dialog.h"
+#include "qtplatform/SetariClasificatiiQt.h"
 
 #include <QPointer>
 #include <QWidget>

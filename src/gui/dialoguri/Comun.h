@@ -2,7 +2,7 @@
 // Pieces the windows of this folder share: text conversion, the "Ok" / "Renunt" row and the
 // percentage fields of the split-rule windows.
 
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "gui/dialoguri/GhidUtilizare.h"
 
 #include "baza/Text.h"
-#include "gui/platform/RandButoane.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
+#include "qtplatform/RandButoane.h"
 
 #include <QPushButton>
 #include <QTextBrowser>

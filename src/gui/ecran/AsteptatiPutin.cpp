@@ -1,7 +1,7 @@
 #include "gui/ecran/AsteptatiPutin.h"
 
-#include "gui/platform/TextQt.h"
 #include "platform/Servicii.h"
+#include "qtplatform/TextQt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

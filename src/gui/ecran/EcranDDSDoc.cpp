@@ -12,9 +12,9 @@
 #include "gui/ecran/InformatiiFormula.h"
 #include "gui/ecran/ListeDocument.h"
 #include "gui/grila/GrilaWidget.h"
-#include "gui/platform/TextQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
+#include "qtplatform/TextQt.h"
 
 #include <QAbstractItemView>
 #include <QAction>

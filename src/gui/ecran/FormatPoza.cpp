@@ -1,6 +1,6 @@
 #include "gui/ecran/FormatPoza.h"
 
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

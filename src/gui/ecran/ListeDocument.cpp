@@ -3,9 +3,9 @@
 #include "ecran/DXBLink.h"
 #include "gui/ecran/Comun.h"
 #include "gui/grila/GrilaWidget.h"
-#include "gui/platform/RandButoane.h"
-#include "gui/platform/TextQt.h"
 #include "platform/Dialog.h"
+#include "qtplatform/RandButoane.h"
+#include "qtplatform/TextQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "gui/ecran/VerificareRaport.h"
 
 #include "engine/Currency.h"
-#include "gui/platform/RandButoane.h"
-#include "gui/platform/TextQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "platform/Dialog.h"
+#include "qtplatform/RandButoane.h"
+#include "qtplatform/TextQt.h"
 
 #include <QBrush>
 #include <QHeaderView>

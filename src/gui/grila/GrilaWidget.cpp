@@ -3,8 +3,8 @@
 #include "gui/grila/EditorCelula.h"
 #include "gui/grila/ExportXlsx.h"
 #include "gui/grila/ModelGrila.h"
-#include "gui/platform/ConfirmaInlocuirea.h"
 #include "platform/Dialog.h"
+#include "qtplatform/ConfirmaInlocuirea.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -18,26 +18,6 @@ QColor CuloareQt(TCuloare culoare) {
                   static_cast<int>((culoare >> 16) & 0xFF));
 }
 
-QFont FontQt(const TKvoFont& font) {
-    QFont f(QString::fromStdString(font.Nume));
-    f.setPointSize(std::max(font.Marime, 1));
-    f.setBold(font.Aldin);
-    f.setItalic(font.Cursiv);
-    return f;
-}
-
-Qt::Alignment AliniereQt(TKvoAliniere aliniere) {
-    switch (aliniere) {
-    case TKvoAliniere::taCentru:
-        return Qt::AlignHCenter;
-    case TKvoAliniere::taDreapta:
-        return Qt::AlignRight;
-    case TKvoAliniere::taStanga:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
 namespace {
 const QColor kCuloareLinii(192, 192, 192);
 } // namespace

@@ -4,6 +4,7 @@
 // the grouping headers above the column titles.
 
 #include "ecran/Grila.h"
+#include "qtplatform/AspectQt.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -17,8 +18,6 @@
 namespace dds {
 
 QColor CuloareQt(TCuloare culoare); // invalid for kFaraCuloare
-QFont FontQt(const TKvoFont& font);
-Qt::Alignment AliniereQt(TKvoAliniere aliniere);
 
 // Everything the delegate paints in one cell, read from the grid once per paint.
 struct TAspectCelula {

@@ -1,8 +1,6 @@
 #include "gui/tiparire/GenericGridPrint.h"
 
 #include "ecran/Grila.h"
-#include "gui/platform/CursorAsteptare.h"
-#include "gui/platform/RandButoane.h"
 #include "gui/tiparire/TiparireGrile.h"
 #include "gui/tiparire/VizualizareRaport.h"
 #include "platform/Ceas.h"
@@ -13,6 +11,8 @@
 #include "printing/Masurare.h"
 #include "printing/TabelContinuu.h"
 #include "printing/TiparireGrila.h"
+#include "qtplatform/CursorAsteptare.h"
+#include "qtplatform/RandButoane.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "gui/tiparire/ImprimareRaport.h"
 
-#include "gui/platform/RandButoane.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/Marcat.h"
 #include "platform/Dialog.h"
+#include "qtplatform/RandButoane.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

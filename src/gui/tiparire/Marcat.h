@@ -2,8 +2,8 @@
 // The captions of the preview and print windows are written with marked Romanian letters
 // ("Tip@are@ste"); this gives them as Qt shows them.
 
-#include "gui/platform/TextQt.h"
 #include "printing/Diacritice.h"
+#include "qtplatform/TextQt.h"
 
 namespace dds {
 

@@ -1,11 +1,11 @@
 #include "gui/tiparire/TiparirePozaEcran.h"
 
 #include "gui/ecran/EcranDDSDoc.h"
-#include "gui/platform/CursorAsteptare.h"
 #include "gui/tiparire/VizualizareRaport.h"
 #include "printing/FisierRaport.h"
 #include "printing/Masurare.h"
 #include "printing/TiparirePoza.h"
+#include "qtplatform/CursorAsteptare.h"
 
 #include <optional>
 

@@ -1,7 +1,5 @@
 #include "gui/tiparire/VizualizareRaport.h"
 
-#include "gui/platform/ConfirmaInlocuirea.h"
-#include "gui/platform/CursorAsteptare.h"
 #include "gui/tiparire/Imprimante.h"
 #include "gui/tiparire/ImprimareRaport.h"
 #include "gui/tiparire/Marcat.h"
@@ -9,6 +7,8 @@
 #include "platform/Servicii.h"
 #include "printing/Desenare.h"
 #include "printing/Imprimare.h"
+#include "qtplatform/ConfirmaInlocuirea.h"
+#include "qtplatform/CursorAsteptare.h"
 
 #include <QAction>
 #include <QEvent>

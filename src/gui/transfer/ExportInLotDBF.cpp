@@ -1,6 +1,5 @@
 #include "gui/transfer/ExportInLotDBF.h"
 
-#include "gui/platform/CursorAsteptare.h"
 #include "gui/transfer/CopiazaFisierePe.h"
 #include "lot/ExportLot.h"
 #include "lot/ListaTransfer.h"
@@ -8,6 +7,7 @@
 #include "monthly/Document.h"
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
+#include "qtplatform/CursorAsteptare.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -14,6 +14,8 @@
 #include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 
+#include "FisiereTest.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -41,10 +43,8 @@ class FixturaApp : public CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
-        std::string sablon = (std::filesystem::temp_directory_path() / "dds-app-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        Dosar = sablon;
-        setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
+        Dosar = teste::DosarTemporar("dds-app");
+        setenv("DDS_PROGRAM_DIR", Dosar.c_str(), 1);
         Urmator = DocumentNou();
     }
 

@@ -2,6 +2,8 @@
 
 #include "gui/app/Parametri.h"
 
+#include "FisiereTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,11 +18,7 @@ namespace fs = std::filesystem;
 
 class ParametriTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string sablon = (fs::temp_directory_path() / "dds-param-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        Dosar = sablon;
-    }
+    void SetUp() override { Dosar = teste::DosarTemporar("dds-param"); }
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(Dosar, ec);

@@ -9,10 +9,10 @@
 #include "engine/OperatiiUnitate.h"
 #include "gui/clasificatii/AdaugaClasificatieFunctionala.h"
 #include "gui/clasificatii/ComenziClasificatii.h"
-#include "gui/platform/SetariClasificatiiQt.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Document.h"
 #include "monthly/LiniiTabelLunar.h"
+#include "qtplatform/SetariClasificatiiQt.h"
 
 #include <QLineEdit>
 #include <QListWidget>

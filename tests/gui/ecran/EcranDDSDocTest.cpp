@@ -19,6 +19,8 @@
 #include "monthly/Anexe.h"
 #include "monthly/ConfiguratorLunar.h"
 
+#include "FisiereTest.h"
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
@@ -84,10 +86,8 @@ protected:
         CuDialog::SetUp();
         // A program folder without the classification library: items are shown by their codes
         // unless a test brings the library.
-        std::string sablon = (std::filesystem::temp_directory_path() / "dds-ecran-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        DosarProgramGol = sablon;
-        setenv("DDS_PROGRAM_DIR", sablon.c_str(), 1);
+        DosarProgramGol = teste::DosarTemporar("dds-ecran");
+        setenv("DDS_PROGRAM_DIR", DosarProgramGol.c_str(), 1);
         LocaleVechi = QLocale();
         QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
         auto u = std::make_unique<TUnitate>(&Banca);

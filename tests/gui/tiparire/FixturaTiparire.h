@@ -13,6 +13,8 @@
 #include "platform/Servicii.h"
 #include "platform/SettingsStoreMemorie.h"
 
+#include "FisiereTest.h"
+
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -64,14 +66,11 @@ class FixturaTiparire : public CuDialog {
 protected:
     void SetUp() override {
         CuDialog::SetUp();
-        std::string sablon =
-            (std::filesystem::temp_directory_path() / "dds-tiparire-XXXXXX").string();
-        ASSERT_NE(mkdtemp(sablon.data()), nullptr);
-        Dosar = sablon;
+        Dosar = teste::DosarTemporar("dds-tiparire");
         if (const char* vechi = std::getenv("TMPDIR")) {
             TmpVechi = vechi;
         }
-        setenv("TMPDIR", sablon.c_str(), 1);
+        setenv("TMPDIR", Dosar.c_str(), 1);
         Servicii.PuneDialog(D);
         Servicii.PuneSetari(Setari);
         Servicii.PuneCeas(Ceas);

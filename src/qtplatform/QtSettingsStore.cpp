@@ -1,8 +1,8 @@
-#include "gui/platform/QtSettingsStore.h"
+#include "qtplatform/QtSettingsStore.h"
 
 #include "baza/Eroare.h"
 #include "baza/Text.h"
-#include "gui/platform/TextQt.h"
+#include "qtplatform/TextQt.h"
 
 #include <QSettings>
 #include <QString>

@@ -5,8 +5,8 @@
 
 #include "classifications/BibliotecaClasificatii.h"
 #include "classifications/FurnizorClasificatii.h"
-#include "gui/platform/QtSettingsStore.h"
-#include "gui/platform/TextQt.h"
+#include "qtplatform/QtSettingsStore.h"
+#include "qtplatform/TextQt.h"
 
 #include <QSettings>
 #include <QString>

@@ -2,10 +2,10 @@
 // (tests run side by side, so no folder has a fixed name).
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -23,13 +23,19 @@ inline void ScrieFisier(const std::filesystem::path& p, const std::string& octet
     f << octeti;
 }
 
-// A new empty folder PREFIX-XXXXXX in the system's temporary folder; the caller removes it.
+// A new empty folder PREFIX-NNNNNNNN in the system's temporary folder; the caller removes it.
+// create_directory makes it only when no other process made that name first, on every system.
 inline std::filesystem::path DosarTemporar(const std::string& prefix) {
-    std::string sablon = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(sablon.data()) == nullptr) {
-        throw std::runtime_error("nu pot crea un dosar temporar " + sablon);
+    const std::filesystem::path baza = std::filesystem::temp_directory_path();
+    std::random_device aleator;
+    for (int incercare = 0; incercare < 1000; ++incercare) {
+        const std::filesystem::path d = baza / (prefix + "-" + std::to_string(aleator()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(d, ec)) {
+            return d;
+        }
     }
-    return sablon;
+    throw std::runtime_error("nu pot crea un dosar temporar in " + baza.generic_string());
 }
 
 } // namespace dds::teste

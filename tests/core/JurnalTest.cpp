@@ -393,7 +393,7 @@ TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
                 CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
                 CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
             }
-            std::string jurnal = Citeste(FisierJurnal());
+            std::string jurnal = CitesteFisier(FisierJurnal());
             const std::size_t antet = CodeazaAntet(IdentitateArhiva(Arhiva)).size();
             if (necunoscuta) {
                 TWriter w;
@@ -403,7 +403,7 @@ TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
             } else {
                 jurnal[antet + 6] = static_cast<char>(jurnal[antet + 6] ^ 0x10);
             }
-            Scrie(FisierJurnal(), jurnal);
+            ScrieFisier(FisierJurnal(), jurnal);
             ASSERT_TRUE(CitesteJurnal(jurnal).Inregistrari.empty());
 
             D->Intrebari.clear();
@@ -413,7 +413,7 @@ TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
             EXPECT_EQ(D->Intrebari.size(), 1u);
             EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
             const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
-            EXPECT_EQ(Citeste(pastrat), jurnal);
+            EXPECT_EQ(CitesteFisier(pastrat), jurnal);
             if (raspuns == TRaspuns::Da) {
                 ASSERT_EQ(D->Mesaje.size(), 1u);
                 EXPECT_EQ(D->Mesaje[0].Text,

@@ -5,7 +5,7 @@
 #include "engine/CopiereFisier.h"
 #include "platform/Versiune.h"
 #include "printing/Masurare.h"
-#include "qtplatform/AspectQt.h"
+#include "qtplatform/InfatisareQt.h"
 #include "qtplatform/TextQt.h"
 
 #include <QBuffer>

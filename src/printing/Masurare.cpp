@@ -1,7 +1,7 @@
 #include "printing/Masurare.h"
 
 #include "baza/Eroare.h"
-#include "qtplatform/AspectQt.h"
+#include "qtplatform/InfatisareQt.h"
 #include "qtplatform/TextQt.h"
 
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 // the grouping headers above the column titles.
 
 #include "ecran/Grila.h"
-#include "qtplatform/AspectQt.h"
+#include "qtplatform/InfatisareQt.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

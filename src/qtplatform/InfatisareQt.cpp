@@ -1,4 +1,4 @@
-#include "qtplatform/AspectQt.h"
+#include "qtplatform/InfatisareQt.h"
 
 #include "qtplatform/TextQt.h"
 

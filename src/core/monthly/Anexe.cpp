@@ -136,22 +136,6 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
-const char* NumeAnexa(TTipAnexa tip) {
-    switch (tip) {
-    case TTipAnexa::Anexa2:
-        return "Anexa 2";
-    case TTipAnexa::Anexa2a:
-        return "Anexa 2a";
-    case TTipAnexa::Anexa2b:
-        return "Anexa 2b";
-    case TTipAnexa::Anexa2c:
-        return "Anexa 2c";
-    case TTipAnexa::Anexa2abc:
-        return "Anexa 2a+2b+2c";
-    }
-    throw Eroare("UPS - anexa necunoscuta");
-}
-
 TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
     const TUnitate& u = Unitatea(pc);
     return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item, NumeLuna(luna) + " " + kAnul};
@@ -404,6 +388,22 @@ void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu, const TAfiseazaTabel& afi
 }
 
 } // namespace
+
+const char* NumeAnexa(TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return "Anexa 2";
+    case TTipAnexa::Anexa2a:
+        return "Anexa 2a";
+    case TTipAnexa::Anexa2b:
+        return "Anexa 2b";
+    case TTipAnexa::Anexa2c:
+        return "Anexa 2c";
+    case TTipAnexa::Anexa2abc:
+        return "Anexa 2a+2b+2c";
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
 
 TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     const int luna = LunaIntrarii(intrare);

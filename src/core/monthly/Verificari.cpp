@@ -131,10 +131,6 @@ std::string NumeColoana(const TValoriAnexa& a, int k) {
                : std::string();
 }
 
-std::string NumeAnexa(TTipAnexa tip) {
-    return std::string("Anexa ") + CodAnexa(tip);
-}
-
 // Builds the findings of one entry of a unit.
 class TConstatator {
 public:

@@ -19,9 +19,6 @@ namespace dds {
 
 namespace {
 
-// Items longer than this are paragraphs; their first characters are their chapter.
-constexpr std::size_t kLungimeCapitol = 8;
-
 // The places of the amounts in the annexes: annex 2 has the annual programme, the earlier
 // payments, the payments of the month and the total after its five text columns; the quarterly
 // annexes have their cumulative payments there.

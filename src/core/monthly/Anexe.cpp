@@ -38,10 +38,6 @@ char Majuscula(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-bool EsteRandDePersonal(int rand) {
-    return rand >= 80 && rand <= 89;
-}
-
 // The entry's month as two digits, its table set (the item's letters and digits) and the chapter
 // shown on the printed form (the set's characters 3-4, ".", 5-6: 51.02).
 std::string LunaText(const TPerCapitol& pc) {

@@ -60,10 +60,6 @@ int RandNumeric(const std::string& text) {
     return ec == std::errc() && p == sfarsit ? n : 0;
 }
 
-bool EsteRandDePersonal(int rand) {
-    return rand >= 80 && rand <= 89;
-}
-
 // What the checks need to know of an annex's lines: the printed row number and the lines of
 // which it is the total (row 80 is rows 81 and 83 together).
 struct TLinii {

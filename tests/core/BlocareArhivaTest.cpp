@@ -187,6 +187,15 @@ TEST_F(BlocareArhiva, TheDocumentHoldsItsArchiveFromTheOpenAndMovesItWithASaveAs
     TBlocareArhiva dupaInchidere(alta, "dds-cli", *Ceas);
 }
 
+TEST_F(BlocareArhiva, AFailedLoadWithoutALockHeldLeavesTheDocumentWithoutOne) {
+    std::ofstream(Dosar / "stricat.ch17") << "nu este o arhiva";
+    const std::string stricat = (Dosar / "stricat.ch17").string();
+    EXPECT_THROW(Doc.Deschide(stricat, true), Eroare);
+    EXPECT_EQ(Doc.Blocare(), nullptr);
+    // Another writer may take it at once.
+    TBlocareArhiva altcineva(stricat, "dds-cli", *Ceas);
+}
+
 TEST_F(BlocareArhiva, ALockFileSaysWhoHoldsItOneFieldALine) {
     const TDetinatorArhiva d{"ion\npop", "PC", "dds", 77, "2027-01-04 09:05"};
     const auto citit = DecodeazaDetinator(CodeazaDetinator(d));

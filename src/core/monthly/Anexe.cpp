@@ -38,10 +38,6 @@ char Majuscula(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-bool EsteRandDePersonal(int rand) {
-    return rand >= 80 && rand <= 89;
-}
-
 // The entry's month as two digits, its table set (the item's letters and digits) and the chapter
 // shown on the printed form (the set's characters 3-4, ".", 5-6: 51.02).
 std::string LunaText(const TPerCapitol& pc) {
@@ -134,22 +130,6 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            (r.Regula->Explicit() ? std::string("valori introduse explicit")
                                  : TextRegula(*r.Regula)) +
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
-}
-
-const char* NumeAnexa(TTipAnexa tip) {
-    switch (tip) {
-    case TTipAnexa::Anexa2:
-        return "Anexa 2";
-    case TTipAnexa::Anexa2a:
-        return "Anexa 2a";
-    case TTipAnexa::Anexa2b:
-        return "Anexa 2b";
-    case TTipAnexa::Anexa2c:
-        return "Anexa 2c";
-    case TTipAnexa::Anexa2abc:
-        return "Anexa 2a+2b+2c";
-    }
-    throw Eroare("UPS - anexa necunoscuta");
 }
 
 TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
@@ -404,6 +384,22 @@ void Arata(TPerCapitol& pc, TTipAnexa tip, bool mereu, const TAfiseazaTabel& afi
 }
 
 } // namespace
+
+const char* NumeAnexa(TTipAnexa tip) {
+    switch (tip) {
+    case TTipAnexa::Anexa2:
+        return "Anexa 2";
+    case TTipAnexa::Anexa2a:
+        return "Anexa 2a";
+    case TTipAnexa::Anexa2b:
+        return "Anexa 2b";
+    case TTipAnexa::Anexa2c:
+        return "Anexa 2c";
+    case TTipAnexa::Anexa2abc:
+        return "Anexa 2a+2b+2c";
+    }
+    throw Eroare("UPS - anexa necunoscuta");
+}
 
 TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
     const int luna = LunaIntrarii(intrare);

@@ -26,6 +26,9 @@ class TUnitate;
 
 enum class TTipAnexa { Anexa2, Anexa2a, Anexa2b, Anexa2c, Anexa2abc };
 
+// The annex as its title names it: "Anexa 2", "Anexa 2a", ..., "Anexa 2a+2b+2c".
+const char* NumeAnexa(TTipAnexa tip);
+
 // How a built annex is shown: the main window opens a table screen on the definition, for the
 // entry's unit, with a new document link of its own. An empty function shows nothing.
 using TAfiseazaTabel = std::function<void(TTabelGUI& definitie, TUnitate* unitate)>;

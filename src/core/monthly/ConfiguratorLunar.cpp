@@ -19,9 +19,6 @@ namespace dds {
 
 namespace {
 
-// Items longer than this are paragraphs; their first characters are their chapter.
-constexpr std::size_t kLungimeCapitol = 8;
-
 bool IncepeCuFaraCaz(const std::string& text, const std::string& inceput) {
     return text.size() >= inceput.size() &&
            EgaleFaraCaz(std::string_view(text).substr(0, inceput.size()), inceput);

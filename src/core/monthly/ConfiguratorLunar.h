@@ -9,6 +9,7 @@
 #include "monthly/TabelGUI.h"
 #include "platform/Dialog.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,9 @@ inline constexpr const char* kComandaNedisponibila =
 
 // The key of the unit's configuration list that holds its reported items (02/51.02.01).
 inline constexpr const char* kConfigCF = "CONFIG_CF";
+
+// Items longer than this are paragraphs; their first characters (02/51.02) are their chapter.
+inline constexpr std::size_t kLungimeCapitol = 8;
 
 // The screen definitions of one menu entry in one configuration state.
 class TPerSituatie {

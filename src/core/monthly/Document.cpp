@@ -48,13 +48,15 @@ TConfigGeneralitati& TDocument::ConfigGeneralitati() {
 namespace {
 
 // A lock taken for an open or a save becomes the document's when that succeeds; a failure gives
-// back the lock the document held, when the new one is that very lock.
+// back the lock the document held (`tinuta`), when the new one is that very lock, and lets any
+// other new one go.
 class BlocareNoua {
 public:
-    BlocareNoua(std::unique_ptr<TBlocareArhiva>& document, std::unique_ptr<TBlocareArhiva> noua)
-        : document_(document), noua_(std::move(noua)) {}
+    BlocareNoua(std::unique_ptr<TBlocareArhiva>& document, const TBlocareArhiva* tinuta,
+                std::unique_ptr<TBlocareArhiva> noua)
+        : document_(document), tinuta_(tinuta), noua_(std::move(noua)) {}
     ~BlocareNoua() {
-        if (noua_ && !document_) {
+        if (noua_ && noua_.get() == tinuta_) {
             document_ = std::move(noua_);
         }
     }
@@ -64,6 +66,7 @@ public:
 
 private:
     std::unique_ptr<TBlocareArhiva>& document_;
+    const TBlocareArhiva* tinuta_;
     std::unique_ptr<TBlocareArhiva> noua_;
 };
 
@@ -88,14 +91,16 @@ std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier
 }
 
 void TDocument::BlocheazaArhiva(const std::string& fisier, bool cuLocInterzis) {
-    BlocareNoua blocare(blocare_, BlocareaLui(fisier, cuLocInterzis));
+    const TBlocareArhiva* tinuta = blocare_.get();
+    BlocareNoua blocare(blocare_, tinuta, BlocareaLui(fisier, cuLocInterzis));
     blocare.Reusit();
 }
 
 TBancaDeDate& TDocument::Deschide(const std::string& fisier, bool pentruScriere,
                                   const std::function<void()>& inainte) {
     // An archive on read-only media opens all the same; its save fails on the lock.
-    BlocareNoua blocare(blocare_, pentruScriere ? BlocareaLui(fisier, true) : nullptr);
+    const TBlocareArhiva* tinuta = blocare_.get();
+    BlocareNoua blocare(blocare_, tinuta, pentruScriere ? BlocareaLui(fisier, true) : nullptr);
     std::unique_ptr<TBancaDeDate> incarcata = BancaGoala();
     incarcata->LoadFromFile(fisier);
     if (inainte) {
@@ -109,7 +114,8 @@ TBancaDeDate& TDocument::Deschide(const std::string& fisier, bool pentruScriere,
 }
 
 void TDocument::Salveaza(const std::string& fisier) {
-    BlocareNoua blocare(blocare_, BlocareaLui(fisier));
+    const TBlocareArhiva* tinuta = blocare_.get();
+    BlocareNoua blocare(blocare_, tinuta, BlocareaLui(fisier));
     banca_->SaveToFile(fisier);
     blocare.Reusit();
 }

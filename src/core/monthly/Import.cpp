@@ -37,8 +37,6 @@ constexpr const char* kNuAmImportat = " (linia %d din fisier). Nu am importat ni
 
 // Lines with more letters and digits than this are data lines; the others are headers.
 constexpr std::size_t kMaximAntet = 8;
-// Items longer than this are paragraphs; shorter ones are chapters, whose tables are sums.
-constexpr std::size_t kLungimeCapitol = 8;
 
 bool IncepeCu(std::string_view text, std::string_view inceput) {
     return text.substr(0, inceput.size()) == inceput;

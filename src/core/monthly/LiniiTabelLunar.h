@@ -28,6 +28,11 @@ struct TLinieTabelLunar {
     bool EsteTotal() const { return Alineat.empty() && (!Titlu.empty() || !Articol.empty()); }
 };
 
+// Rows 80 to 89 hold staff numbers, not payments.
+inline bool EsteRandDePersonal(int rand) {
+    return rand >= 80 && rand <= 89;
+}
+
 class TListaLiniiTabelLunar {
 public:
     // The 41 lines in their printed order, with their identifiers assigned.

@@ -23,7 +23,7 @@ struct TRegulaAplicata {
     std::string Cheie; // the key it was found under: the item's own, its chapter's, or "*"
 };
 
-// The keys an item's rule is looked up by at each level, most specific first, before "*": a
+// The keys an item's rule is looked up by at each level, narrowest first, before "*": a
 // chapter's table set (025102) by its four chapter characters (5102); a paragraph or subchapter
 // (02510201) by its own identifier, then by its chapter's; anything else by its identifier.
 std::vector<std::string> CheiRegula(const std::string& item);
@@ -39,8 +39,8 @@ const char* TextNivelRegula(TNivelRegula nivel);
 std::string TextProvenientaRegula(const TRegulaAplicata& regula);
 
 // The rule that applies to the table set of an item (02/51.02.01 or 02/51.02), by the keys of
-// CheiRegula then "*": the first level that has any of them decides, and within it the most
-// specific key. Fails with a "UPS" message when not even the program's list has a "*" rule.
+// CheiRegula then "*": the first level that has any of them decides, and within it the
+// narrowest key. Fails with a "UPS" message when not even the program's list has a "*" rule.
 const TElemConfig& RegulaEfectiva(const std::string& item, const TListaElemConfig& program,
                                   const TListaElemConfig& unitate, const TListaElemConfig& luna);
 

@@ -19,9 +19,6 @@ namespace dds {
 
 namespace {
 
-// Items longer than this are paragraphs; their first characters are their chapter.
-constexpr std::size_t kLungimeCapitol = 8;
-
 // The places of the amounts in the annexes: annex 2 has the annual programme, the earlier
 // payments, the payments of the month and the total after its five text columns; the quarterly
 // annexes have their cumulative payments there.
@@ -61,10 +58,6 @@ int RandNumeric(const std::string& text) {
     const char* const sfarsit = text.data() + text.size();
     const auto [p, ec] = std::from_chars(text.data(), sfarsit, n);
     return ec == std::errc() && p == sfarsit ? n : 0;
-}
-
-bool EsteRandDePersonal(int rand) {
-    return rand >= 80 && rand <= 89;
 }
 
 // What the checks need to know of an annex's lines: the printed row number and the lines of
@@ -129,10 +122,6 @@ std::string NumeColoana(const TValoriAnexa& a, int k) {
     return static_cast<std::size_t>(k) < coloane.size()
                ? coloane[static_cast<std::size_t>(k)]->NumeColoana
                : std::string();
-}
-
-std::string NumeAnexa(TTipAnexa tip) {
-    return std::string("Anexa ") + CodAnexa(tip);
 }
 
 // Builds the findings of one entry of a unit.

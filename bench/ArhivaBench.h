@@ -18,14 +18,14 @@
 
 namespace dds::bench {
 
-inline constexpr int kUnitatiArhiva = 20;
+inline constexpr int kUnitati = 20;
 
 // Fills `banca` (empty, made by a document's configurators) with the units, their tables and
 // their figures. Every stored value is a whole number of hundredths times `inmultitor`: 1 gives
 // amounts below 10.000, larger factors give the figures of a big town hall.
 inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
     std::int64_t v = 1;
-    for (int u = 0; u < kUnitatiArhiva; ++u) {
+    for (int u = 0; u < kUnitati; ++u) {
         TDateUnitateNoua d;
         d.Denumire = "Unitatea " + std::to_string(u + 1);
         TUnitate& unitate = AdaugaUnitate(banca, d);
@@ -48,8 +48,6 @@ inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
         }
     }
 }
-
-inline constexpr int kUnitati = kUnitatiArhiva;
 
 namespace fs = std::filesystem;
 

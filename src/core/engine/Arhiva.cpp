@@ -131,14 +131,10 @@ void CitesteTabele(TUnitate* unitate, TReader& r) {
         const std::size_t linii = r.CheckCount(numarLinii, kMinimValoare * (1 + coloane));
         for (std::size_t l = 0; l < linii; ++l) {
             const std::string codLinie = r.ReadString();
-            TLinieDate* linie = nullptr;
-            if (tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)) {
-                // Rows come in the table's order when the table was written by this program.
-                const TListaLinieDate& linii = tabel->ListaLinii;
-                linie = l < linii.Count() && linii[l].CodLinie == codLinie
-                            ? &linii[l]
-                            : linii.LiniaCuId(codLinie);
-            }
+            // Rows come in the table's order when the table was written by this program.
+            TLinieDate* linie = tabel != nullptr && CodExact(codLinie, FelCod::LinieSauColoana)
+                                    ? tabel->ListaLinii.LiniaCuId(codLinie, l)
+                                    : nullptr;
             for (const int k : indexColoana) {
                 const Currency valoare = r.ReadCurrency();
                 if (linie != nullptr && k >= 0) {

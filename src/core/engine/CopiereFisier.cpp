@@ -35,6 +35,35 @@ void PastreazaDrepturile(const std::filesystem::path& destinatie,
     }
 }
 
+// Puts a new content in the place of `tinta` (`nume` in the messages): `out` is made a file of its
+// own beside it (`faraFrate` when the folder refuses one), `scrie` fills and finalizes it, and it
+// then takes tinta's place in one step. After a failure the sibling file is gone.
+template <typename Scrie>
+void InlocuiesteCuFrate(const std::filesystem::path& tinta, const std::string& nume,
+                        const std::string& faraFrate, TFisier& out, const TServicii* servicii,
+                        Scrie scrie) {
+    namespace fs = std::filesystem;
+    fs::path copie;
+    std::error_code ec;
+    try {
+        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
+            throw Eroare(faraFrate);
+        }
+        scrie();
+        PastreazaDrepturile(tinta, copie);
+        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, nume) ||
+            !InlocuiesteFisier(copie, tinta, ec)) {
+            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", nume));
+        }
+    } catch (...) {
+        out.Abandoneaza();
+        if (!copie.empty()) {
+            fs::remove(copie, ec);
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 bool OperatiePermisa(const TServicii* servicii, OperatieFisier operatie, const std::string& nume) {
@@ -221,38 +250,26 @@ void CopiazaFisier(const std::string& sursa, const std::string& destinatie,
         throw Eroare(Formateaza("Nu pot deschide %s", sursa));
     }
 
-    fs::path copie;
     TFisier out(servicii);
-    try {
-        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
-            throw Eroare(Formateaza("Nu pot crea fisierul %s", destinatie + ".tmp"));
-        }
-        std::string bloc(kBlocCopiere, '\0');
-        for (std::uintmax_t ramas = marime; ramas > 0;) {
-            const std::size_t cerut =
-                ramas < kBlocCopiere ? static_cast<std::size_t>(ramas) : kBlocCopiere;
-            const std::size_t citit = in.Citeste(bloc.data(), cerut);
-            if (citit != cerut) {
-                throw Eroare(
-                    Formateaza("Am incercat sa citesc %d bytes; Am reusit sa citesc numai %d bytes",
-                               cerut, citit));
-            }
-            out.Scrie(std::string_view(bloc.data(), citit));
-            ramas -= citit;
-        }
-        out.Finalizeaza();
-        PastreazaDrepturile(tinta, copie);
-        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, destinatie) ||
-            !InlocuiesteFisier(copie, tinta, ec)) {
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", destinatie));
-        }
-    } catch (...) {
-        out.Abandoneaza();
-        if (!copie.empty()) {
-            fs::remove(copie, ec);
-        }
-        throw;
-    }
+    InlocuiesteCuFrate(tinta, destinatie,
+                       Formateaza("Nu pot crea fisierul %s", destinatie + ".tmp"), out, servicii,
+                       [&] {
+                           std::string bloc(kBlocCopiere, '\0');
+                           for (std::uintmax_t ramas = marime; ramas > 0;) {
+                               const std::size_t cerut = ramas < kBlocCopiere
+                                                             ? static_cast<std::size_t>(ramas)
+                                                             : kBlocCopiere;
+                               const std::size_t citit = in.Citeste(bloc.data(), cerut);
+                               if (citit != cerut) {
+                                   throw Eroare(Formateaza("Am incercat sa citesc %d bytes; Am "
+                                                           "reusit sa citesc numai %d bytes",
+                                                           cerut, citit));
+                               }
+                               out.Scrie(std::string_view(bloc.data(), citit));
+                               ramas -= citit;
+                           }
+                           out.Finalizeaza();
+                       });
 }
 
 void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
@@ -271,29 +288,15 @@ void ScrieFisierSigur(const std::string& fisier, std::string_view continut,
         out.Finalizeaza();
         return;
     }
-    fs::path copie;
-    try {
-        if (!CreeazaFisierLanga(tinta, ".tmp", copie, out)) {
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
-        }
-        try {
-            out.Scrie(continut);
-            out.Finalizeaza();
-        } catch (const Eroare&) {
-            throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
-        }
-        PastreazaDrepturile(tinta, copie);
-        if (!OperatiePermisa(servicii, OperatieFisier::Redenumire, fisier) ||
-            !InlocuiesteFisier(copie, tinta, ec)) {
-            throw Eroare(Formateaza("Nu pot inlocui fisierul %s", fisier));
-        }
-    } catch (...) {
-        out.Abandoneaza();
-        if (!copie.empty()) {
-            fs::remove(copie, ec);
-        }
-        throw;
-    }
+    InlocuiesteCuFrate(tinta, fisier, Formateaza("Nu pot scrie fisierul %s", fisier), out, servicii,
+                       [&] {
+                           try {
+                               out.Scrie(continut);
+                               out.Finalizeaza();
+                           } catch (const Eroare&) {
+                               throw Eroare(Formateaza("Nu pot scrie fisierul %s", fisier));
+                           }
+                       });
 }
 
 // ---- digests ---------------------------------------------------------------------------------

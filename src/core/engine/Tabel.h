@@ -132,6 +132,12 @@ public:
     // known to be so.
     TLinieDate& AddUnic(std::unique_ptr<TLinieDate> linie);
     TLinieDate* LiniaCuId(const std::string& id) const;
+    // The same, looking first at `pozitie`, where a table like the one the code comes from has
+    // the row.
+    TLinieDate* LiniaCuId(const std::string& id, std::size_t pozitie) const {
+        return pozitie < Linii.size() && Linii[pozitie]->CodLinie == id ? Linii[pozitie].get()
+                                                                        : LiniaCuId(id);
+    }
 
     std::size_t Count() const { return Linii.size(); }
     TLinieDate& operator[](std::size_t i) const { return *Linii[i]; }

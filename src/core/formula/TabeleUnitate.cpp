@@ -404,11 +404,9 @@ public:
             for (std::size_t r = 0; r < LiniiNumite.size(); ++r) {
                 // Where the row is in this template is where it is in a table like it.
                 const std::int32_t p = PozitiiNumite[r];
-                const TListaLinieDate& linii = t->ListaLinii;
-                if (p >= 0 && static_cast<std::size_t>(p) < linii.Count() &&
-                    linii[static_cast<std::size_t>(p)].CodLinie == LiniiNumite[r]) {
-                    g.Linii[j * nl + r] = p;
-                } else if (const TLinieDate* l = linii.LiniaCuId(LiniiNumite[r])) {
+                if (const TLinieDate* l =
+                        t->ListaLinii.LiniaCuId(LiniiNumite[r], p >= 0 ? static_cast<std::size_t>(p)
+                                                                       : t->ListaLinii.Count())) {
                     g.Linii[j * nl + r] = static_cast<std::int32_t>(l->Pozitie);
                 }
             }

@@ -94,7 +94,7 @@ TEST_F(Reguli, AUnitChapterRuleReachesTheChapterAndItsParagraphs) {
         EXPECT_EQ(Efectiva(item, 3), (Cote{6000, 4000, 0}));
     }
     EXPECT_EQ(Efectiva("02/51.02.01", 3), (Cote{0, 10000, 0}));
-    // Within a level the most specific key wins: a paragraph's own rule beats its chapter's.
+    // Within a level the narrowest key wins: a paragraph's own rule beats its chapter's.
     Unitate.Add(Regula("02.65.02.03", 1000, 2000, 7000));
     EXPECT_EQ(Efectiva("02/65.02.03", 3), (Cote{1000, 2000, 7000}));
     EXPECT_EQ(Efectiva("02/65.02.04.02", 3), (Cote{6000, 4000, 0}));

@@ -73,6 +73,7 @@ TEST_F(BlocareArhiva, ASecondHolderIsRefusedWithTheFirstOnesNameUntilItLetsGo) {
                                         "2027-01-04 09:05"}));
         try {
             TBlocareArhiva a(Arhiva, "dds-cli", *Ceas);
+            ADD_FAILURE() << "the second holder was not refused";
         } catch (const EroareArhivaBlocata& e) {
             EXPECT_EQ(std::string(e.what()),
                       "Arhiva " + Arhiva + " este folosita pentru modificare de utilizatorul " +

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 using namespace dds;
 
@@ -29,6 +32,28 @@ TEST_F(RuleazaComandaTest, AFailureShowsItsMessageAsAnError) {
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
     EXPECT_EQ(D->Mesaje[1].Text, "disc plin");
     EXPECT_EQ(D->Mesaje[1].Tip, TTipMesaj::Eroare);
+}
+
+// What the standard library raises for a file is told in Romanian, the file named, whichever
+// numbering the system gives its error in.
+TEST_F(RuleazaComandaTest, AFileSystemFailureNamesTheFileAndItsCauseInRomanian) {
+    const auto mesaj = [](const std::error_code& ec) {
+        return MesajEroare(std::filesystem::filesystem_error("x", "a.ch17", ec));
+    };
+    EXPECT_EQ(mesaj(std::make_error_code(std::errc::no_such_file_or_directory)),
+              "Nu pot folosi fisierul a.ch17: fisierul sau dosarul nu exista");
+    EXPECT_EQ(mesaj(std::make_error_code(std::errc::permission_denied)),
+              "Nu pot folosi fisierul a.ch17: accesul nu este permis");
+#ifdef _WIN32
+    // Windows numbers its own errors otherwise: 5 is ERROR_ACCESS_DENIED, 13 ERROR_INVALID_DATA.
+    EXPECT_EQ(mesaj({5, std::system_category()}),
+              "Nu pot folosi fisierul a.ch17: accesul nu este permis");
+    EXPECT_NE(mesaj({13, std::system_category()}),
+              "Nu pot folosi fisierul a.ch17: accesul nu este permis");
+#else
+    EXPECT_EQ(mesaj({ENOSPC, std::system_category()}),
+              "Nu pot folosi fisierul a.ch17: nu mai este loc pe disc");
+#endif
 }
 
 TEST_F(RuleazaComandaTest, AFailureTheUserWasToldAboutIsNotShownAgain) {

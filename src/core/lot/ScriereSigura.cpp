@@ -5,6 +5,8 @@
 #include "engine/CopiereFisier.h"
 #include "platform/SistemFisiere.h"
 
+#include <algorithm>
+
 namespace dds {
 
 namespace {
@@ -102,8 +104,14 @@ void ScrieFisiereSigur(const std::vector<TFisierDeScris>& fisiere, const TServic
         }
     }
     curataCopii();
+    // The files of one save mostly share their folder: each folder is sent to the disk once.
+    std::vector<fs::path> dosare;
     for (const auto& f : fisiere) {
-        SincronizeazaDosar(f.Cale.parent_path());
+        const fs::path dosar = f.Cale.parent_path();
+        if (std::find(dosare.begin(), dosare.end(), dosar) == dosare.end()) {
+            dosare.push_back(dosar);
+            SincronizeazaDosar(dosar);
+        }
     }
 }
 

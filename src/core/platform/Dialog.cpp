@@ -14,10 +14,12 @@ namespace dds {
 
 namespace {
 
-// The cause of a system error, in Romanian for the ones a user meets with files.
+// The cause of a system error, in Romanian for the ones a user meets with files. A code of the
+// system's own numbering (Windows error codes) is read through its portable condition.
 std::string Cauza(const std::error_code& ec) {
-    if (ec.category() == std::generic_category() || ec.category() == std::system_category()) {
-        switch (ec.value()) {
+    if (const std::error_condition c = ec.default_error_condition();
+        c.category() == std::generic_category()) {
+        switch (c.value()) {
         case ENOENT:
             return "fisierul sau dosarul nu exista";
         case ENAMETOOLONG:

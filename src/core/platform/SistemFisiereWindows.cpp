@@ -6,6 +6,8 @@
 
 #include "platform/SistemFisiere.h"
 
+#include "baza/Text.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -27,15 +29,7 @@ HANDLE Deschide(const std::filesystem::path& cale, DWORD acces, DWORD dispozitie
 }
 
 std::string Utf8(const wchar_t* text, int lungime) {
-    if (lungime <= 0) {
-        return {};
-    }
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text, lungime, nullptr, 0, nullptr, nullptr);
-    std::string rezultat(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text, lungime, rezultat.data(), n, nullptr, nullptr);
-    }
-    return rezultat;
+    return lungime <= 0 ? std::string() : Utf16LaUtf8(std::u16string(text, text + lungime));
 }
 
 bool ScrieTot(HANDLE h, std::string_view octeti) {

@@ -4,6 +4,7 @@
 // file dialogs ask nothing themselves, since the name they see may still lack its extension.
 // Header-only, for the programs that link Qt's widgets.
 
+#include "baza/Text.h"
 #include "platform/Dialog.h"
 
 #include <filesystem>
@@ -16,7 +17,8 @@ inline bool ConfirmaInlocuirea(IDialog& dialog, const std::filesystem::path& fis
     if (!std::filesystem::exists(fisier, ec)) {
         return true;
     }
-    return dialog.Intreaba("Fisierul " + fisier.string() + " exista deja.\nDoriti sa il inlocuiti?",
+    return dialog.Intreaba("Fisierul " + TextCale(fisier) +
+                               " exista deja.\nDoriti sa il inlocuiti?",
                            TButoane::DaNu, TTipMesaj::Intrebare) == TRaspuns::Da;
 }
 

@@ -139,9 +139,12 @@ void TNavigator::Construieste(const std::vector<QString>& unitati, int lunaCuren
         if (item == nullptr) {
             TElementNavigator* parinte = sursa;
             std::size_t lungime = 0;
-            for (const auto& [c, r] : randuri) {
-                const QString prefix = cheieSursa + QStringLiteral("|i|");
-                if (r != nullptr && c.startsWith(prefix) && c != cheieItem) {
+            // The source's items are the keys that continue its key with "|i|".
+            const QString prefix = cheieSursa + QStringLiteral("|i|");
+            for (auto it = randuri.lower_bound(prefix);
+                 it != randuri.end() && it->first.startsWith(prefix); ++it) {
+                const auto& [c, r] = *it;
+                if (r != nullptr && c != cheieItem) {
                     const QString cod = c.mid(prefix.size());
                     if (i.Cod.startsWith(cod + QLatin1Char('.')) &&
                         static_cast<std::size_t>(cod.size()) > lungime) {

@@ -4,6 +4,7 @@
 #include "platform/Cai.h"
 #include "platform/Dialog.h"
 #include "qtplatform/RandButoane.h"
+#include "qtplatform/TextQt.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -23,7 +24,7 @@ TGhidUtilizare::TGhidUtilizare(const std::filesystem::path& fisier, QWidget* par
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setModal(false);
     FText->setOpenExternalLinks(true);
-    FText->setSource(QUrl::fromLocalFile(QString::fromStdString(fisier.string())));
+    FText->setSource(QUrl::fromLocalFile(Q(TextCale(fisier))));
     auto* inchide = new QPushButton(QStringLiteral("Inchide"), this);
     connect(inchide, &QPushButton::clicked, this, &QDialog::close);
     auto* asezare = new QVBoxLayout(this);

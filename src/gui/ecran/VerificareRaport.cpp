@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -84,9 +85,10 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
         FTabel->setColumnWidth(k, std::min(FTabel->columnWidth(k), kLatimeMaxima));
     }
     FTabel->horizontalHeader()->setStretchLastSection(true);
+    // A double click opens the row here; Enter in the eventFilter, where it stops (the table
+    // would pass it on to the window's default button, which opens the row again).
     connect(FTabel, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { DuLaRand(r); });
-    connect(FTabel, &QTableWidget::activated, this,
-            [this](const QModelIndex& i) { DuLaRand(i.row()); });
+    FTabel->installEventFilter(this);
 
     FDuMa = new QPushButton("Du-ma la celula", this);
     FDuMa->setEnabled(false);
@@ -101,6 +103,17 @@ TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstat
     asezare->addWidget(FTabel, 1);
     asezare->addLayout(RandButoane({FDuMa, FInchide}));
     resize(1000, 300);
+}
+
+bool TVerificareRaportDlg::eventFilter(QObject* obiect, QEvent* eveniment) {
+    if (obiect == FTabel && eveniment->type() == QEvent::KeyPress) {
+        const int tasta = static_cast<QKeyEvent*>(eveniment)->key();
+        if ((tasta == Qt::Key_Return || tasta == Qt::Key_Enter) && FTabel->currentRow() >= 0) {
+            DuLaRand(FTabel->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obiect, eveniment);
 }
 
 void TVerificareRaportDlg::DuLaRand(int rand) {

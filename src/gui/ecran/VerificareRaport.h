@@ -35,6 +35,9 @@ public:
     // Takes the user to the cell of the finding in row `rand`.
     void DuLaRand(int rand);
 
+protected:
+    bool eventFilter(QObject* obiect, QEvent* eveniment) override;
+
 private:
     IDialog& FDialog;
     std::vector<TConstatare> FConstatari;

@@ -1,5 +1,6 @@
 #include "gui/grila/GrilaWidget.h"
 
+#include "baza/Text.h"
 #include "gui/grila/EditorCelula.h"
 #include "gui/grila/ExportXlsx.h"
 #include "gui/grila/ModelGrila.h"
@@ -684,8 +685,7 @@ void TGrilaWidget::ExportaInExcel() {
         if (ec) {
             unde = cale;
         }
-        FDialog.Arata("Tabelul a fost scris in fisierul:\r\n" +
-                          QString::fromStdU16String(unde.u16string()).toStdString(),
+        FDialog.Arata("Tabelul a fost scris in fisierul:\r\n" + TextCale(unde),
                       TTipMesaj::Informatie);
     }
 }

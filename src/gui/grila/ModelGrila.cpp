@@ -172,17 +172,19 @@ std::pair<int, int> TAntetGrila::Marginile(int c1, int c2) const {
     return {stanga, dreapta};
 }
 
-namespace {
-
-// The height of a text wrapped at `latime` in `font`, with the margins of a header cell.
-int InaltimeText(const TKvoFont& font, int latime, const std::string& text) {
+int TAntetGrila::InaltimeText(const TKvoFont& font, int latime, const std::string& text) const {
+    auto cheie = std::make_tuple(font.Nume, font.Marime, font.Aldin, font.Cursiv, latime, text);
+    if (const auto gasit = FInaltimi.find(cheie); gasit != FInaltimi.end()) {
+        return gasit->second;
+    }
+    if (FInaltimi.size() >= 4096) {
+        FInaltimi.clear(); // widths the user dragged through
+    }
     const QFontMetrics m(FontQt(font));
     const QRect loc(0, 0, std::max(latime - 4, 1), 1 << 20);
     const int h = m.boundingRect(loc, Qt::TextWordWrap, QString::fromStdString(text)).height();
-    return std::max(h, m.height()) + 6;
+    return FInaltimi.emplace(std::move(cheie), std::max(h, m.height()) + 6).first->second;
 }
-
-} // namespace
 
 std::array<int, 2> TAntetGrila::Benzi() const {
     std::array<int, 2> benzi{0, 0};

@@ -13,6 +13,9 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace dds {
@@ -89,7 +92,11 @@ private:
     std::pair<int, int> Marginile(int c1, int c2) const;
     // The heights of the grouping header bands of levels 1 and 2 (0 for a level no column uses).
     std::array<int, 2> Benzi() const;
+    // The height of a text wrapped at `latime` in `font`, with the margins of a header cell.
+    int InaltimeText(const TKvoFont& font, int latime, const std::string& text) const;
     TKvoVirtualGrid& G;
+    // InaltimeText by font, width and text: every section paint asks for the bands again.
+    mutable std::map<std::tuple<std::string, int, bool, bool, int, std::string>, int> FInaltimi;
 };
 
 } // namespace dds

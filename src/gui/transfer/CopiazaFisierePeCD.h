@@ -18,16 +18,14 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-
-namespace dds {
-// Said once a disc has been written, before the window closes.
-inline constexpr const char* kDiscScris =
-    "Datele au fost scrise pe disc. Puteti scoate discul din unitatea optica.";
-} // namespace dds
 class QStackedWidget;
 class QTimer;
 
 namespace dds {
+
+// Said once a disc has been written, before the window closes.
+inline constexpr const char* kDiscScris =
+    "Datele au fost scrise pe disc. Puteti scoate discul din unitatea optica.";
 
 class TListaFisiereDeTransferat;
 class TServicii;

@@ -98,7 +98,7 @@ TVizualizareRaport::TVizualizareRaport(const tiparire::TRaport& raport, TTiparir
     bara->addWidget(FIndicator);
     bara->addSeparator();
     FPotrivirePagina =
-        comanda(Marcat("Potrivire @hn pagin@a"), [this] { Potriveste(TPotrivire::Pagina); });
+        comanda(Marcat("Potrivire @in pagin@a"), [this] { Potriveste(TPotrivire::Pagina); });
     FPotrivireLatime = comanda(Marcat("Potrivire la l@a@timea paginii"),
                                [this] { Potriveste(TPotrivire::Latime); });
     FMareste = comanda(Marcat("M@are@ste"), [this] { SchimbaZoom(kPasZoom); });

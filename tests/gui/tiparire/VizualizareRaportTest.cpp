@@ -58,8 +58,8 @@ protected:
 TEST_F(PrevizualizareTest, CommandsWithTheirRomanianLetters) {
     Previzualizeaza([](TVizualizareRaport& v) {
         EXPECT_EQ(v.ActiuneTipareste()->text(), QString::fromUtf8("Tipăreşte"));
-        // "@h" is â wherever it stands.
-        EXPECT_EQ(v.ActiunePotrivirePagina()->text(), QString::fromUtf8("Potrivire ân pagină"));
+        // "în" is written with "@i" (î); "@h" would give â.
+        EXPECT_EQ(v.ActiunePotrivirePagina()->text(), QString::fromUtf8("Potrivire în pagină"));
         EXPECT_EQ(v.ActiunePotrivireLatime()->text(),
                   QString::fromUtf8("Potrivire la lăţimea paginii"));
         EXPECT_EQ(v.ActiuneMareste()->text(), QString::fromUtf8("Măreşte"));

@@ -3,7 +3,7 @@
 // in (a menu, a command line, a setting), and is checked there with one message; past that point
 // a month is always valid and is written with two digits where a key or a table name needs it.
 
-// moc reads the headers of the GUI's classes and cannot parse <compare>.
+// moc, reading the headers of the GUI's classes, cannot parse the concepts <compare> brings in.
 #ifndef Q_MOC_RUN
 #include <compare>
 #endif

@@ -81,7 +81,7 @@ protected:
         if (fs::exists(Arhiva)) {
             b.LoadFromFile(Arhiva);
         }
-        b.NumeFisier = Arhiva;
+        Doc.Numeste(Arhiva);
         PornesteJurnal(Doc);
         return &Doc.Banca();
     }
@@ -220,7 +220,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     const std::string salvata = CitesteFisier(Arhiva);
     {
         TBancaDeDate* b = Deschide();
-        ASSERT_NE(Doc.Banca().Jurnal.get(), nullptr);
+        ASSERT_NE(Doc.Banca().Jurnal(), nullptr);
         TUnitate& u = b->ListaUnitati[0];
         // unit configuration, a new paragraph with its tables, split rules and a month flag
         TConfigurareUnitate cfg = TConfigurareUnitate::DinUnitate(u);
@@ -460,7 +460,7 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         const TUnitate* u = b->ListaUnitati.UnitateCuId(c.Unitate);
         EXPECT_TRUE(u == nullptr || u->ListaTabele.TabCuId(c.Tabel) == nullptr);
         EXPECT_EQ(ValoareDin(*b, kCelula), 130000);
-        EXPECT_EQ(b->NumeFisier, Arhiva);
+        EXPECT_EQ(b->NumeFisier(), Arhiva);
         EXPECT_TRUE(b->Modificat());
 
         // Still journaled after the replay: a second crash brings back the same.

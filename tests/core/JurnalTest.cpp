@@ -308,6 +308,33 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     EXPECT_EQ(ValoareDin(*b, kCelula), 20000);
 }
 
+TEST_F(Jurnal, ASaveAsTakesTheJournalToTheNewArchiveAndADocumentWithoutANameHasNone) {
+    ArhivaSalvata();
+    TBancaDeDate* b = Deschide();
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
+    ASSERT_GT(fs::file_size(FisierJurnal()), 0u);
+
+    // Saved under another name: the new archive holds everything, the old journal is emptied, and
+    // the next change goes into the new archive's journal, made for the new archive's bytes.
+    const std::string noua = (Dosar / "noua.ch17").string();
+    Doc.SalveazaCa(noua);
+    EXPECT_EQ(b->NumeFisier(), noua);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+    const TContinutJurnal continut = CitesteJurnal(CitesteFisier(NumeJurnal(noua)));
+    EXPECT_EQ(continut.Identitate, IdentitateArhiva(noua));
+    EXPECT_EQ(continut.Inregistrari, std::vector<TInregistrareJurnal>{Valoare("100101", 20000)});
+
+    // A document without a file name journals nothing, into no archive's journal.
+    const std::string inainte = CitesteFisier(NumeJurnal(noua));
+    Doc.Numeste("");
+    EXPECT_EQ(b->Jurnal(), nullptr);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
+    EXPECT_EQ(CitesteFisier(NumeJurnal(noua)), inainte);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+}
+
 TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
     ArhivaSalvata();
     CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);

@@ -71,12 +71,12 @@ template <typename T> RefInterfata<T> Nou(T* p) {
 
 class FakeTexte : public Ref<IListaTexteClasificatii> {
 public:
-    explicit FakeTexte(std::vector<std::string> t) : t_(std::move(t)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(t_.size()); }
-    const char* Text(std::int32_t i) override { return t_.at(static_cast<std::size_t>(i)).c_str(); }
+    explicit FakeTexte(std::vector<std::string> t) : FT(std::move(t)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FT.size()); }
+    const char* Text(std::int32_t i) override { return FT.at(static_cast<std::size_t>(i)).c_str(); }
 
 private:
-    std::vector<std::string> t_;
+    std::vector<std::string> FT;
 };
 
 // --- functional ---
@@ -105,18 +105,18 @@ RefInterfata<IListaFunctionala> ListaF(const std::vector<DateF>& d);
 class FakeNodF : public Ref<INodFunctional> {
 public:
     explicit FakeNodF(const DateF& d)
-        : fel_(d.fel), simbol_(d.simbol), denumire_("N" + d.simbol), formula_("F" + d.simbol),
-          sub_(d.sub.empty() ? RefInterfata<IListaFunctionala>() : ListaF(d.sub)) {}
-    const char* Fel() override { return fel_.c_str(); }
-    const char* Simbol() override { return simbol_.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
-    const char* Formula() override { return formula_.c_str(); }
+        : FFel(d.fel), FSimbol(d.simbol), FDenumire("N" + d.simbol), FFormula("F" + d.simbol),
+          FSub(d.sub.empty() ? RefInterfata<IListaFunctionala>() : ListaF(d.sub)) {}
+    const char* Fel() override { return FFel.c_str(); }
+    const char* Simbol() override { return FSimbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
+    const char* Formula() override { return FFormula.c_str(); }
     std::int32_t DispareAn() override { return 2020; }
-    IListaFunctionala* Sub() override { return Da(sub_); }
+    IListaFunctionala* Sub() override { return Da(FSub); }
 
 private:
-    std::string fel_, simbol_, denumire_, formula_;
-    RefInterfata<IListaFunctionala> sub_;
+    std::string FFel, FSimbol, FDenumire, FFormula;
+    RefInterfata<IListaFunctionala> FSub;
 };
 
 RefInterfata<IListaFunctionala> ListaF(const std::vector<DateF>& d) {
@@ -145,32 +145,32 @@ RefInterfata<IListaVenituri> ListaV(const std::vector<DateV>& d);
 class FakeNodV : public RefMultiplu<INodVenitDispare, INodVenitRaport> {
 public:
     explicit FakeNodV(const DateV& d)
-        : d_(d), denumire_("N" + d.simbol),
-          sub_(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {}
+        : FD(d), FDenumire("N" + d.simbol),
+          FSub(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {}
     INodVenit* CaNod() { return static_cast<INodVenitDispare*>(this); }
 
-    const char* Fel() override { return d_.fel.c_str(); }
-    const char* Simbol() override { return d_.simbol.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
-    const char* Formula() override { return d_.formula.c_str(); }
-    const char* Gid() override { return d_.gid.c_str(); }
+    const char* Fel() override { return FD.fel.c_str(); }
+    const char* Simbol() override { return FD.simbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
+    const char* Formula() override { return FD.formula.c_str(); }
+    const char* Gid() override { return FD.gid.c_str(); }
     const char* Cont() override { return "7001"; }
     const char* SimbolAlternativ() override { return nullptr; }
     std::int32_t DispareAn() override { return 0; }
-    IListaVenituri* Sub() override { return Da(sub_); }
-    std::int32_t Sectiunea() override { return d_.sectiunea; }
-    std::uint8_t DispareAcum() override { return static_cast<std::uint8_t>(d_.dispare); }
-    std::uint8_t NuPeRaportBuget() override { return static_cast<std::uint8_t>(d_.raport); }
+    IListaVenituri* Sub() override { return Da(FSub); }
+    std::int32_t Sectiunea() override { return FD.sectiunea; }
+    std::uint8_t DispareAcum() override { return static_cast<std::uint8_t>(FD.dispare); }
+    std::uint8_t NuPeRaportBuget() override { return static_cast<std::uint8_t>(FD.raport); }
 
 protected:
     bool Raspunde(const IdInterfata& id) const override {
-        return id == INodVenitDispare::Id ? d_.dispare >= 0 : d_.raport >= 0;
+        return id == INodVenitDispare::Id ? FD.dispare >= 0 : FD.raport >= 0;
     }
 
 private:
-    DateV d_;
-    std::string denumire_;
-    RefInterfata<IListaVenituri> sub_;
+    DateV FD;
+    std::string FDenumire;
+    RefInterfata<IListaVenituri> FSub;
 };
 
 class FakeListaV : public Ref<IListaVenituri> {
@@ -241,12 +241,12 @@ class FakeNodCE : public RefMultiplu<INodEconomicGrup, INodEconomicTitlu, INodEc
                                      INodEconomicAlineat> {
 public:
     explicit FakeNodCE(const DateCE& d)
-        : d_(d), sub_(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {}
+        : FD(d), FSub(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {}
     INodEconomic* CaNod() { return static_cast<INodEconomicGrup*>(this); }
 
-    const char* Simbol() override { return d_.simbol.c_str(); }
+    const char* Simbol() override { return FD.simbol.c_str(); }
     const char* Denumire() override { return "Cheltuieli \xAA"; } // S with cedilla
-    IListaBazaCE* Sub() override { return Da(sub_); }
+    IListaBazaCE* Sub() override { return Da(FSub); }
     std::int32_t Sectiunea() override { return 2; }
     std::int32_t DispareAn() override { return 0; }
     const char* Formula() override { return "+10-20"; }
@@ -261,12 +261,12 @@ protected:
                          : id == INodEconomicTitlu::Id   ? 'T'
                          : id == INodEconomicArticol::Id ? 'A'
                                                          : 'L';
-        return d_.fel.find(fel) != std::string::npos;
+        return FD.fel.find(fel) != std::string::npos;
     }
 
 private:
-    DateCE d_;
-    RefInterfata<IListaBazaCE> sub_;
+    DateCE FD;
+    RefInterfata<IListaBazaCE> FSub;
 };
 
 class FakeListaCE : public Ref<IListaBazaCE> {

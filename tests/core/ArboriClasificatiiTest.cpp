@@ -381,7 +381,7 @@ TXListaVenit ArboreV(const std::vector<DateV>& d) {
 
 // ===== interface identifiers =====
 
-TEST(ArboriClasificatiiInterfete, IdentificatoriiCititiDinText) {
+TEST(ArboriClasificatiiInterfete, IdentifiersReadFromText) {
     constexpr IdInterfata id = IAccesLaSursaDeFinantare::Id;
     EXPECT_EQ(id.d1, 0xEC276D69u);
     EXPECT_EQ(id.d2, 0x7DA3);
@@ -397,7 +397,7 @@ TEST(ArboriClasificatiiInterfete, IdentificatoriiCititiDinText) {
 
 // ===== reading a source =====
 
-TEST(ArboriClasificatiiSursa, CitesteTexteleSiArboriiInAdancime) {
+TEST(ArboriClasificatiiSursa, ReadsTheTextsAndTheTreesInDepth) {
     {
         auto* s = new FakeSursa;
         s->f =
@@ -465,7 +465,7 @@ TEST(ArboriClasificatiiSursa, CitesteTexteleSiArboriiInAdancime) {
     EXPECT_EQ(gVii, 0) << "every provider object is released";
 }
 
-TEST(ArboriClasificatiiSursa, SubgrupDinArboreleDeVenituri) {
+TEST(ArboriClasificatiiSursa, ASubgroupOfTheRevenueTree) {
     TXSursaFinantare x = CitesteSursa({}, {{"C", "01.02", {{"SG", "A", {}}}}});
     ASSERT_EQ(x.ListaV.size(), 1u);
     ASSERT_EQ(x.ListaV[0]->Sub.size(), 1u);
@@ -474,7 +474,7 @@ TEST(ArboriClasificatiiSursa, SubgrupDinArboreleDeVenituri) {
     EXPECT_TRUE(x.ClasificatiiImportante.empty());
 }
 
-TEST(ArboriClasificatiiSursa, FeluriNecunoscute) {
+TEST(ArboriClasificatiiSursa, UnknownKinds) {
     // The comparison of kinds is exact.
     EXPECT_EQ(MesajDe([] {
                   CitesteSursa({{"G", "", {{"p", "51.02", {}}}}}, {});
@@ -507,7 +507,7 @@ TEST(ArboriClasificatiiSursa, FeluriNecunoscute) {
 
 // ===== economic tree =====
 
-TEST(ArboriClasificatiiEconomic, CitesteFeluriledupaInterfataSiLeagaParintii) {
+TEST(ArboriClasificatiiEconomic, ReadsTheKindsByInterfaceAndLinksTheParents) {
     {
         auto lista = ListaCE({
             {"G", "", {{"T", "10", {{"A", "10.01", {{"L", "10.01.01", {}}}}}}}},
@@ -551,7 +551,7 @@ TEST(ArboriClasificatiiEconomic, CitesteFeluriledupaInterfataSiLeagaParintii) {
     EXPECT_EQ(gVii, 0);
 }
 
-TEST(ArboriClasificatiiEconomic, NodFaraFelCunoscut) {
+TEST(ArboriClasificatiiEconomic, ANodeWithoutAKnownKind) {
     {
         auto lista = ListaCE({{"G", "", {{"A", "10", {}}, {"", "11", {}}}}});
         TXCELista ce;
@@ -562,7 +562,7 @@ TEST(ArboriClasificatiiEconomic, NodFaraFelCunoscut) {
 
 // ===== functional line list =====
 
-TEST(ArboriClasificatiiFunc, LantDeLaGrupLaZeceCifre) {
+TEST(ArboriClasificatiiFunc, AChainFromTheGroupToTenDigits) {
     // The tree's nesting does not matter, only the order and the normalised lengths.
     auto arbore = ArboreF({{"G", "", {{"P", "51.02", {}}}},
                            {"C", "51.02", {{"C", "5102.01", {}}}},
@@ -585,7 +585,7 @@ TEST(ArboriClasificatiiFunc, LantDeLaGrupLaZeceCifre) {
     }
 }
 
-TEST(ArboriClasificatiiFunc, SaseCifreDupaOptMergeSubUltimulDePatru) {
+TEST(ArboriClasificatiiFunc, SixDigitsAfterEightGoUnderTheLastFour) {
     auto arbore = ArboreF({{"G", "", {}},
                            {"P", "6502", {}},
                            {"C", "65.02", {}},
@@ -602,7 +602,7 @@ TEST(ArboriClasificatiiFunc, SaseCifreDupaOptMergeSubUltimulDePatru) {
     EXPECT_TRUE(TListaLiniiFunc::CreateFromXListaCH(TXListaCh{}).Linii.empty());
 }
 
-TEST(ArboriClasificatiiFunc, Erori) {
+TEST(ArboriClasificatiiFunc, Errors) {
     const DateF G{"G", "", {}};
     const DateF P{"P", "51.02", {}};
     const std::vector<std::pair<std::vector<DateF>, std::string>> cazuri = {
@@ -638,7 +638,7 @@ TEST(ArboriClasificatiiFunc, Erori) {
 
 // ===== revenue line list =====
 
-TEST(ArboriClasificatiiVenit, GrupurileStrangCapitoleleSauUrmeazaFormula) {
+TEST(ArboriClasificatiiVenit, GroupsGatherTheChaptersOrFollowTheirFormula) {
     auto arbore = ArboreV({
         {"G", "", {}, "*", "G1"},
         {"C", "01.02", {}},
@@ -665,7 +665,7 @@ TEST(ArboriClasificatiiVenit, GrupurileStrangCapitoleleSauUrmeazaFormula) {
     EXPECT_EQ(l.Linii[1]->gid, "");
 }
 
-TEST(ArboriClasificatiiVenit, CapitolulPrimesteSimbolurileDinToataIntrarea) {
+TEST(ArboriClasificatiiVenit, TheChapterGetsTheSymbolsOfTheWholeInput) {
     auto arbore = ArboreV({
         {"C", "01.02", {{"C", "01.02.01", {{"C", "01.02.01.07", {}, "", "", 2}}}}, "", "", 1},
         {"C", "03.04", {{"C", "01.02.05", {{"C", "01.02.01.09", {}}}, "", "", 2}}},
@@ -694,7 +694,7 @@ TEST(ArboriClasificatiiVenit, CapitolulPrimesteSimbolurileDinToataIntrarea) {
                                         "01.02.05", "03.04", "01.02.05", "01.02.01.09"}));
 }
 
-TEST(ArboriClasificatiiVenit, SectiuneaDinUltimaLinieCuAcelasiSimbol) {
+TEST(ArboriClasificatiiVenit, TheSectionOfTheLastLineWithTheSameSymbol) {
     auto arbore = ArboreV({
         {"C", "01.02", {{"C", "01.02.01", {}, "", "", 2}}},
         {"C", "03.04", {{"C", "01.02.01", {}, "", "", 1}}},
@@ -707,7 +707,7 @@ TEST(ArboriClasificatiiVenit, SectiuneaDinUltimaLinieCuAcelasiSimbol) {
     }
 }
 
-TEST(ArboriClasificatiiVenit, SubgrupulImparteEvidentaCuCapitolul) {
+TEST(ArboriClasificatiiVenit, ASubgroupSharesTheTallyWithItsChapter) {
     auto arbore = ArboreV({
         {"C", "01.02", {}, "", "", 1},
         {"SG", "A", {}, "", "", 2},
@@ -726,7 +726,7 @@ TEST(ArboriClasificatiiVenit, SubgrupulImparteEvidentaCuCapitolul) {
     EXPECT_EQ(Simboluri(l.Linii[3]->ListaPlus), (std::vector<std::string>{"02.03.01"}));
 }
 
-TEST(ArboriClasificatiiVenit, SimbolDeCinciNeplasatDevineCapitol) {
+TEST(ArboriClasificatiiVenit, AnUnplacedFiveCharacterSymbolBecomesAChapter) {
     // A subgroup with a 5-character symbol is not a placed chapter: it is built again at the end,
     // as a digits chapter under the current group.
     auto arbore = ArboreV({
@@ -740,7 +740,7 @@ TEST(ArboriClasificatiiVenit, SimbolDeCinciNeplasatDevineCapitol) {
     EXPECT_EQ(l.Linii[3]->Fel, "CIFRE");
 }
 
-TEST(ArboriClasificatiiVenit, IdentificatorDinContorulCitirii) {
+TEST(ArboriClasificatiiVenit, TheIdentifierComesFromTheReadingsCounter) {
     TContorIdV6 contor;
     TListaLiniiV6 a = TListaLiniiV6::CreateDinListaX({}, contor);
     TListaLiniiV6 b = TListaLiniiV6::CreateDinListaX({}, contor);
@@ -752,7 +752,7 @@ TEST(ArboriClasificatiiVenit, IdentificatorDinContorulCitirii) {
     EXPECT_EQ(TListaLiniiV6::CreateDinListaX({}, altaCitire).Id, 1);
 }
 
-TEST(ArboriClasificatiiVenit, Erori) {
+TEST(ArboriClasificatiiVenit, Errors) {
     const DateV C{"C", "01.02", {}};
     const std::vector<std::pair<std::vector<DateV>, std::string>> cazuri = {
         {{{"SG", "A", {}}}, "S1 = nil si am un subgrup: A"},

@@ -5,7 +5,6 @@
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/BlocareArhiva.h"
-#include "engine/Jurnal.h"
 #include "engine/Setari.h"
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
@@ -185,7 +184,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
         bool salvat = false;
         if (Executa([&] { salvat = Salveaza(); }) && salvat) {
             statusBar()->showMessage(QStringLiteral("Arhiva a fost salvata: ") +
-                                         QString::fromStdString(FDocument->Banca().NumeFisier),
+                                         QString::fromStdString(FDocument->Banca().NumeFisier()),
                                      5000);
         }
     });
@@ -310,7 +309,7 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         // journal keeps what is typed before the first save. Another program writing that
         // archive leaves the document without a file name.
         if (Executa([&] { CuBlocarea([&] { FDocument->BlocheazaArhiva(cale, true); }); })) {
-            FDocument->Banca().NumeFisier = cale;
+            FDocument->Numeste(cale);
             Executa([this] { PornesteJurnal(*FDocument); });
         }
     }
@@ -738,7 +737,7 @@ void TQuorinDDSMain::Deschide() {
 }
 
 bool TQuorinDDSMain::Salveaza() {
-    const std::string cale = FDocument->Banca().NumeFisier;
+    const std::string cale = FDocument->Banca().NumeFisier();
     if (cale.empty()) {
         return SalveazaCuNumele();
     }
@@ -751,15 +750,7 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
     if (!cale) {
         return false;
     }
-    TBancaDeDate& banca = FDocument->Banca();
-    FDocument->Salveaza(*cale);
-    banca.NumeFisier = *cale;
-    // The archive just written holds everything: its journal starts empty.
-    if (TJurnal* jurnal = banca.Jurnal.get()) {
-        jurnal->Muta(*cale);
-    } else {
-        banca.Jurnal = std::make_unique<TJurnal>(banca.Servicii, *cale, IdentitateArhiva(*cale));
-    }
+    FDocument->SalveazaCa(*cale);
     setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     return true;
 }
@@ -768,8 +759,8 @@ bool TQuorinDDSMain::OkSaInchid() {
     TBancaDeDate& banca = FDocument->Banca();
     // With the default archive the document is saved without asking. A document without a file
     // (after "Nou") is not: the question below offers "Salveaza cu numele" when it has changes.
-    if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier.empty()) {
-        Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
+    if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier().empty()) {
+        Executa([&] { FDocument->Salveaza(banca.NumeFisier()); });
     }
     if (!banca.Modificat()) {
         return true;
@@ -781,9 +772,7 @@ bool TQuorinDDSMain::OkSaInchid() {
         return Salveaza();
     case TRaspuns::Nu:
         // The changes are dropped on purpose: they are not offered back at the next start.
-        if (TJurnal* jurnal = banca.Jurnal.get()) {
-            jurnal->Goleste();
-        }
+        FDocument->RenuntaLaModificari();
         return true;
     case TRaspuns::Renunt:
         break;
@@ -820,12 +809,12 @@ void TQuorinDDSMain::ActiveSave() {
     }
     FSalvareAutomata.Porneste(ceas);
     TBancaDeDate& banca = FDocument->Banca();
-    if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
+    if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier().empty()) {
         return;
     }
     // A backup copy that cannot be written is told, and the archive is saved all the same.
-    Executa([&] { banca.SaveCopy(banca.NumeFisier); });
-    Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
+    Executa([&] { FDocument->CopieDeSiguranta(); });
+    Executa([&] { FDocument->Salveaza(banca.NumeFisier()); });
 }
 
 Luna LunaDinMeniu(int tag) {

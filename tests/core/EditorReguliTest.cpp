@@ -400,7 +400,7 @@ TEST_F(EditorReguliCadru, ModifyingIntoATakenChapterIsRefused) {
     TUnitate u(&banca);
     u.Cod = "1";
     u.TrimConfig = Sursa;
-    TEdReguliTrim ed(u, 5);
+    TEdReguliTrim ed(u, Luna(5));
     TConfigLista& c = ed.PaginaUnitate.Cadru;
     const std::string inainte = Octeti(c.Lista);
 
@@ -456,7 +456,7 @@ protected:
 };
 
 TEST_F(EditorReguliTrim, ThePagesAndTheInitialState) {
-    const TEdReguliTrim ed(U, 3);
+    const TEdReguliTrim ed(U, Luna(3));
     EXPECT_EQ(ed.PaginaProgram.Titlu, "Valori implicite\r\ndin program");
     EXPECT_EQ(ed.PaginaUnitate.Titlu, "Valori implicite\r\nunitate");
     EXPECT_EQ(ed.PaginaLuna.Titlu, "Modificari pentru\r\nluna curenta");
@@ -477,20 +477,20 @@ TEST_F(EditorReguliTrim, ThePagesAndTheInitialState) {
                  "NU iau in calcul valorile introduse in lunile anterioare pentru realizarea "
                  "situatiei curente");
     EXPECT_TRUE(ed.FaraLunileAnterioare);
-    EXPECT_FALSE(TEdReguliTrim(U, 4).FaraLunileAnterioare);
+    EXPECT_FALSE(TEdReguliTrim(U, Luna(4)).FaraLunileAnterioare);
 
     EXPECT_EQ(ed.PaginaUnitate.Cadru.Alegere, TAlegereImplicita::Procentual);
     EXPECT_EQ(ed.PaginaLuna.Cadru.Alegere, TAlegereImplicita::Explicit);
-    EXPECT_EQ(TEdReguliTrim(U, 4).PaginaLuna.Cadru.Alegere, TAlegereImplicita::Urmeaza);
+    EXPECT_EQ(TEdReguliTrim(U, Luna(4)).PaginaLuna.Cadru.Alegere, TAlegereImplicita::Urmeaza);
     EXPECT_TRUE(ed.PaginaUnitate.Cadru.Activ);
     EXPECT_TRUE(ed.PaginaLuna.Cadru.UrmeazaVizibil);
 
-    EXPECT_EROARE(TEdReguliTrim(U, 0), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(TEdReguliTrim(U, 13), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(TEdReguliTrim(U, Luna(0)), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(TEdReguliTrim(U, Luna(13)), "Luna 13 nu este intre 1 si 12");
 }
 
 TEST_F(EditorReguliTrim, TheProgramsPageIsReadOnly) {
-    TEdReguliTrim ed(U, 3);
+    TEdReguliTrim ed(U, Luna(3));
     TConfigLista& p = ed.PaginaProgram.Cadru;
     EXPECT_FALSE(p.Activ);
     EXPECT_FALSE(p.UrmeazaVizibil);
@@ -516,7 +516,7 @@ TEST_F(EditorReguliTrim, TheProgramsPageIsReadOnly) {
 }
 
 TEST_F(EditorReguliTrim, OkWritesTheUnitAndTheMonth) {
-    TEdReguliTrim ed(U, 3);
+    TEdReguliTrim ed(U, Luna(3));
     // The follow choice on the unit tab drops the unit's "*" rule and keeps its chapters.
     ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Urmeaza;
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Procentual;
@@ -536,7 +536,7 @@ TEST_F(EditorReguliTrim, OkWritesTheUnitAndTheMonth) {
 }
 
 TEST_F(EditorReguliTrim, OkWithoutChangesDoesNotMarkTheBank) {
-    TEdReguliTrim ed(U, 3);
+    TEdReguliTrim ed(U, Luna(3));
     const auto unitate = Continut(U.TrimConfig);
     const auto luna = Continut(U.TrimCOnfigLuna[2]);
     ASSERT_TRUE(ed.Ok(*D));
@@ -545,7 +545,7 @@ TEST_F(EditorReguliTrim, OkWithoutChangesDoesNotMarkTheBank) {
     EXPECT_FALSE(Banca.Modificat());
 
     // Only the check box changed.
-    TEdReguliTrim doarCasuta(U, 3);
+    TEdReguliTrim doarCasuta(U, Luna(3));
     doarCasuta.FaraLunileAnterioare = false;
     ASSERT_TRUE(doarCasuta.Ok(*D));
     EXPECT_TRUE(Banca.Modificat());
@@ -555,7 +555,7 @@ TEST_F(EditorReguliTrim, RenuntChangesNothing) {
     const std::string unitate = Octeti(U.TrimConfig);
     const std::string luna = Octeti(U.TrimCOnfigLuna[2]);
     {
-        TEdReguliTrim ed(U, 3);
+        TEdReguliTrim ed(U, Luna(3));
         ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Explicit;
         ASSERT_TRUE(ed.PaginaUnitate.Cadru.Adauga(Editor("7001", TModRegula::Explicit)));
         ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Urmeaza;
@@ -572,7 +572,7 @@ TEST_F(EditorReguliTrim, RenuntChangesNothing) {
 TEST_F(EditorReguliTrim, OkRefusesPercentagesOver100) {
     const std::string unitate = Octeti(U.TrimConfig);
     const std::string luna = Octeti(U.TrimCOnfigLuna[2]);
-    TEdReguliTrim ed(U, 3);
+    TEdReguliTrim ed(U, Luna(3));
     ed.FaraLunileAnterioare = false;
     ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Urmeaza;
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Procentual;
@@ -590,9 +590,10 @@ TEST_F(EditorReguliTrim, OkRefusesPercentagesOver100) {
 TEST_F(EditorReguliTrim, TheProgramsListGivenExplicitly) {
     TUnitate faraBanca(nullptr);
     faraBanca.Cod = "9";
-    EXPECT_EROARE(TEdReguliTrim(faraBanca, 1), "Bug - unitatea 9 nu apartine unei banci de date");
+    EXPECT_EROARE(TEdReguliTrim(faraBanca, Luna(1)),
+                  "Bug - unitatea 9 nu apartine unei banci de date");
     const TListaElemConfig program = Lista({{"*", 0, 0, 0}});
-    TEdReguliTrim ed(program, faraBanca, 12);
+    TEdReguliTrim ed(program, faraBanca, Luna(12));
     EXPECT_EQ(ed.PaginaProgram.Cadru.Alegere, TAlegereImplicita::Explicit);
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Explicit;
     ASSERT_TRUE(ed.Ok(*D));

@@ -229,7 +229,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         cfg.ScrieIn(u);
         AdaugaParagraf(u, "02/51.02.02");
         b->PrepTab();
-        TEdReguliTrim ed(u, 3);
+        TEdReguliTrim ed(u, Luna(3));
         ed.FaraLunileAnterioare = true;
         ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Procentual;
         ed.PaginaUnitate.Cadru.Procent1 = 6000;

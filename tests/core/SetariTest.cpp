@@ -134,7 +134,7 @@ TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
 }
 
 TEST_F(Setari, NoStoredMonthGivesOneAndLeavesAnEmptyValue) {
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 1);
     ASSERT_TRUE(FStore->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
     EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "");
     EXPECT_EQ(FStore->NumeValori(CheieGeneralitati), std::vector<std::string>{"LunaCurenta"});
@@ -145,42 +145,68 @@ TEST_F(Setari, StoredMonthIsReadAsDecimalOrOne) {
         const char* stocat;
         int luna;
     };
-    const Caz cazuri[] = {{"7", 7},   {"abc", 1},         {"", 1},
-                          {"12", 12}, {"-3", -3},         {"7x", 1},
-                          {" 7", 1},  {"+4", 4},          {"-", 1},
-                          {"0", 0},   {"99999999999", 1}, {"2147483647", 2147483647}};
+    const Caz cazuri[] = {{"7", 7},  {"abc", 1}, {"", 1},  {"12", 12},        {"7x", 1},
+                          {" 7", 1}, {"+4", 4},  {"-", 1}, {"99999999999", 1}};
     for (const auto& c : cazuri) {
         StocheazaLuna(c.stocat);
         Doc.UitaConfigGeneralitati();
-        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, c.luna) << '"' << c.stocat << '"';
+        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), c.luna) << '"' << c.stocat << '"';
         // Reading writes back the text as it was, not the month it gave.
         EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
     }
 }
 
+TEST_F(Setari, AStoredNumberOutsideTheYearIsRefusedWhereItIsReadUntilAMonthReplacesIt) {
+    struct Caz {
+        const char* stocat;
+        const char* mesaj;
+    };
+    const Caz cazuri[] = {{"13", "Luna 13 nu este intre 1 si 12"},
+                          {"0", "Luna 0 nu este intre 1 si 12"},
+                          {"-3", "Luna -3 nu este intre 1 si 12"},
+                          {"2147483647", "Luna 2147483647 nu este intre 1 si 12"}};
+    for (const auto& c : cazuri) {
+        StocheazaLuna(c.stocat);
+        Doc.UitaConfigGeneralitati();
+        for (int citire = 0; citire < 2; ++citire) {
+            try {
+                Doc.ConfigGeneralitati();
+                ADD_FAILURE() << "the stored month " << c.stocat << " was read";
+            } catch (const Eroare& e) {
+                EXPECT_EQ(std::string(e.what()), c.mesaj);
+            }
+            EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
+        }
+        // Choosing a month does not read the refused one: it replaces it.
+        TConfigGeneralitati::Stocheaza(*FStore, Luna(5));
+        EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "5");
+        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 5);
+    }
+}
+
 TEST_F(Setari, SaveWritesTheMonthAsTextAndTheNextRunReadsIt) {
-    Doc.ConfigGeneralitati().LunaCurenta = 7;
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(7);
     Doc.ConfigGeneralitati().Save();
     EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "7");
 
     Doc.UitaConfigGeneralitati();
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 7);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 7);
 }
 
 TEST_F(Setari, EachProgramFolderKeepsItsOwnMonth) {
     MutaProgramul("/opt/a");
-    Doc.ConfigGeneralitati().LunaCurenta = 3;
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(3);
     Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/b");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
-    Doc.ConfigGeneralitati().LunaCurenta = 11;
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 1);
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(11);
     Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/a");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 3);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 3);
     MutaProgramul("/opt/b");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 11);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 11);
 }
 
 TEST_F(Setari, StoreErrorsReachTheCaller) {
@@ -194,9 +220,9 @@ TEST_F(Setari, StoreErrorsReachTheCaller) {
 
     // A key that cannot be written fails Save.
     StocheazaLuna("4");
-    ASSERT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 4);
+    ASSERT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 4);
     FStore->InterziceScrierea("Software\\Kelvora SOFT\\Generic");
-    Doc.ConfigGeneralitati().LunaCurenta = 5;
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(5);
     try {
         Doc.ConfigGeneralitati().Save();
         ADD_FAILURE() << "Save into a read-only key succeeded";

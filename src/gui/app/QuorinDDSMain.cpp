@@ -141,7 +141,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     connect(FListaUnitati, &TNavigator::unitateAleasa, this,
             [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
     connect(FListaUnitati, &TNavigator::lunaAleasa, this,
-            [this](int luna) { Executa([this, luna] { SelecteazaLuna(luna); }); });
+            [this](Luna luna) { Executa([this, luna] { SelecteazaLuna(luna); }); });
 
     AdaugaUnitate = [this](QWidget*) {
         Nedisponibila(FDocument->Servicii().Dialog());
@@ -238,7 +238,7 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
     };
     for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
         luna->OnClick = [this, m = luna->Tag] {
-            SelecteazaLuna(m);
+            SelecteazaLuna(LunaDinMeniu(m));
         };
     }
     FMeniu.Configurare->Copil("Adauga unitate")->OnClick = [this] {
@@ -324,11 +324,6 @@ bool TQuorinDDSMain::Executa(const std::function<void()>& comanda) {
 
 void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     const Steag construiesc(FBuildingGUI);
-    const int lunaCurenta = FDocument->ConfigGeneralitati().LunaCurenta;
-    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
-        luna->Checked = luna->Tag == lunaCurenta;
-        luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
-    }
     if (FImplicit == nullptr) {
         FImplicit = new TEcranImplicitDDS(FZonaEcrane);
         FImplicit->Permanent = true;
@@ -373,6 +368,13 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
 
     FMeniu.StergeGenerate();
     FIntrariNavigator.clear();
+    // Read where the menus need it: a stored month that is refused leaves the screens built and
+    // the month menu there to choose another.
+    const Luna lunaCurenta = FDocument->ConfigGeneralitati().LunaCurenta;
+    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
+        luna->Checked = luna->Tag == lunaCurenta.Numar();
+        luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
+    }
     banca.Configuratoare.GenereazaMeniu(banca, lunaCurenta,
                                         [this](const TIntrareMeniu& e) { GenMenus(e); });
     FListaUnitati->Construieste(unitati, lunaCurenta, std::move(FIntrariNavigator));
@@ -815,20 +817,18 @@ void TQuorinDDSMain::ActiveSave() {
     Executa([&] { FDocument->Salveaza(banca.NumeFisier()); });
 }
 
-void TQuorinDDSMain::SelecteazaLuna(int luna) {
-    if (luna == 0) {
+Luna LunaDinMeniu(int tag) {
+    if (tag == 0) {
         throw Eroare(kLunaZero);
     }
-    NumeLuna(luna); // refuses a month outside 1 to 12 before anything changes
-    TConfigGeneralitati& config = FDocument->ConfigGeneralitati();
-    const int anterioara = config.LunaCurenta;
-    config.LunaCurenta = luna;
-    try {
-        config.Save();
-    } catch (...) {
-        config.LunaCurenta = anterioara;
-        throw;
-    }
+    return Luna(tag);
+}
+
+void TQuorinDDSMain::SelecteazaLuna(Luna luna) {
+    // Stored without reading the month stored before, which may be one that is refused; the
+    // settings are read again from what was stored. A failed write changes nothing.
+    TConfigGeneralitati::Stocheaza(FDocument->Servicii().Setari(), luna);
+    FDocument->UitaConfigGeneralitati();
     InitGUI(false);
     if (FImplicit->isHidden()) {
         Afiseaza(FImplicit);

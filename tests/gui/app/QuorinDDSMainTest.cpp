@@ -5,6 +5,7 @@
 #include "classifications/ExporturiBiblioteca.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
+#include "engine/Setari.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
 #include "gui/ecran/EcranDDSDoc.h"
@@ -35,7 +36,7 @@ void AdaugaItem(TUnitate& u, const std::string& item) {
 // Registers one entry "<unit>/Comanda test" per unit; its command notes the current unit.
 class ConfiguratorTest : public TConfigurator {
 public:
-    void GenereazaMeniu(TBancaDeDate& banca, int, const TCallbackMeniu& callback) override {
+    void GenereazaMeniu(TBancaDeDate& banca, Luna, const TCallbackMeniu& callback) override {
         ++Generari;
         for (const auto& u : banca.ListaUnitati) {
             callback(TIntrareMeniu{u->Denumire + "/Comanda test", 3, u.get(),
@@ -78,9 +79,9 @@ TEST_F(FereastraTest, MonthEntriesFollowTheCurrentMonth) {
     ASSERT_NE(martie, nullptr);
     martie->trigger();
     Proceseaza();
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3);
     Doc().UitaConfigGeneralitati();
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3); // stored
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3); // stored
     EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
     EXPECT_FALSE(Actiune({"Luna de raportare", "Ianuarie"})->isChecked());
     EXPECT_EQ(f.Meniu().LunaDeRaportare->Copil("Martie")->Icon, 3 + 38);
@@ -132,12 +133,41 @@ TEST_F(FereastraTest, ItemEntriesShowTheNameBesideTheCodeThatStillNamesThem) {
 
 TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {
     TQuorinDDSMain& f = Porneste();
-    EXPECT_FALSE(f.Executa([&] { f.SelecteazaLuna(0); }));
+    EXPECT_FALSE(f.Executa([&] { f.SelecteazaLuna(LunaDinMeniu(0)); }));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Luna nu poate fi 0");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 1);
     EXPECT_FALSE(f.BuildingGUI());
+}
+
+TEST_F(FereastraTest, AStoredMonthOutsideTheYearIsToldAndAnotherMonthReplacesIt) {
+    AdaugaItem(Unitate("Primaria A"), "02/51.02.01");
+    {
+        auto reg = TRegConfigGeneralitati::Creeaza(*Setari);
+        reg->LunaCurenta = "13";
+        reg->Salveaza();
+    }
+    TQuorinDDSMain& f = Porneste();
+    ASSERT_FALSE(D->Mesaje.empty());
+    for (const auto& m : D->Mesaje) {
+        EXPECT_EQ(m.Text, "Luna 13 nu este intre 1 si 12");
+        EXPECT_EQ(m.Tip, TTipMesaj::Eroare);
+    }
+    EXPECT_FALSE(f.BuildingGUI());
+    EXPECT_EQ(Actiune({"Primaria A", "Martie - Buget local"}), nullptr);
+    // Every read refuses it again: nothing stands in for the month the user has not chosen.
+    EXPECT_THROW(Doc().ConfigGeneralitati(), Eroare);
+
+    D->Mesaje.clear();
+    Actiune({"Luna de raportare", "Martie"})->trigger();
+    Proceseaza();
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3);
+    EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*Setari)->LunaCurenta, "3");
+    EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
+    EXPECT_NE(Actiune({"Primaria A", "Martie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_EQ(f.ListaUnitati()->count(), 1);
 }
 
 TEST_F(FereastraTest, GeneratedEntriesSitBeforeAjutor) {

@@ -20,10 +20,8 @@ namespace dds::tiparire {
 
 namespace {
 
-QColor CuloareQt(TCuloare c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
+// A label whose colour is not set is drawn in the paper's white.
+const QColor kHartie(255, 255, 255);
 
 // A label is drawn in the painter's own coordinates with its font at the size the page's scale
 // gives it: a font scaled down to a fraction of a point and then magnified by the painter would
@@ -32,7 +30,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
                        double dpiDispozitiv, const TMasurare& masurare) {
     const QRectF caseta = pagina.mapRect(QRectF(e.X, e.Y, e.Latime, e.Inaltime));
     if (e.Opac) {
-        p.fillRect(caseta, CuloareQt(e.Fundal));
+        p.fillRect(caseta, CuloareQt(e.Fundal, kHartie));
     }
     if (e.Text.empty()) {
         return;
@@ -40,7 +38,7 @@ void DeseneazaEticheta(const TEticheta& e, QPainter& p, const QTransform& pagina
     QFont font = FontRaport(e.Font);
     font.setPointSizeF(e.Font.Marime * kUnitatiPeInch * pagina.m22() / dpiDispozitiv);
     p.setFont(font);
-    p.setPen(CuloareQt(e.Font.Culoare));
+    p.setPen(CuloareQt(e.Font.Culoare, kHartie));
     // A text wider than its label (a long name in a narrow column) stops at the label's edges,
     // as a label of fixed width does; the clip is left off otherwise, so that rounding between
     // the layout's and the device's metrics never cuts a letter.

@@ -86,13 +86,13 @@ TEST_F(Functii, PushedListsAreTriedFirstAndFallThroughWhenTheyYieldNothing) {
     doc.AddHook("in_doc", [](const std::vector<PCelula>&, PCelula& res) {
         res = std::make_shared<TCellDataConst>(7); // never found: the first pair keeps the name
     });
-    {
-        ListaFunctiiImpinsa impinsa(doc);
-        EXPECT_EQ(Valoare("in_doc()"), 420000);
-        EXPECT_EQ(Valoare("daca_plus(5)"), 50000); // the pushed hook yields nothing
-        EXPECT_EQ(apeluri, 1);
-    }
-    EXPECT_THROW(Cell("in_doc()"), Eroare);
+    const auto cuLista = [&](const std::string& formula) {
+        return CompileazaFormula(Banca, formula, formula, false, &doc)->GetValue();
+    };
+    EXPECT_EQ(cuLista("in_doc()"), 420000);
+    EXPECT_EQ(cuLista("daca_plus(5)"), 50000); // the list's hook yields nothing
+    EXPECT_EQ(apeluri, 1);
+    EXPECT_THROW(Cell("in_doc()"), Eroare); // a formula compiled without the list
 }
 
 TEST_F(Functii, SmartSumMovesTheDifferenceIntoTheFirstWritableArgument) {

@@ -108,9 +108,6 @@ void TEcranTabel::LoadDoc(const TTabelGUI& definitie, std::unique_ptr<TDXBLink> 
         FDocument.PozaDisponibila = std::filesystem::is_regular_file(definitie.NumeBinPoza, ec);
     }
 
-    // While the cells are compiled, "in_doc" names a line of this screen.
-    const ListaFunctiiImpinsa impinsa(FunctiiDocument);
-
     FPagina.AntetLinia1 = definitie.Antet1;
     FPagina.AntetLinia2 = definitie.Antet2;
     FPagina.AntetLinia3 = definitie.Antet3;
@@ -189,6 +186,7 @@ void TEcranTabel::IncarcaLinii(const TTabelGUI& definitie, TBancaDeDate& banca) 
         linie->ValoriText.resize(n);
         linie->ValoriCelula.resize(n);
         linie->CalculezAcum.assign(n, false);
+        // The cells are compiled with the screen's functions: "in_doc" names a line of it.
         for (std::size_t k = 0; k < n; ++k) {
             const TColoanaEcran& col = Coloane[k];
             const std::string& valoare = linie->LG.Valori[k];
@@ -196,12 +194,13 @@ void TEcranTabel::IncarcaLinii(const TTabelGUI& definitie, TBancaDeDate& banca) 
             case TTipColoanaEcran::tcSuma:
                 linie->ValoriCelula[k] = CompileazaFormula(
                     banca, valoare,
-                    Formateaza("%s::%s (%dx%d)", lg.CodLinie, col.NumeColoana, j, k), false);
+                    Formateaza("%s::%s (%dx%d)", lg.CodLinie, col.NumeColoana, j, k), false,
+                    &FunctiiDocument);
                 break;
             case TTipColoanaEcran::tcBifa:
                 linie->ValoriText[k] = "!";
-                linie->ValoriCelula[k] =
-                    CompileazaFormula(banca, valoare, lg.CodLinie + "::" + col.NumeColoana, false);
+                linie->ValoriCelula[k] = CompileazaFormula(
+                    banca, valoare, lg.CodLinie + "::" + col.NumeColoana, false, &FunctiiDocument);
                 break;
             case TTipColoanaEcran::tcText:
                 linie->ValoriText[k] = valoare;

@@ -202,7 +202,7 @@ private:
 
     std::unique_ptr<TDXBLink> FLink;
     TBancaDeDate* FBanca = nullptr;
-    TListaFuncHookPair FunctiiDocument; // "in_doc" of this screen, pushed while loading
+    TListaFuncHookPair FunctiiDocument; // "in_doc" of this screen, for its lines' formulas
     std::vector<TColoanaEcran> Coloane;
     std::vector<std::unique_ptr<TLinieEcranDDS>> Linii;
     TPaginaEcran FPagina;

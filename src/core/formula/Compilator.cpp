@@ -37,8 +37,10 @@ bool EsteAditiv(const TExpresie& e) {
 // flattening each node in turn (TCellDataBi::Covert) would make it.
 class Compilare {
 public:
-    Compilare(TBancaDeDate& banca, const std::string& nume, bool noError)
-        : Banca(banca), Nume(nume), NoError(noError), Ramase(banca.LimitaCeluleFormula) {}
+    Compilare(TBancaDeDate& banca, const std::string& nume, bool noError,
+              const TListaFuncHookPair* functii)
+        : Banca(banca), Nume(nume), NoError(noError), Functii(functii),
+          Ramase(banca.LimitaCeluleFormula) {}
 
     PCelula Compileaza(const TExpresie& radacina) {
         PCelula rezultat;
@@ -163,8 +165,8 @@ private:
             return std::make_shared<TCellDataUni>(std::move(l.Rezultate[0]),
                                                   static_cast<const TExpresieUniOp&>(*l.Nod).Op);
         case Fel::Apel:
-            return ManagerFuncHook().GenFunc(static_cast<const TExpresieApelFunc&>(*l.Nod).NumeFunc,
-                                             l.Rezultate);
+            return GenFunc(Functii, static_cast<const TExpresieApelFunc&>(*l.Nod).NumeFunc,
+                           l.Rezultate);
         }
         throw Eroare("UPS: nod de expresie necunoscut la compilare");
     }
@@ -182,20 +184,23 @@ private:
     const std::string& Nume;
     std::shared_ptr<const std::string> FNumeComun;
     bool NoError;
-    std::size_t Ramase; // how many more cells the formula's references may reach
+    const TListaFuncHookPair* Functii; // the compiling screen's, tried before the built-in ones
+    std::size_t Ramase;                // how many more cells the formula's references may reach
     std::vector<Lucru> Stiva;
 };
 
 } // namespace
 
 PCelula CompileazaExpresie(TBancaDeDate& banca, const TExpresie& expresie,
-                           const std::string& numeFormula, bool noError) {
-    return Compilare(banca, numeFormula, noError).Compileaza(expresie);
+                           const std::string& numeFormula, bool noError,
+                           const TListaFuncHookPair* functii) {
+    return Compilare(banca, numeFormula, noError, functii).Compileaza(expresie);
 }
 
 PCelula CompileazaArbore(TBancaDeDate& banca, const TExpresie& arbore, const std::string& text,
-                         const std::string& numeFormula, bool noError) {
-    PCelula rezultat = CompileazaExpresie(banca, arbore, numeFormula, noError);
+                         const std::string& numeFormula, bool noError,
+                         const TListaFuncHookPair* functii) {
+    PCelula rezultat = CompileazaExpresie(banca, arbore, numeFormula, noError, functii);
     if (rezultat) {
         rezultat->SetFormulaSursa(text);
     }
@@ -203,9 +208,10 @@ PCelula CompileazaArbore(TBancaDeDate& banca, const TExpresie& arbore, const std
 }
 
 PCelula CompileazaFormula(TBancaDeDate& banca, const std::string& text,
-                          const std::string& numeFormula, bool noError) {
+                          const std::string& numeFormula, bool noError,
+                          const TListaFuncHookPair* functii) {
     const std::unique_ptr<TExpresie> arbore = TParserExp().Parse(text);
-    return CompileazaArbore(banca, *arbore, text, numeFormula, noError);
+    return CompileazaArbore(banca, *arbore, text, numeFormula, noError, functii);
 }
 
 } // namespace dds

@@ -5,8 +5,6 @@
 #include "engine/Calcul.h"
 #include "engine/ListaReferinta.h"
 
-#include <algorithm>
-
 namespace dds {
 
 void TListaFuncHookPair::Add(std::unique_ptr<TFuncHookPair> pair) {
@@ -63,26 +61,15 @@ TListaImp_1_FuncHookPair::TListaImp_1_FuncHookPair() {
     });
 }
 
-TManagerFuncHook::TManagerFuncHook() {
-    Lista.push_back(&Implicite);
-}
-
-void TManagerFuncHook::PushManager(TListaFuncHookPair* lista) {
-    Lista.push_back(lista);
-}
-
-void TManagerFuncHook::PopManager(TListaFuncHookPair* lista) {
-    const auto it = std::find(Lista.rbegin(), Lista.rend(), lista);
-    if (it != Lista.rend()) {
-        Lista.erase(std::next(it).base());
-    }
-}
-
-PCelula TManagerFuncHook::GenFunc(const std::string& nume,
-                                  const std::vector<PCelula>& params) const {
+PCelula GenFunc(const TListaFuncHookPair* functii, const std::string& nume,
+                const std::vector<PCelula>& params) {
+    // Constant once made: the built-in functions are the same for every formula.
+    static const TListaImp_1_FuncHookPair implicite;
     PCelula res;
-    for (auto it = Lista.rbegin(); it != Lista.rend(); ++it) {
-        if (const TFuncHookPair* p = (*it)->FindHook(nume)) {
+    for (const TListaFuncHookPair* lista :
+         {functii, static_cast<const TListaFuncHookPair*>(&implicite)}) {
+        const TFuncHookPair* p = lista ? lista->FindHook(nume) : nullptr;
+        if (p) {
             p->Func(params, res);
             if (res) {
                 return res;
@@ -90,11 +77,6 @@ PCelula TManagerFuncHook::GenFunc(const std::string& nume,
         }
     }
     throw Eroare("NU pot identifica functia \"" + nume + "\"");
-}
-
-TManagerFuncHook& ManagerFuncHook() {
-    static TManagerFuncHook manager;
-    return manager;
 }
 
 // ---- split ----

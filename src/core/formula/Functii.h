@@ -1,6 +1,6 @@
 #pragma once
-// Function calls in formulas: the manager that finds a hook by name, the built-in functions and
-// the cells they make.
+// Function calls in formulas: the lists that find a hook by name, the built-in functions and the
+// cells they make.
 
 #include "engine/Celula.h"
 
@@ -40,36 +40,11 @@ public:
     TListaImp_1_FuncHookPair();
 };
 
-class TManagerFuncHook {
-public:
-    TManagerFuncHook();
-    void PushManager(TListaFuncHookPair* lista);
-    void PopManager(TListaFuncHookPair* lista);
-    // The cell made by the first hook, from the top of the stack down, that yields one.
-    PCelula GenFunc(const std::string& nume, const std::vector<PCelula>& params) const;
-
-    std::vector<TListaFuncHookPair*> Lista; // bottom first
-
-private:
-    TListaImp_1_FuncHookPair Implicite;
-};
-
-// The one function manager of the process.
-TManagerFuncHook& ManagerFuncHook();
-
-// Pushes a hook list for the lifetime of the object.
-class ListaFunctiiImpinsa {
-public:
-    explicit ListaFunctiiImpinsa(TListaFuncHookPair& lista) : L(lista) {
-        ManagerFuncHook().PushManager(&L);
-    }
-    ~ListaFunctiiImpinsa() { ManagerFuncHook().PopManager(&L); }
-    ListaFunctiiImpinsa(const ListaFunctiiImpinsa&) = delete;
-    ListaFunctiiImpinsa& operator=(const ListaFunctiiImpinsa&) = delete;
-
-private:
-    TListaFuncHookPair& L;
-};
+// The cell of a call of `nume`: made by the first of the hooks of `functii` (the functions of
+// the screen that compiles the formula, none for a formula of the data bank) and then of the
+// built-in functions that yields one.
+PCelula GenFunc(const TListaFuncHookPair* functii, const std::string& nume,
+                const std::vector<PCelula>& params);
 
 // Balance and split functions.
 class TBaseFuncCellData : public ICelulaDate {

@@ -12,6 +12,7 @@
 #include "gui/app/Navigator.h"
 #include "gui/app/Parametri.h"
 #include "gui/app/SalvareAutomata.h"
+#include "gui/app/StergereUnitati.h"
 #include "gui/ecran/EcranDDSDoc.h"
 #include "monthly/Document.h"
 
@@ -115,6 +116,11 @@ public:
     TVerificareEcran VerificaRaportul;
     TInainteDeTiparire InainteDeTiparire;
     std::function<std::optional<std::string>(QWidget*)> AlegeFisierSalvare;
+
+    // The choosers of the removals: the paragraph "Sterge paragraf" removes, and the unit "Sterge
+    // unitate" removes when the screen shows none (tests replace them).
+    TAlegeItem AlegeItemDeSters = AlegeParagrafulDeSters;
+    TAlegeItem AlegeUnitateDeSters = AlegeUnitateaDeSters;
 
     // ---- state ----
 

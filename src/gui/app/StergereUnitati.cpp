@@ -91,18 +91,14 @@ void Anuleaza(TQuorinDDSMain& fereastra) {
 
 } // namespace
 
-TAlegeItem& AlegeItemDeSters() {
-    static TAlegeItem alege = [](QWidget* parinte, const std::vector<std::string>& iteme) {
-        return AlegeInLista(parinte, kTitluAlegere, "Paragraful de sters:", iteme);
-    };
-    return alege;
+std::optional<std::string> AlegeParagrafulDeSters(QWidget* parinte,
+                                                  const std::vector<std::string>& iteme) {
+    return AlegeInLista(parinte, kTitluAlegere, "Paragraful de sters:", iteme);
 }
 
-TAlegeItem& AlegeUnitateDeSters() {
-    static TAlegeItem alege = [](QWidget* parinte, const std::vector<std::string>& unitati) {
-        return AlegeInLista(parinte, "Sterge unitate", "Unitatea de sters:", unitati);
-    };
-    return alege;
+std::optional<std::string> AlegeUnitateaDeSters(QWidget* parinte,
+                                                const std::vector<std::string>& unitati) {
+    return AlegeInLista(parinte, "Sterge unitate", "Unitatea de sters:", unitati);
 }
 
 std::size_t StergeriDeAnulat(const TQuorinDDSMain& fereastra) {
@@ -122,7 +118,7 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
                 "Unitatea " + unitate->Denumire + " nu are niciun paragraf", TTipMesaj::Informatie);
             return;
         }
-        if (const auto item = AlegeItemDeSters()(f.data(), iteme)) {
+        if (const auto item = f->AlegeItemDeSters(f.data(), iteme)) {
             Sterge(*f, unitate->Cod, *item);
         }
     };
@@ -145,7 +141,7 @@ void InregistreazaStergerea(TQuorinDDSMain& fereastra) {
             for (const auto& u : banca.ListaUnitati) {
                 unitati.push_back(u->Cod + " - " + u->Denumire);
             }
-            const auto aleasa = AlegeUnitateDeSters()(f.data(), unitati);
+            const auto aleasa = f->AlegeUnitateDeSters(f.data(), unitati);
             const auto it =
                 aleasa ? std::find(unitati.begin(), unitati.end(), *aleasa) : unitati.end();
             if (it == unitati.end()) {

@@ -18,13 +18,16 @@ class TQuorinDDSMain;
 // The caption of the undo entry of the main "Configurare" menu.
 inline constexpr const char* kAnuleazaStergerea = "Anuleaza stergerea";
 
-// The chooser of the item to remove: the chosen item, or none when cancelled (tests replace it).
+// A chooser of what to remove: the chosen line, or none when cancelled. The main window holds
+// its removals' choosers (TQuorinDDSMain::AlegeItemDeSters, AlegeUnitateDeSters).
 using TAlegeItem =
     std::function<std::optional<std::string>(QWidget*, const std::vector<std::string>&)>;
-TAlegeItem& AlegeItemDeSters();
-// The chooser of the unit "Sterge unitate" removes when the screen shows no unit: one line
-// "CODE - NAME" a unit (tests replace it).
-TAlegeItem& AlegeUnitateDeSters();
+// The choosers the user meets: the paragraph "Sterge paragraf" removes, and the unit "Sterge
+// unitate" removes when the screen shows none (one line "CODE - NAME" a unit), picked in a list.
+std::optional<std::string> AlegeParagrafulDeSters(QWidget* parinte,
+                                                  const std::vector<std::string>& iteme);
+std::optional<std::string> AlegeUnitateaDeSters(QWidget* parinte,
+                                                const std::vector<std::string>& unitati);
 
 // Sets the commands on the window's menus and the monthly configurator.
 void InregistreazaStergerea(TQuorinDDSMain& fereastra);

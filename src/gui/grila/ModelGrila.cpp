@@ -10,16 +10,10 @@
 
 namespace dds {
 
-QColor CuloareQt(TCuloare culoare) {
-    if (culoare == kFaraCuloare) {
-        return {};
-    }
-    return QColor(static_cast<int>(culoare & 0xFF), static_cast<int>((culoare >> 8) & 0xFF),
-                  static_cast<int>((culoare >> 16) & 0xFF));
-}
-
 namespace {
 const QColor kCuloareLinii(192, 192, 192);
+// What a colour that is not set paints: nothing of its own (invalid), the view's colours show.
+const QColor kCuloareNesetata;
 } // namespace
 
 // ---- model ----
@@ -57,8 +51,8 @@ TAspectCelula TModelGrila::Aspect(const QModelIndex& index, bool selectat) const
         f = G.FormatCelula(index.row(), index.column(), selectat);
     } catch (const std::exception&) { // the look of a cell whose owner failed stays the default
     }
-    a.Fundal = CuloareQt(f.Fundal);
-    a.CuloareFont = CuloareQt(f.Font.Culoare);
+    a.Fundal = CuloareQt(f.Fundal, kCuloareNesetata);
+    a.CuloareFont = CuloareQt(f.Font.Culoare, kCuloareNesetata);
     a.Font = FontQt(f.Font);
     a.Aliniere = AliniereQt(f.Aliniere) | Qt::AlignVCenter;
     a.Indent = std::max(f.Indent, 0);
@@ -224,11 +218,12 @@ void TAntetGrila::paintSection(QPainter* p, const QRect& rect, int col) const {
     const std::array<int, 2> benzi = Benzi();
     const auto deseneaza = [&](const QRect& r, TCuloare fundal, const TKvoFont& font,
                                Qt::Alignment aliniere, const std::string& text) {
-        p->fillRect(r, CuloareQt(fundal == kFaraCuloare ? c.CuloareHeader : fundal));
+        p->fillRect(r,
+                    CuloareQt(fundal == kFaraCuloare ? c.CuloareHeader : fundal, kCuloareNesetata));
         p->setPen(kCuloareLinii.darker(130));
         p->drawRect(r.adjusted(0, 0, -1, -1));
         p->setFont(FontQt(font));
-        p->setPen(CuloareQt(font.Culoare));
+        p->setPen(CuloareQt(font.Culoare, kCuloareNesetata));
         p->drawText(r.adjusted(2, 1, -2, -1), aliniere | Qt::AlignVCenter | Qt::TextWordWrap,
                     QString::fromStdString(text));
     };

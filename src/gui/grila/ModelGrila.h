@@ -20,8 +20,6 @@
 
 namespace dds {
 
-QColor CuloareQt(TCuloare culoare); // invalid for kFaraCuloare
-
 // Everything the delegate paints in one cell, read from the grid once per paint.
 struct TAspectCelula {
     QString Text;

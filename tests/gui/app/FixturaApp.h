@@ -57,8 +57,8 @@ protected:
         CuDialog::TearDown();
     }
 
-    // The main window as the program makes it for these parameters. The open and save dialogs
-    // fail the test unless a test answers them.
+    // The main window as the program makes it for these parameters. The open and save dialogs and
+    // the removal choosers fail the test unless a test answers them.
     TQuorinDDSMain& Porneste(const std::vector<std::string>& parametri = {}) {
         return PornesteCu(AnalizeazaParametri(parametri));
     }
@@ -74,6 +74,11 @@ protected:
         };
         Fereastra->AlegeFisierSalvare = [](QWidget*) -> std::optional<std::string> {
             ADD_FAILURE() << "unexpected save dialog";
+            return std::nullopt;
+        };
+        Fereastra->AlegeItemDeSters = Fereastra->AlegeUnitateDeSters =
+            [](QWidget*, const std::vector<std::string>&) -> std::optional<std::string> {
+            ADD_FAILURE() << "unexpected removal chooser";
             return std::nullopt;
         };
         return *Fereastra;

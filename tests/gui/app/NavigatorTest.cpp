@@ -27,17 +27,13 @@ protected:
                 "02/51.02.01"};
         }
         InregistreazaStergerea(Porneste());
-        AlegeUnitateDeSters() = [this](QWidget*, const std::vector<std::string>& unitati) {
+        Fereastra->AlegeUnitateDeSters = [this](QWidget*, const std::vector<std::string>& unitati) {
             UnitatiOferite = unitati;
             return UnitateAleasa;
         };
         Fereastra->resize(1100, 800);
         Fereastra->show();
         Proceseaza();
-    }
-    void TearDown() override {
-        AlegeUnitateDeSters() = nullptr;
-        FixturaApp::TearDown();
     }
 
     TNavigator& Nav() { return *Fereastra->Navigator(); }

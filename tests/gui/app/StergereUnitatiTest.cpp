@@ -27,21 +27,21 @@ protected:
             CompileazaFormula(banca, kCelula, kCelula, false)->SetValue(DinUnitati(250));
             banca.SaveToFile(ArhivaImplicita().string());
         }
+        PornesteCuAlegeri();
+    }
+    // A window with the removal commands, whose choosers record what they offer and pick the
+    // first paragraph and UnitateAleasa.
+    void PornesteCuAlegeri() {
         TQuorinDDSMain& f = Porneste();
         InregistreazaStergerea(f);
-        AlegeItemDeSters() = [this](QWidget*, const std::vector<std::string>& iteme) {
+        f.AlegeItemDeSters = [this](QWidget*, const std::vector<std::string>& iteme) {
             Oferite = iteme;
             return std::optional<std::string>("02/51.02.01");
         };
-        AlegeUnitateDeSters() = [this](QWidget*, const std::vector<std::string>& unitati) {
+        f.AlegeUnitateDeSters = [this](QWidget*, const std::vector<std::string>& unitati) {
             UnitatiOferite = unitati;
             return UnitateAleasa;
         };
-    }
-    void TearDown() override {
-        AlegeItemDeSters() = nullptr;
-        AlegeUnitateDeSters() = nullptr;
-        FixturaApp::TearDown();
     }
     fs::path ArhivaImplicita() const { return Dosar / "DDSDB.ch17"; }
     std::vector<std::string> Iteme(std::size_t unitate = 0) {
@@ -151,7 +151,7 @@ TEST_F(StergereFereastraTest, RemovalsAndTheirUndoComeBackAfterAKilledProgram) {
     const auto reporneste = [this] {
         D->Mesaje.clear();
         D->Raspunsuri = {TRaspuns::Da};
-        InregistreazaStergerea(Porneste());
+        PornesteCuAlegeri();
     };
 
     D->Raspunsuri = {TRaspuns::Da};

@@ -146,7 +146,7 @@ void TWriter::WriteBoolean(bool v) {
 
 void TWriter::WriteCurrency(Currency v) {
     bytes_.push_back(static_cast<char>(kCurrency));
-    PuneLE(bytes_, static_cast<std::uint64_t>(v), 8);
+    PuneLE(bytes_, static_cast<std::uint64_t>(v.Brut()), 8);
     DupaValoare();
 }
 
@@ -253,14 +253,14 @@ bool TReader::ReadBoolean() {
 Currency TReader::ReadCurrency() {
     Cursor c(bytes_, pos_);
     const std::uint8_t tip = c.Octet();
-    Currency v = 0;
+    Currency v{};
     std::int32_t intreg = 0;
     if (tip == kCurrency) {
-        v = c.IntregLE<std::int64_t>();
+        v = Currency::DinBrut(c.IntregLE<std::int64_t>());
     } else if (tip == kUnitati64) {
-        v = DinUnitati(c.IntregLE<std::int64_t>());
+        v = Currency::DinUnitati(c.IntregLE<std::int64_t>());
     } else if (CitesteIntreg(c, tip, intreg)) {
-        v = DinUnitati(intreg);
+        v = Currency::DinUnitati(intreg);
     } else {
         throw Eroare(kEroareTip);
     }

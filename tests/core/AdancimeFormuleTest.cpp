@@ -54,9 +54,11 @@ TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
         {"unary signs, odd", Repeta("- ", kNiveluri + 1) + kX, Brut(-3 * U)},
         {"not and neg", Repeta("not neg ", kNiveluri / 2) + kX, Brut(3 * U)},
         {"calls", Repeta("daca_plus(", kNiveluri) + kX + std::string(kNiveluri, ')'), Brut(3 * U)},
-        {"parentheses", std::string(kNiveluri, '(') + kX + std::string(kNiveluri, ')'), Brut(3 * U)},
+        {"parentheses", std::string(kNiveluri, '(') + kX + std::string(kNiveluri, ')'),
+         Brut(3 * U)},
         {"products", kX + Repeta("*1", kNiveluri), Brut(3 * U)},
-        {"nested products", std::string(kNiveluri, '(') + kX + Repeta("*1)", kNiveluri), Brut(3 * U)},
+        {"nested products", std::string(kNiveluri, '(') + kX + Repeta("*1)", kNiveluri),
+         Brut(3 * U)},
         {"additions", kX + Repeta("+1", kNiveluri), Brut((3 + kNiveluri) * U)},
         {"alternating signs", kX + Repeta("-1+1", kNiveluri / 2), Brut(3 * U)},
         // A product after each sum nests the rest of the chain to the right.

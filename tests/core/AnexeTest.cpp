@@ -593,28 +593,34 @@ TEST_F(AnexeCalculTest, OtherPersonnelIsTheCumulativeTotalLessTheTwoShares) {
         return r;
     };
     EXPECT_EQ(valori(abc, "100101"),
-              (std::vector<Currency>{Currency::DinUnitati(360), Currency::DinUnitati(180), Currency::DinUnitati(60)}));
+              (std::vector<Currency>{Currency::DinUnitati(360), Currency::DinUnitati(180),
+                                     Currency::DinUnitati(60)}));
     EXPECT_EQ(valori(a2, "100101")[3], Currency::DinUnitati(600));
     // 100102: 50 split 30 / 15 / 5; the article adds the paragraphs' shares.
     EXPECT_EQ(valori(abc, "1001"),
-              (std::vector<Currency>{Currency::DinUnitati(390), Currency::DinUnitati(195), Currency::DinUnitati(65)}));
+              (std::vector<Currency>{Currency::DinUnitati(390), Currency::DinUnitati(195),
+                                     Currency::DinUnitati(65)}));
     EXPECT_EQ(valori(abc, "10"), valori(abc, "1001"));
     EXPECT_EQ(valori(DefinitieAnexa(*pc, TTipAnexa::Anexa2c), "1001")[0], Currency::DinUnitati(65));
     // Staff numbers: 10 occupied = 4 + 5 + 1 other; 2 vacant = 1 + 0 + 1 other.
     EXPECT_EQ(valori(abc, "0003"),
-              (std::vector<Currency>{Currency::DinUnitati(4), Currency::DinUnitati(5), Currency::DinUnitati(1)}));
+              (std::vector<Currency>{Currency::DinUnitati(4), Currency::DinUnitati(5),
+                                     Currency::DinUnitati(1)}));
     EXPECT_EQ(valori(abc, "0002"),
-              (std::vector<Currency>{Currency::DinUnitati(5), Currency::DinUnitati(5), Currency::DinUnitati(2)}));
+              (std::vector<Currency>{Currency::DinUnitati(5), Currency::DinUnitati(5),
+                                     Currency::DinUnitati(2)}));
     EXPECT_EQ(valori(a2, "0002")[0], Currency::DinUnitati(12));
 
     // The chapter adds both paragraphs (1600); the unit's "*" rule decides before the
     // program's explicit rule for 5102.
     auto cap = Intrare(3, "02/51.02");
     EXPECT_EQ(valori(DefinitieAnexa(*cap, TTipAnexa::Anexa2abc), "100101"),
-              (std::vector<Currency>{Currency::DinUnitati(960), Currency::DinUnitati(480), Currency::DinUnitati(160)}));
+              (std::vector<Currency>{Currency::DinUnitati(960), Currency::DinUnitati(480),
+                                     Currency::DinUnitati(160)}));
     U->TrimConfig.Clear();
     EXPECT_EQ(valori(DefinitieAnexa(*cap, TTipAnexa::Anexa2abc), "100101"),
-              (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0), Currency::DinUnitati(1600)}));
+              (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0),
+                                     Currency::DinUnitati(1600)}));
 }
 
 TEST_F(AnexeCalculTest, PaymentsTypedBeforeAnExcludedMonthStayInTheQuarterSplit) {

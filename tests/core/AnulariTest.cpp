@@ -63,7 +63,10 @@ TEST_F(Anulari, UndoAndRedoWalkTheStepsBackAndForth) {
 
 TEST_F(Anulari, ACellWrittenTwiceInAStepComesBackToItsFirstValue) {
     Pas({{Salarii, Brut(7 * U)}});
-    Pas({{Salarii, Brut(8 * U)}, {Salarii, Brut(9 * U)}, {Sporuri, Brut(1 * U)}, {Sporuri, Brut(0)}});
+    Pas({{Salarii, Brut(8 * U)},
+         {Salarii, Brut(9 * U)},
+         {Sporuri, Brut(1 * U)},
+         {Sporuri, Brut(0)}});
     EXPECT_EQ(Istoric().NumarAnulari(), 2U);
     Istoric().Anuleaza();
     EXPECT_EQ(Salarii->GetValue(), Brut(7 * U));

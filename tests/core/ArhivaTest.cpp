@@ -518,9 +518,9 @@ TEST_F(Arhiva, ValuesLandOnlyInCellsThatAreWritableNow) {
     const auto b = Incarca(Fisier);
     EXPECT_FALSE(b->Modificat());
     const std::map<std::string, std::int64_t> asteptat = {{"U1:L/01:1:AN", 60000},
-                                                      {"U1:L/01:1:LUNA", 50000},
-                                                      {"U1:L/01:2:AN", 20000},
-                                                      {"U1:L/01:2:LUNA", 10000}};
+                                                          {"U1:L/01:1:LUNA", 50000},
+                                                          {"U1:L/01:2:AN", 20000},
+                                                          {"U1:L/01:2:LUNA", 10000}};
     EXPECT_EQ(Nenule(*b), asteptat);
     EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), Currency::DinBrut(60000));
     EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), Currency::DinBrut(80000));
@@ -828,7 +828,8 @@ TEST_F(Arhiva, SaveCopyKeepsOneCopyPerTenMinutesHourAndDay) {
     };
     EXPECT_EQ(FisiereRecursiv(), dupa1407);
     const std::string copia = CitesteFisier(Dosar / "1zi/202401150000DDSDB.ch17");
-    EXPECT_EQ(Val(*Incarca((Dosar / "1ora/202401151400DDSDB.ch17").string()), "{1/AN@L/01@U1}"), Currency::DinBrut(0));
+    EXPECT_EQ(Val(*Incarca((Dosar / "1ora/202401151400DDSDB.ch17").string()), "{1/AN@L/01@U1}"),
+              Currency::DinBrut(0));
 
     Pune(Banca, "{1/AN@L/01@U1}", Currency::DinBrut(10000));
     Ceas->Data.Minut = 9;

@@ -83,7 +83,8 @@ TEST_F(Referinte, PatternsSelectAcrossUnitsTablesLinesAndColumns) {
     EXPECT_EQ(Valoare("{1/LUNA@L/*/03@*}"), Currency::DinBrut(70000));
     EXPECT_EQ(Valoare("{1/LUNA@L/*/03@.}"), Currency::DinBrut(30000));
     EXPECT_EQ(Valoare("{1/LUNA@L/5102/*@U2}"), Currency::DinBrut(120000));
-    EXPECT_EQ(Valoare("{?/LUNA@L/5102/03@U1}"), Currency::DinBrut(20000)); // lines 1, 2 and the total 3
+    EXPECT_EQ(Valoare("{?/LUNA@L/5102/03@U1}"),
+              Currency::DinBrut(20000)); // lines 1, 2 and the total 3
     EXPECT_EQ(Banca.Rezolva("1/*@l/5102/03@u1", false).size(), 2u);
     // Without a current unit "." stands for every unit.
     Banca.UnitateImplicita = nullptr;
@@ -153,7 +154,7 @@ TEST_F(Referinte, LineColumnAndCrossFormulasInThatOrder) {
     EXPECT_EQ(Valoare("{3/A@X@U1}"), Currency::DinBrut(70000));          // line formula
     EXPECT_EQ(Valoare("{1/C@X@U1}"), Currency::DinBrut(20000));          // column formula
     EXPECT_EQ(Valoare("{3/C@X@U1}"), Currency::DinBrut(70000 - 300000)); // column wins over line
-    EXPECT_EQ(Valoare("{3/B@X@U1}"), Currency::DinBrut(300000));         // cross reference wins over both
+    EXPECT_EQ(Valoare("{3/B@X@U1}"), Currency::DinBrut(300000)); // cross reference wins over both
     const auto& linia3 = *u.ListaTabele.TabCuId("X")->ListaLinii.LiniaCuId("3");
     EXPECT_EQ(linia3.Celule[0]->GetFormulaSursa(), "({1/A@X@U1} + {2/A@X@U1})");
     EXPECT_EQ(linia3.Celule[0]->Descriere(), "Suma: X.Trei");

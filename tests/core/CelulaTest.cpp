@@ -208,7 +208,9 @@ TEST_F(Celule, ASlotThatLeadsBackToItselfIsAReadOnlyCellWithoutDescription) {
         EXPECT_EROARE(c->GetValue(), "Referinta circulara");
     }
     for (const auto& linie : Banca.ListaUnitati[0].ListaTabele.TabCuId("T")->ListaLinii) {
-        EXPECT_EQ(linie->Valori, (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0)})) << linie->CodLinie;
+        EXPECT_EQ(linie->Valori,
+                  (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0)}))
+            << linie->CodLinie;
         EXPECT_EQ(linie->CalculezAcum, (std::vector<unsigned char>{0, 0})) << linie->CodLinie;
     }
 }

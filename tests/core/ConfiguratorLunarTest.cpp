@@ -631,14 +631,17 @@ TEST_F(ConfiguratorLunarTabele, AParagraphAddedLaterJoinsItsChapterSums) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01"});
     Cfg.GenereazaTabele(Banca, u);
     Banca.UnitateImplicita = &u;
-    CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->SetValue(Currency::DinBrut(10000));
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)
+        ->SetValue(Currency::DinBrut(10000));
     AdaugaParagraf(u, "02/51.02.02");
     Cfg.GenereazaTabele(Banca, u);
-    CompileazaFormula(Banca, "{100101/LUNA@L/02510202/03@.}", "", false)->SetValue(Currency::DinBrut(20000));
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510202/03@.}", "", false)
+        ->SetValue(Currency::DinBrut(20000));
     PCelula capitol = CompileazaFormula(Banca, "{100101/LUNA@L/025102/03@.}", "", false);
     EXPECT_EQ(capitol->GetValue(), Currency::DinBrut(30000));
     EXPECT_TRUE(capitol->IsReadOnly()); // no longer the single paragraph's own cell
-    EXPECT_EQ(CompileazaFormula(Banca, "{10/LUNA@L/025102/03@.}", "", false)->GetValue(), Currency::DinBrut(30000));
+    EXPECT_EQ(CompileazaFormula(Banca, "{10/LUNA@L/025102/03@.}", "", false)->GetValue(),
+              Currency::DinBrut(30000));
     EXPECT_EQ(CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->GetValue(),
               Currency::DinBrut(10000));
 }

@@ -51,7 +51,8 @@ TEST(Currency, Texts) {
     EXPECT_EQ(TextBani(Currency::DinBrut(0)), "0,00");
     EXPECT_EQ(TextBani(Currency::DinBrut(-99)), "-0,00");
     EXPECT_EQ(TextBani(Currency::DinBrut(1000000000)), "100.000,00");
-    EXPECT_EQ(TextZecimal4(Currency::DinBrut(std::numeric_limits<std::int64_t>::min())), "-922337203685477.5808");
+    EXPECT_EQ(TextZecimal4(Currency::DinBrut(std::numeric_limits<std::int64_t>::min())),
+              "-922337203685477.5808");
 }
 
 TEST(Currency, ReadsPlainDecimals) {
@@ -108,7 +109,8 @@ Int128 DinRef(Ref128 v) {
 
 // The money functions as they were written over __int128.
 std::optional<std::int64_t> RefVerifica(Ref128 v) {
-    if (v < std::numeric_limits<std::int64_t>::min() || v > std::numeric_limits<std::int64_t>::max()) {
+    if (v < std::numeric_limits<std::int64_t>::min() ||
+        v > std::numeric_limits<std::int64_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(v);
@@ -147,35 +149,35 @@ std::vector<std::int64_t> Operanzi() {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     std::vector<std::int64_t> v{0,
-                            1,
-                            -1,
-                            2,
-                            -2,
-                            3,
-                            5000,
-                            -5000,
-                            9999,
-                            10000,
-                            -10000,
-                            10001,
-                            15000,
-                            25000,
-                            -25000,
-                            30000,
-                            20000,
-                            4294967295,
-                            4294967296,
-                            -4294967296,
-                            4294967297,
-                            kMax,
-                            kMin,
-                            kMax - 1,
-                            kMin + 1,
-                            kMax / 2,
-                            kMin / 2,
-                            kMax / 10000,
-                            kMin / 10000,
-                            922337203685477LL * 10000 + 5807};
+                                1,
+                                -1,
+                                2,
+                                -2,
+                                3,
+                                5000,
+                                -5000,
+                                9999,
+                                10000,
+                                -10000,
+                                10001,
+                                15000,
+                                25000,
+                                -25000,
+                                30000,
+                                20000,
+                                4294967295,
+                                4294967296,
+                                -4294967296,
+                                4294967297,
+                                kMax,
+                                kMin,
+                                kMax - 1,
+                                kMin + 1,
+                                kMax / 2,
+                                kMin / 2,
+                                kMax / 10000,
+                                kMin / 10000,
+                                922337203685477LL * 10000 + 5807};
     std::mt19937_64 gen(20270104);
     for (int i = 0; i < 3000; ++i) {
         const int biti = static_cast<int>(gen() % 64);
@@ -229,20 +231,24 @@ TEST(Currency, ProductsAndQuotientsAreThoseOfTheBuiltInArithmetic) {
         for (const std::size_t pas : {std::size_t{1}, std::size_t{13}, op.size() / 2}) {
             const std::int64_t l = op[i];
             const std::int64_t r = op[(i + pas) % op.size()];
-            EXPECT_EQ(Rezultat([&] { return (Currency::DinBrut(l) * Currency::DinBrut(r)).Brut(); }),
-                      RefImparteRotunjit(static_cast<Ref128>(l) * r, 10000))
+            EXPECT_EQ(
+                Rezultat([&] { return (Currency::DinBrut(l) * Currency::DinBrut(r)).Brut(); }),
+                RefImparteRotunjit(static_cast<Ref128>(l) * r, 10000))
                 << l << " * " << r;
             if (r != 0) {
-                EXPECT_EQ(Rezultat([&] { return (Currency::DinBrut(l) / Currency::DinBrut(r)).Brut(); }),
-                          RefImparteRotunjit(static_cast<Ref128>(l) * 10000, r))
+                EXPECT_EQ(
+                    Rezultat([&] { return (Currency::DinBrut(l) / Currency::DinBrut(r)).Brut(); }),
+                    RefImparteRotunjit(static_cast<Ref128>(l) * 10000, r))
                     << l << " / " << r;
                 EXPECT_EQ(Rezultat([&] { return ImparteRotunjit(l, r); }), RefImparteRotunjit(l, r))
                     << l << " / " << r;
             }
-            EXPECT_EQ(Rezultat([&] { return (Currency::DinBrut(l) + Currency::DinBrut(r)).Brut(); }),
-                      RefVerifica(static_cast<Ref128>(l) + r));
-            EXPECT_EQ(Rezultat([&] { return (Currency::DinBrut(l) - Currency::DinBrut(r)).Brut(); }),
-                      RefVerifica(static_cast<Ref128>(l) - r));
+            EXPECT_EQ(
+                Rezultat([&] { return (Currency::DinBrut(l) + Currency::DinBrut(r)).Brut(); }),
+                RefVerifica(static_cast<Ref128>(l) + r));
+            EXPECT_EQ(
+                Rezultat([&] { return (Currency::DinBrut(l) - Currency::DinBrut(r)).Brut(); }),
+                RefVerifica(static_cast<Ref128>(l) - r));
         }
         EXPECT_EQ(Rezultat([&] { return Currency::DinUnitati(op[i]).Brut(); }),
                   RefVerifica(static_cast<Ref128>(op[i]) * 10000));

@@ -218,7 +218,8 @@ TEST(DbfCititori, UpdatedAndAppendedTableIsReadByDbfreadAndIndexDump) {
             t.Scrie(nr, "CODIND", TValoareDbf::DinText("5102" + std::to_string(100 + i * 7)));
             t.Scrie(nr, "NRVAL", TValoareDbf::DinIntreg(3));
             for (int k = 1; k <= 15; ++k) {
-                t.Scrie(nr, Val(k), TValoareDbf::DinSuma(Currency::DinBrut(k <= 3 ? (i + 1) * 1234567 : 0)));
+                t.Scrie(nr, Val(k),
+                        TValoareDbf::DinSuma(Currency::DinBrut(k <= 3 ? (i + 1) * 1234567 : 0)));
             }
             t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(1));
             t.Scrie(nr, "OCTBL", TValoareDbf::DinText(i % 3 == 0 ? "ş" : "n"));

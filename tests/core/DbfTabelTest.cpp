@@ -161,7 +161,8 @@ TEST(DbfCamp, NumericFieldsAreWrittenExactlyWithTheFieldsDecimals) {
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(12345000)), "        1234.50"},
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-5000)), "          -0.50"},
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(0)), "           0.00"},
-        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(50)), "           0.01"},  // 0.005: half away from zero
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(50)),
+         "           0.01"}, // 0.005: half away from zero
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-50)), "          -0.01"}, // -0.005
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(49)), "           0.00"},  // 0.0049
         {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-49)), "           0.00"}, // no "-0.00"
@@ -192,9 +193,11 @@ TEST(DbfCamp, ValuesThatDoNotFitAreRefusedNeverCut) {
     const TCampDbf nrval{"NRVAL", 'N', 1, 2, 0, 0, -1};
     const TCampDbf text{"CODIND", 'C', 1, 12, 0, 0, -1};
     std::string inreg(20, ' ');
-    EXPECT_EQ(
-        MesajEroare([&] { ScrieValoareCamp(val, inreg, TValoareDbf::DinSuma(Currency::DinBrut(10000000000000000))); }),
-        "Valoarea 1000000000000.0000 nu incape in campul VAL01 (N, latime 15, 2 zecimale)");
+    EXPECT_EQ(MesajEroare([&] {
+                  ScrieValoareCamp(val, inreg,
+                                   TValoareDbf::DinSuma(Currency::DinBrut(10000000000000000)));
+              }),
+              "Valoarea 1000000000000.0000 nu incape in campul VAL01 (N, latime 15, 2 zecimale)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(nrval, inreg, TValoareDbf::DinIntreg(100)); }),
               "Valoarea 100.0000 nu incape in campul NRVAL (N, latime 2, 0 zecimale)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(nrval, inreg, TValoareDbf::DinIntreg(-10)); }),
@@ -204,7 +207,9 @@ TEST(DbfCamp, ValuesThatDoNotFitAreRefusedNeverCut) {
         "Textul \"5102210010000\" nu incape in campul CODIND (12 caractere)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(val, inreg, TValoareDbf::DinReal(1.5)); }),
               "Valoarea nu poate fi scrisa in campul VAL01 de tipul N");
-    EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(text, inreg, TValoareDbf::DinSuma(Currency::DinBrut(1))); }),
+    EXPECT_EQ(MesajEroare([&] {
+                  ScrieValoareCamp(text, inreg, TValoareDbf::DinSuma(Currency::DinBrut(1)));
+              }),
               "Valoarea nu poate fi scrisa in campul CODIND de tipul C");
     EXPECT_EQ(inreg, std::string(20, ' ')); // nothing written by a refused value
 }

@@ -148,7 +148,8 @@ TEST_F(EcranClipboardTest, PasteWritesInputCellsByPositionAndLeavesTheRest) {
                       "\t 2 \t0\t\n"
                       "Total\t777\t5"
                       "\t"));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(100025 * U / 100), Brut(2 * U), Brut(U), Brut(0)}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(100025 * U / 100), Brut(2 * U), Brut(U), Brut(0)}));
     EXPECT_EQ(std::get<std::string>(Ecran.ValoareAfisata(0, 0)), "Salarii");
     EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), Brut(100225 * U / 100));
     EXPECT_FALSE(Ecran.NuAmZecimale());
@@ -165,7 +166,8 @@ TEST_F(EcranClipboardTest, PasteAlsoTakesTheGridsFormWhenItIsUnambiguous) {
                                   "b\t1.5\t0\t\r\n"      // the user's form holds
                                   "Total\t0\t0\t\r\n",
                                   englez, false));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(123456 * U / 100), Brut(15 * U / 10), Brut(0), Brut(0)}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(123456 * U / 100), Brut(15 * U / 10), Brut(0), Brut(0)}));
 
     const TFormatNumeric c{".", ""};
     const auto inainte = Stocate();
@@ -226,7 +228,8 @@ TEST_F(EcranClipboardTest, CumulativePasteAddsAndTwiceDoubles) {
     Scrie("{2/AN@T@.}", Brut(0));
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
     EXPECT_TRUE(Preia(copie, true));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(125 * U / 10), Brut(-3 * U), Brut(0), Brut(U)}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(125 * U / 10), Brut(-3 * U), Brut(0), Brut(U)}));
     EXPECT_TRUE(Preia(copie, true));
     EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(25 * U), Brut(-6 * U), Brut(0), Brut(2 * U)}));
     EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), Brut(19 * U));
@@ -266,7 +269,8 @@ namespace {
 TEST_F(EcranClipboardTest, RangePasteWritesFromTheCurrentCellOrNothing) {
     // Two lines of two inputs from the amount column on.
     EXPECT_EQ(LipesteZona(Ecran, "1.250\t1\r\n-7,5\t0\r\n", 0, 1, kVirgula), 4);
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(1250 * U), Brut(-75 * U / 10), Brut(U), Brut(0)}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(-75 * U / 10), Brut(U), Brut(0)}));
     EXPECT_FALSE(Ecran.NuAmZecimale());
     // One figure; a spreadsheet's form in another locale; no final line break.
     EXPECT_EQ(LipesteZona(Ecran, "1234.5", 1, 1, kPunct), 1);

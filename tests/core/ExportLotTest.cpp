@@ -155,12 +155,15 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
     for (const auto& [rand, anual] : program) {
         EXPECT_EQ(figuri.at(std::string("21.26.510221") + rand),
                   (std::vector<Currency>{Lei(anual), Lei("210"), Lei("120")}));
-        EXPECT_EQ(figuri.at(std::string("22.26.510222") + rand), (std::vector<Currency>{Currency::DinBrut(0)}));
-        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand), (std::vector<Currency>{Currency::DinBrut(0)}));
+        EXPECT_EQ(figuri.at(std::string("22.26.510222") + rand),
+                  (std::vector<Currency>{Currency::DinBrut(0)}));
+        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand),
+                  (std::vector<Currency>{Currency::DinBrut(0)}));
         EXPECT_EQ(figuri.at(std::string("24.26.510224") + rand),
                   (std::vector<Currency>{Lei("330")}));
     }
-    EXPECT_EQ(figuri.at("21.26.510221072"), (std::vector<Currency>{Lei("50"), Currency::DinBrut(0), Currency::DinBrut(0)}));
+    EXPECT_EQ(figuri.at("21.26.510221072"),
+              (std::vector<Currency>{Lei("50"), Currency::DinBrut(0), Currency::DinBrut(0)}));
 
     const TTabelDbf t = TTabelDbf::Deschide(dbf);
     ASSERT_EQ(t.NumarInregistrari(), 170u);

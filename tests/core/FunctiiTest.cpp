@@ -36,9 +36,11 @@ TEST_F(Functii, BalanceAndSplitValues) {
         {"f_func_public(1000, 2500, 5000)", Currency::DinBrut(2500000)},
         {"f_contractual(1000, 2500, 5000)", Currency::DinBrut(5000000)},
         {"f_altele(1000, 2500, 5000)", Currency::DinBrut(2500000)},
-        {"f_func_public(1001/100, 2500, 0)", Currency::DinBrut(20000)}, // 2.5025 -> 2.50 -> 2 (tie to even)
+        {"f_func_public(1001/100, 2500, 0)",
+         Currency::DinBrut(20000)}, // 2.5025 -> 2.50 -> 2 (tie to even)
         {"f_altele(1001/100, 2500, 0)", Currency::DinBrut(80100)},
-        {"f_func_public(1002/100, 2500, 0)", Currency::DinBrut(20000)}, // 2.505 -> 2.50 (tie) -> 2, not 3
+        {"f_func_public(1002/100, 2500, 0)",
+         Currency::DinBrut(20000)}, // 2.505 -> 2.50 (tie) -> 2, not 3
         {"f_func_public(1014/100, 2500, 0)", Currency::DinBrut(30000)}, // 2.535 -> 2.54 -> 3
         {"f_func_public(-1014/100, 2500, 0)", Currency::DinBrut(-30000)},
         {"f_contractual(7, 0, 10000)", Currency::DinBrut(70000)},
@@ -50,7 +52,8 @@ TEST_F(Functii, BalanceAndSplitValues) {
 }
 
 TEST_F(Functii, SplitSharesAlwaysAddUpToTheAmount) {
-    for (Currency x : {Currency::DinBrut(100100), Currency::DinBrut(1), Currency::DinBrut(-987654321), Currency::DinBrut(12345678)}) {
+    for (Currency x : {Currency::DinBrut(100100), Currency::DinBrut(1),
+                       Currency::DinBrut(-987654321), Currency::DinBrut(12345678)}) {
         for (Currency a : {Currency{}, Currency::DinBrut(25000000), Currency::DinBrut(33330000)}) {
             const auto r = ImparteCategorii(x, a, Currency::DinBrut(100000000) - a);
             EXPECT_EQ(r.r1 + r.r2 + r.r3, x);
@@ -89,7 +92,8 @@ TEST_F(Functii, PushedListsAreTriedFirstAndFallThroughWhenTheyYieldNothing) {
     {
         ListaFunctiiImpinsa impinsa(doc);
         EXPECT_EQ(Valoare("in_doc()"), Currency::DinBrut(420000));
-        EXPECT_EQ(Valoare("daca_plus(5)"), Currency::DinBrut(50000)); // the pushed hook yields nothing
+        EXPECT_EQ(Valoare("daca_plus(5)"),
+                  Currency::DinBrut(50000)); // the pushed hook yields nothing
         EXPECT_EQ(apeluri, 1);
     }
     EXPECT_THROW(Cell("in_doc()"), Eroare);

@@ -151,8 +151,9 @@ TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
     TInregistrareJurnal antet;
     antet.Tip = TTipInregistrare::Unitate;
     antet.Antet = w.TakeBytes();
-    const std::vector<TInregistrareJurnal> inregistrari = {Valoare("100101", Currency::DinBrut(12345)), antet,
-                                                           Valoare("100102", Currency::DinBrut(-1))};
+    const std::vector<TInregistrareJurnal> inregistrari = {
+        Valoare("100101", Currency::DinBrut(12345)), antet,
+        Valoare("100102", Currency::DinBrut(-1))};
     TIdentitateArhiva id;
     id.Marime = 1234;
     id.Md5[0] = 0xAB;
@@ -238,11 +239,13 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         // stored values: typed, typed again, in the new paragraph, in a new unit
         CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(125000));
         CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(130000));
-        CompileazaFormula(*b, "{100102/LUNA@L/02510202/03@0000}", "", false)->SetValue(Currency::DinBrut(-5000));
+        CompileazaFormula(*b, "{100102/LUNA@L/02510202/03@0000}", "", false)
+            ->SetValue(Currency::DinBrut(-5000));
         TUnitate& noua = AdaugaUnitate(*b, {"Scoala", "", "", "", "", "", "", ""});
         AdaugaParagraf(noua, kParagraf);
         b->PrepTab();
-        CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(Currency::DinBrut(990000));
+        CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)
+            ->SetValue(Currency::DinBrut(990000));
     }
     EXPECT_EQ(CitesteFisier(Arhiva), salvata);
 

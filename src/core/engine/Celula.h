@@ -24,9 +24,9 @@ struct TCadruCalcul {
     PCelula Tinta;                    // a slot's cell, kept alive while the slot is followed
     unsigned char* Urmarit = nullptr; // the slot's flag, cleared when the cell is done
     std::size_t Pas = 0;              // how many operand results arrived
-    Currency Primit{};              // the result of the last operand
-    Currency Valoare{};             // what the operands gave so far; the result when done
-    Currency Retinut[2] = {};     // operand results a function keeps for its last step
+    Currency Primit{};                // the result of the last operand
+    Currency Valoare{};               // what the operands gave so far; the result when done
+    Currency Retinut[2] = {};         // operand results a function keeps for its last step
     // The slot this frame's cell stands in, for a formula that its table's template gives many
     // slots: which slots it reads follows from it.
     TLinieDate* Linie = nullptr;

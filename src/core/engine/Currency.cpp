@@ -10,6 +10,11 @@ namespace dds {
 namespace {
 constexpr Int128 kMin = std::numeric_limits<std::int64_t>::min();
 constexpr Int128 kMax = std::numeric_limits<std::int64_t>::max();
+
+// Absolute value as unsigned, safe for the minimum.
+std::uint64_t Absolut(std::int64_t v) {
+    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+}
 } // namespace
 
 namespace detaliu {
@@ -54,13 +59,6 @@ std::int64_t ImparteRotunjit(Int128 num, Int128 den) {
     }
     return static_cast<std::int64_t>(q);
 }
-
-namespace {
-// Absolute value as unsigned, safe for the minimum.
-std::uint64_t Absolut(std::int64_t v) {
-    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
-}
-} // namespace
 
 std::string TextZecimal4(Currency suma) {
     const std::int64_t v = suma.Brut();

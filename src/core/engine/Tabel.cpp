@@ -14,7 +14,8 @@ namespace dds {
 
 TLinieDate::TLinieDate(TTabelDate* tabel, std::string codLinie, std::string_view numeLinie,
                        int coloane)
-    : Tabel(tabel), CodLinie(std::move(codLinie)), Valori(static_cast<std::size_t>(coloane), Currency{}),
+    : Tabel(tabel), CodLinie(std::move(codLinie)),
+      Valori(static_cast<std::size_t>(coloane), Currency{}),
       Celule(this, static_cast<std::size_t>(coloane)),
       CalculezAcum(static_cast<std::size_t>(coloane), 0), NumeLinie(numeLinie) {}
 

@@ -172,8 +172,7 @@ TValoareDbf CitesteValoareCamp(const TCampDbf& camp, std::string_view inregistra
         if (b.size() != 8) {
             break;
         }
-        return TValoareDbf::DinSuma(
-            Currency::DinBrut(static_cast<std::int64_t>(CitesteLE(b, 8))));
+        return TValoareDbf::DinSuma(Currency::DinBrut(static_cast<std::int64_t>(CitesteLE(b, 8))));
     case 'B':
         if (b.size() != 8) {
             break;

@@ -50,7 +50,9 @@ protected:
         CompileazaFormula(Banca(), r, r, false)->SetValue(valoare);
     }
     // The school's occupied posts of February are not a whole number: an error.
-    void GresesteScoala() { Scrie(kScoala, "{0003/LUNA@L/02650203/02@.}", Currency::DinBrut(95'000)); }
+    void GresesteScoala() {
+        Scrie(kScoala, "{0003/LUNA@L/02650203/02@.}", Currency::DinBrut(95'000));
+    }
 
     TEcranDDSDoc* Deschide(const char* unitate, const QString& intrare) {
         QAction* a = Actiune({unitate, "Februarie - Buget local", intrare});

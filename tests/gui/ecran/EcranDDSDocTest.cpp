@@ -681,7 +681,8 @@ TEST_F(EcranDDSDocTest, ClearedTableComesBackWholeWithOneUndo) {
     EXPECT_TRUE(D->Intrebari.empty()) << "the clear asks nothing: it can be undone";
     EXPECT_EQ(mesaje, QStringList{"Datele din tabel au fost sterse. Ctrl+Z le readuce."});
     for (const auto& [ref, v] : figuri) {
-        EXPECT_EQ(V(ref), ref == L("100101", "01") ? v : Currency{}) << ref; // January is not an input
+        EXPECT_EQ(V(ref), ref == L("100101", "01") ? v : Currency{})
+            << ref; // January is not an input
     }
     EXPECT_EQ(Salvari, 1);
 
@@ -974,8 +975,9 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     const std::size_t pasi = Banca.Anulari.NumarAnulari();
     ctrl(Qt::Key_V, "v");
     EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
-    EXPECT_EQ(stare(), (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(3 * U), Brut(45 * U / 10), Brut(5 * U), Brut(6 * U),
-                                              Brut(1253 * U), Brut(0)}));
+    EXPECT_EQ(stare(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(3 * U), Brut(45 * U / 10),
+                                     Brut(5 * U), Brut(6 * U), Brut(1253 * U), Brut(0)}));
     EXPECT_EQ(Text(3, 1), "1.253,00");
     EXPECT_EQ(Salvari, 1);
     EXPECT_TRUE(D->Intrebari.empty());
@@ -991,8 +993,9 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     ctrl(Qt::Key_C, "c");
     Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
     ctrl(Qt::Key_V, "v");
-    EXPECT_EQ(stare(), (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(1250 * U), Brut(2 * U), Brut(3 * U), Brut(45 * U / 10),
-                                              Brut(2500 * U), Brut(0)}));
+    EXPECT_EQ(stare(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(1250 * U), Brut(2 * U),
+                                     Brut(3 * U), Brut(45 * U / 10), Brut(2500 * U), Brut(0)}));
     ASSERT_TRUE(Anuleaza(Banca, *Ecran));
 
     // Refused whole: the third line of the range would be the computed total.

@@ -22,8 +22,6 @@ namespace dds {
 // Raw units in one whole unit.
 inline constexpr std::int64_t kUnitateCurrency = 10000;
 
-class Currency;
-
 // round(num / den) to the nearest integer, ties to the even neighbour. Throws
 // EroareImpartireLaZero when den is 0 and EroareDepasire when the result leaves the 64-bit range.
 std::int64_t ImparteRotunjit(Int128 num, Int128 den);
@@ -50,6 +48,7 @@ public:
         }
         return DinBrut(unitati * kUnitateCurrency);
     }
+    // The ends of the range (std::numeric_limits knows nothing of this class: it would give 0).
     static constexpr Currency Minim() { return DinBrut(kMinBrut); }
     static constexpr Currency Maxim() { return DinBrut(kMaxBrut); }
 

@@ -42,7 +42,7 @@ struct Capitol10 {
     dds::TPerCapitol* intrare = nullptr;
 };
 
-void BM_LegareEcran2abc(benchmark::State& state) {
+void BM_BindScreen2abc(benchmark::State& state) {
     Capitol10 c;
     const dds::TTabelGUI& def = dds::DefinitieAnexa(*c.intrare, dds::TTipAnexa::Anexa2abc);
     for (auto _ : state) {
@@ -51,9 +51,9 @@ void BM_LegareEcran2abc(benchmark::State& state) {
         benchmark::DoNotOptimize(ecran.NumarLinii());
     }
 }
-BENCHMARK(BM_LegareEcran2abc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BindScreen2abc)->Unit(benchmark::kMillisecond);
 
-void BM_EvaluareEcran2abc(benchmark::State& state) {
+void BM_EvaluateScreen2abc(benchmark::State& state) {
     Capitol10 c;
     const dds::TTabelGUI& def = dds::DefinitieAnexa(*c.intrare, dds::TTipAnexa::Anexa2abc);
     dds::TEcranTabel ecran;
@@ -66,7 +66,7 @@ void BM_EvaluareEcran2abc(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_EvaluareEcran2abc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluateScreen2abc)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

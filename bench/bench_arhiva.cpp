@@ -1,6 +1,6 @@
 // Opening and saving a realistic archive (20 units, each with 10 paragraphs in 3 chapters, every
 // stored cell non-zero) beside the floors that bound them: decoding the same file's value stream
-// without building anything, and writing the same bytes plus their MD5. BM_Rapoarte prints the
+// without building anything, and writing the same bytes plus their MD5. BM_Summary prints the
 // ratios the program is held to (open within 10 times the decode floor, save within 3 times the
 // write floor, peak memory of an open within 10 times the file's size), also once every unit was
 // used (its tables made, its values placed).
@@ -115,33 +115,33 @@ void Deschide(bool folosesteTot = false) {
     benchmark::DoNotOptimize(banca.ListaUnitati.Count());
 }
 
-void BM_DeschideArhiva(benchmark::State& state) {
+void BM_OpenArchive(benchmark::State& state) {
     Arhiva();
     for (auto _ : state) {
         Deschide();
     }
     state.counters["MB"] = static_cast<double>(fs::file_size(Arhiva())) / 1e6;
 }
-BENCHMARK(BM_DeschideArhiva)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenArchive)->Unit(benchmark::kMillisecond);
 
 // Opening and then using every unit, which makes all the tables and places every value: what
 // the first use of each unit costs, beyond the open.
-void BM_DeschideSiFolosesteTot(benchmark::State& state) {
+void BM_OpenAndUseEverything(benchmark::State& state) {
     Arhiva();
     for (auto _ : state) {
         Deschide(true);
     }
 }
-BENCHMARK(BM_DeschideSiFolosesteTot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndUseEverything)->Unit(benchmark::kMillisecond);
 
-void BM_PodeaDecodare(benchmark::State& state) {
+void BM_DecodingFloor(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(DecodeazaTot(Octeti(Arhiva())));
     }
 }
-BENCHMARK(BM_PodeaDecodare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodingFloor)->Unit(benchmark::kMillisecond);
 
-void BM_SalveazaArhiva(benchmark::State& state) {
+void BM_SaveArchive(benchmark::State& state) {
     const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
     dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
@@ -150,10 +150,10 @@ void BM_SalveazaArhiva(benchmark::State& state) {
         banca.SaveToFile(tinta.string());
     }
 }
-BENCHMARK(BM_SalveazaArhiva)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveArchive)->Unit(benchmark::kMillisecond);
 
 // The same save once every unit was used: every table written from its cells.
-void BM_SalveazaDupaFolosire(benchmark::State& state) {
+void BM_SaveAfterUse(benchmark::State& state) {
     const std::unique_ptr<dds::TBancaDeDate> bancaNoua = Document().BancaGoala();
     dds::TBancaDeDate& banca = *bancaNoua;
     banca.LoadFromFile(Arhiva().string());
@@ -163,16 +163,16 @@ void BM_SalveazaDupaFolosire(benchmark::State& state) {
         banca.SaveToFile(tinta.string());
     }
 }
-BENCHMARK(BM_SalveazaDupaFolosire)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterUse)->Unit(benchmark::kMillisecond);
 
-void BM_PodeaScriere(benchmark::State& state) {
+void BM_WritingFloor(benchmark::State& state) {
     const std::string octeti = Octeti(Arhiva());
     const fs::path tinta = Arhiva().parent_path() / "PODEA.ch17";
     for (auto _ : state) {
         ScrieSiMd5(tinta, octeti);
     }
 }
-BENCHMARK(BM_PodeaScriere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritingFloor)->Unit(benchmark::kMillisecond);
 
 double CpuSecunde() {
     timespec t{};
@@ -282,7 +282,7 @@ double Sterge(const std::string& item) {
     return CpuSecunde() - t0;
 }
 
-void BM_Rapoarte(benchmark::State& state) {
+void BM_Summary(benchmark::State& state) {
     const std::string octeti = Octeti(Arhiva());
     const double marime = static_cast<double>(octeti.size());
     double deschidere = 0, folosire = 0, decodare = 0, salvare = 0, salvareFolosit = 0, scriere = 0;
@@ -339,7 +339,7 @@ void BM_Rapoarte(benchmark::State& state) {
                 (folosire - deschidere) / unitati * 1e3, (memorieFolosit - memorie) / unitati / 1e6,
                 primaAnexa * 1e3, stergeUnitate * 1e3, stergeParagraf * 1e3);
 }
-BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Summary)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The desktop program on the 20-unit archive, offscreen: its start (the main window built, the
 // default archive of the program folder opened, the unit list and menus made) and the first and
 // second opening of an annex screen through its menu entry, each until the screen is shown.
-// BM_Rapoarte prints the times (target: a first annex screen within 100 ms). The splash window's
+// BM_Summary prints the times (target: a first annex screen within 100 ms). The splash window's
 // fixed time before the main window is left out.
 
 #include "ArhivaBench.h"
@@ -61,7 +61,7 @@ double Milisecunde(const std::function<void()>& fapta) {
     return static_cast<double>(ceas.nsecsElapsed()) / 1e6;
 }
 
-void BM_Rapoarte(benchmark::State& state) {
+void BM_Summary(benchmark::State& state) {
     const fs::path program = dds::bench::Dosar() / "program";
     fs::create_directories(program);
     fs::copy_file(dds::bench::Arhiva(), program / "DDSDB.ch17",
@@ -107,7 +107,7 @@ void BM_Rapoarte(benchmark::State& state) {
                 "  another unit chosen, its first annex       %.0f ms, %.0f ms\n",
                 dds::bench::kUnitati, pornire, alegere, prima, aDoua, alegere2, altaUnitate);
 }
-BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Summary)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

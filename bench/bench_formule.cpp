@@ -58,7 +58,7 @@ struct Retea {
     dds::TBancaDeDate banca;
 };
 
-void BM_CompilareFormula(benchmark::State& state) {
+void BM_CompileFormula(benchmark::State& state) {
     Retea r;
     // A typical annex formula: the cumulative payments of a line up to December.
     std::string f;
@@ -71,9 +71,9 @@ void BM_CompilareFormula(benchmark::State& state) {
     state.counters["formule/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CompilareFormula);
+BENCHMARK(BM_CompileFormula);
 
-void BM_EvaluareRetea(benchmark::State& state) {
+void BM_EvaluateNetwork(benchmark::State& state) {
     Retea r;
     std::vector<dds::PCelula> celule;
     for (int l = 1; l <= kLinii; ++l) {
@@ -90,7 +90,7 @@ void BM_EvaluareRetea(benchmark::State& state) {
     state.counters["citiri_celule/s"] = benchmark::Counter(
         citiri * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EvaluareRetea);
+BENCHMARK(BM_EvaluateNetwork);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The month's report of the 20-unit archive (annex 2 of every paragraph and chapter and their
 // 2a+2b+2c, March): `dds-cli report` in one process against the same annexes printed one per
 // process with `dds-cli print`, and the cost of one annex in the report against one annex printed
-// alone in a process that has its screen loaded (what bench_tiparire measures). BM_Rapoarte
+// alone in a process that has its screen loaded (what bench_tiparire measures). BM_Summary
 // prints the figures and the ratios (target: an annex of the report within 1.5 times one alone).
 // The command-line program is the dds-cli beside this program.
 
@@ -129,7 +129,7 @@ double AnexaSingura() {
     return bun;
 }
 
-void BM_Rapoarte(benchmark::State& state) {
+void BM_Summary(benchmark::State& state) {
     const std::string arhiva = Arhiva().string();
     const std::vector<Anexa> anexe = AnexeleLunii();
     double unProces = 0, peProces = 0, singura = 0;
@@ -163,7 +163,7 @@ void BM_Rapoarte(benchmark::State& state) {
         std::fclose(f);
     }
 }
-BENCHMARK(BM_Rapoarte)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Summary)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

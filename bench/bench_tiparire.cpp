@@ -69,15 +69,15 @@ void Tipareste(benchmark::State& state, const std::string& item, dds::TTipAnexa 
     std::filesystem::remove(pdf);
 }
 
-void BM_TiparireAnexa2(benchmark::State& state) {
+void BM_PrintAnnex2(benchmark::State& state) {
     Tipareste(state, "02/51.02.01", dds::TTipAnexa::Anexa2);
 }
-BENCHMARK(BM_TiparireAnexa2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAnnex2)->Unit(benchmark::kMillisecond);
 
-void BM_TiparireAnexa2abc(benchmark::State& state) {
+void BM_PrintAnnex2abc(benchmark::State& state) {
     Tipareste(state, "02/51.02", dds::TTipAnexa::Anexa2abc);
 }
-BENCHMARK(BM_TiparireAnexa2abc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAnnex2abc)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

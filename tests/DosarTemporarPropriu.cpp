@@ -27,36 +27,36 @@ public:
             return;
         }
 #ifdef _WIN32
-        for (int i = 0; i < 1000 && dosar_.empty(); ++i) {
+        for (int i = 0; i < 1000 && FDosar.empty(); ++i) {
             const fs::path d =
                 baza / ("dds-test-" + std::to_string(_getpid()) + "-" + std::to_string(i));
             if (fs::create_directory(d, ec)) {
-                dosar_ = d;
+                FDosar = d;
             }
         }
-        if (!dosar_.empty()) {
-            _wputenv_s(L"TMP", dosar_.c_str());
-            _wputenv_s(L"TEMP", dosar_.c_str());
+        if (!FDosar.empty()) {
+            _wputenv_s(L"TMP", FDosar.c_str());
+            _wputenv_s(L"TEMP", FDosar.c_str());
         }
 #else
         std::string model = (baza / "dds-test-XXXXXX").string();
         if (::mkdtemp(model.data()) != nullptr) {
-            dosar_ = model;
+            FDosar = model;
             ::setenv("TMPDIR", model.c_str(), 1);
         }
 #endif
     }
     ~DosarTemporarPropriu() {
-        if (!dosar_.empty()) {
+        if (!FDosar.empty()) {
             std::error_code ec;
-            fs::remove_all(dosar_, ec);
+            fs::remove_all(FDosar, ec);
         }
     }
     DosarTemporarPropriu(const DosarTemporarPropriu&) = delete;
     DosarTemporarPropriu& operator=(const DosarTemporarPropriu&) = delete;
 
 private:
-    fs::path dosar_;
+    fs::path FDosar;
 };
 
 const DosarTemporarPropriu dosar;

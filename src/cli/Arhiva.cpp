@@ -70,9 +70,9 @@ void PregatesteDocumentul(TDocument& document, std::vector<std::string>& args) {
     document.AsteptareBlocareSecunde = secunde;
 }
 
-void SalveazaArhiva(TBancaDeDate& banca, const std::string& fisier) {
-    banca.PrepTab();
-    banca.SaveToFile(fisier);
+void SalveazaArhiva(TDocument& document, const std::string& fisier) {
+    document.Banca().PrepTab();
+    document.Salveaza(fisier);
 }
 
 TUnitate& UnitateaDin(TBancaDeDate& banca, const std::string& cod) {

@@ -20,7 +20,8 @@ TBancaDeDate& DeschideArhiva(TDocument& document, const std::string& fisier);
 // The archive for a command that changes it: its lock is held from before the load until the
 // command ends, so that no other writer changes it in between.
 TBancaDeDate& DeschideArhivaPentruScriere(TDocument& document, const std::string& fisier);
-void SalveazaArhiva(TBancaDeDate& banca, const std::string& fisier);
+// Saves the document's bank back into the archive it holds the lock of, with the safe save.
+void SalveazaArhiva(TDocument& document, const std::string& fisier);
 // Fails when the output file `iesire` is the input `intrare` (the same file under any name): an
 // output command never writes over what it reads.
 void NuPesteIntrare(const std::string& iesire, const std::string& intrare);

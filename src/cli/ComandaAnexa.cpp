@@ -41,19 +41,18 @@ std::string TextAfisat(const TValoareAfisata& v) {
 } // namespace
 
 int ComandaAnnex(TDocument& doc, Argumente args) {
-    TOptiuniAnexa optiuni;
-    const bool anexaData = ScoateOptiuniAnexa(args, optiuni);
+    const TTexteAnexa texte = ScoateOptiuniAnexa(args);
     std::string format = ScoateOptiune(args, "--format");
     const bool formule = ScoateIndicator(args, "--formulas");
     VerificaPozitionale(args, 2, 2);
     if (format.empty()) {
         format = "tsv";
     }
-    if (!anexaData || (format != "tsv" && format != "json")) {
+    if (!texte.Complete() || (format != "tsv" && format != "json")) {
         throw EroareUtilizare("annex cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc si "
                               "--format tsv|json");
     }
-    const int m = LunaDin(optiuni.Luna).Numar();
+    const TOptiuniAnexa optiuni = texte.Citeste();
     const std::string& anexa = optiuni.Anexa;
     const std::string& item = optiuni.Item;
 
@@ -92,7 +91,7 @@ int ComandaAnnex(TDocument& doc, Argumente args) {
     nlohmann::ordered_json iesire;
     iesire["annex"] = anexa;
     iesire["unit"] = unitate.Cod;
-    iesire["month"] = m;
+    iesire["month"] = optiuni.Luna.Numar();
     iesire["item"] = item;
     // As the screen shows them: the unit's header lines replace the definition's.
     const TPaginaEcran& pagina = ecran.Pagina();

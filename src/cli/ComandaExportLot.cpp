@@ -19,7 +19,7 @@ int ComandaExportLot(TDocument& doc, Argumente args) {
     if (luna.empty() || lot.empty() || destinatie.empty()) {
         throw EroareUtilizare("export-lot cere --month M, --lot NNNN si --dest COD");
     }
-    const int m = LunaDin(luna).Numar();
+    const Luna m = LunaDin(luna);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& unitate = UnitateaDin(banca, args[1]);
     TListaFisiereDeTransferat transfer;

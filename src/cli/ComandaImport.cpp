@@ -20,7 +20,7 @@ int ComandaImport(TDocument& doc, Argumente args) {
     TRezumatImport rezumat;
     const auto neimportate =
         ImportaLiniiPraxel(banca, unitate, CitesteLiniileExportului(fisier), &rezumat);
-    SalveazaArhiva(banca, args[0]);
+    SalveazaArhiva(doc, args[0]);
     // The summary the desktop program shows at the end, once the archive holds what it counts.
     std::cout << TextRezumatImport(rezumat, fisier) << '\n';
     for (const auto& l : neimportate) {

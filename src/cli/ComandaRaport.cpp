@@ -26,7 +26,7 @@ namespace dds::cli {
 namespace {
 
 struct TOptiuniRaport {
-    std::string Luna;
+    dds::Luna Luna;
     std::string Unitate; // empty: every unit
     bool FaraZero = false;
     bool Separat = false; // one file per annex
@@ -35,23 +35,23 @@ struct TOptiuniRaport {
 };
 
 TOptiuniRaport ScoateOptiuniRaport(Argumente& args) {
-    TOptiuniRaport o;
-    o.Luna = ScoateOptiune(args, "--month");
-    o.Unitate = ScoateOptiune(args, "--unit");
-    o.FaraZero = ScoateIndicator(args, "--nonzero");
-    o.Separat = ScoateIndicator(args, "--split");
+    const std::string luna = ScoateOptiune(args, "--month");
+    const std::string unitate = ScoateOptiune(args, "--unit");
+    const bool faraZero = ScoateIndicator(args, "--nonzero");
+    const bool separat = ScoateIndicator(args, "--split");
     const std::string hartie = ScoateOptiune(args, "--paper");
-    o.Dosar = ScoateOptiune(args, "--out");
+    const std::filesystem::path dosar = ScoateOptiune(args, "--out");
     VerificaPozitionale(args, 1, 1);
-    if (o.Luna.empty() || o.Dosar.empty() ||
-        (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
+    if (luna.empty() || dosar.empty() || (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
         throw EroareUtilizare("report cere --month M, --out DOSAR si, optional, --unit UNIT, "
                               "--nonzero, --paper A4|A3, --split");
     }
-    if (hartie == "A3") {
-        o.Hartie = tiparire::THartie::A3;
-    }
-    return o;
+    return {LunaDin(luna),
+            unitate,
+            faraZero,
+            separat,
+            hartie == "A3" ? tiparire::THartie::A3 : tiparire::THartie::A4,
+            dosar};
 }
 
 // One printed annex of a unit.
@@ -63,14 +63,14 @@ struct TAnexaTiparita {
 
 // The annexes of the unit's menu for the month, in menu order: annex 2 of every entry, then, in a
 // quarter's last month, the annexes 2a, 2b and 2c of every entry.
-std::vector<TOptiuniAnexa> AnexeleUnitatii(TUnitate& unitate, const std::string& luna) {
+std::vector<TOptiuniAnexa> AnexeleUnitatii(TUnitate& unitate, Luna luna) {
     const std::vector<std::string> intrari =
         IntrariMeniu(unitate.ListaConfig.ByGUID(kConfigCF).Config);
     std::vector<TOptiuniAnexa> anexe;
     for (const std::string& e : intrari) {
         anexe.push_back({luna, e, "2"});
     }
-    if (LunaDin(luna).Numar() % 3 == 0) {
+    if (luna.IncheieTrimestrul()) {
         for (const std::string& e : intrari) {
             anexe.push_back({luna, e, "2abc"});
         }
@@ -90,7 +90,7 @@ std::string NumeFisier(const TUnitate& unitate, const Luna& luna, const TAnexaTi
 
 int ComandaReport(TDocument& doc, Argumente args) {
     const TOptiuniRaport o = ScoateOptiuniRaport(args);
-    const Luna luna = LunaDin(o.Luna);
+    const Luna luna = o.Luna;
 
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     std::vector<TUnitate*> unitati;

@@ -28,32 +28,28 @@ struct TOptiuniPrint {
 };
 
 TOptiuniPrint ScoateOptiuniPrint(Argumente& args) {
-    TOptiuniPrint o;
-    const bool anexaData = ScoateOptiuniAnexa(args, o.Anexa);
-    o.FaraZero = ScoateIndicator(args, "--nonzero");
-    o.Poza = ScoateIndicator(args, "--picture");
+    const TTexteAnexa anexa = ScoateOptiuniAnexa(args);
+    const bool faraZero = ScoateIndicator(args, "--nonzero");
+    const bool poza = ScoateIndicator(args, "--picture");
     const std::string hartie = ScoateOptiune(args, "--paper");
-    o.Pdf = ScoateOptiune(args, "--pdf");
+    const std::string pdf = ScoateOptiune(args, "--pdf");
     VerificaPozitionale(args, 2, 2);
-    if (!anexaData || o.Pdf.empty() || (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
+    if (!anexa.Complete() || pdf.empty() || (!hartie.empty() && hartie != "A4" && hartie != "A3")) {
         throw EroareUtilizare("print cere --month M, --item ITEM, --annex 2|2a|2b|2c|2abc, "
                               "--paper A4|A3 sau --picture si --pdf FISIER");
     }
     // The picture print is always one A4 page per picture, every line included.
-    if (o.Poza && (o.FaraZero || hartie == "A3")) {
+    if (poza && (faraZero || hartie == "A3")) {
         throw EroareUtilizare("print --picture nu se combina cu --nonzero sau --paper A3");
     }
-    if (hartie == "A3") {
-        o.Hartie = tiparire::THartie::A3;
-    }
-    return o;
+    return {anexa.Citeste(), faraZero, poza,
+            hartie == "A3" ? tiparire::THartie::A3 : tiparire::THartie::A4, pdf};
 }
 
 } // namespace
 
 int ComandaPrint(TDocument& doc, Argumente args) {
     const TOptiuniPrint o = ScoateOptiuniPrint(args);
-    (void)LunaDin(o.Anexa.Luna);
 
     NuPesteIntrare(o.Pdf, args[0]);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
@@ -68,8 +64,7 @@ int ComandaPrint(TDocument& doc, Argumente args) {
         if (!ecran.Document().PozaDisponibila) {
             throw Eroare("Acest document nu poate fi tiparit in formatul \"poza\"");
         }
-        const tiparire::TRaport raport =
-            tiparire::ConstruiesteRaportPoza(ecran, LunaDin(o.Anexa.Luna).Numar());
+        const tiparire::TRaport raport = tiparire::ConstruiesteRaportPoza(ecran, o.Anexa.Luna);
         tiparire::ScriePdf(raport, o.Pdf);
         std::cout << raport.NrPagini() << "\n";
         return 0;

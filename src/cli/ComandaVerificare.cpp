@@ -27,7 +27,7 @@ void ScrieTsv(const std::vector<TConstatare>& constatari) {
     }
 }
 
-void ScrieJson(const std::vector<TConstatare>& constatari, int luna) {
+void ScrieJson(const std::vector<TConstatare>& constatari, Luna luna) {
     nlohmann::ordered_json lista = nlohmann::ordered_json::array();
     for (const TConstatare& c : constatari) {
         nlohmann::ordered_json sume = nlohmann::ordered_json::array();
@@ -51,7 +51,7 @@ void ScrieJson(const std::vector<TConstatare>& constatari, int luna) {
                          {"figures", sume}});
     }
     nlohmann::ordered_json iesire;
-    iesire["month"] = luna;
+    iesire["month"] = luna.Numar();
     iesire["errors"] = NumarErori(constatari);
     iesire["warnings"] = NumarAvertismente(constatari);
     iesire["findings"] = lista;
@@ -70,7 +70,7 @@ int ComandaCheck(TDocument& doc, Argumente args) {
     if (luna.empty() || (format != "tsv" && format != "json")) {
         throw EroareUtilizare("check cere --month M si --format tsv|json");
     }
-    const int m = LunaDin(luna).Numar();
+    const Luna m = LunaDin(luna);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     const std::vector<TConstatare> constatari =
         args.size() == 2 ? VerificaRaportul(doc.Lunar(), UnitateaDin(banca, args[1]), m)

@@ -97,9 +97,9 @@ int Sterge(TDocument& doc, const std::string& fisier, const std::string& cod,
            const std::string& item) {
     TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, fisier);
     const TStergere stergere = PregatesteStergerea(banca, cod, item);
-    banca.SaveCopy(fisier);
+    doc.CopieDeSiguranta();
     StergeDinBanca(doc, stergere);
-    SalveazaArhiva(doc.Banca(), fisier);
+    SalveazaArhiva(doc, fisier);
     std::cout << stergere.Mesaj() << "\n";
     return 0;
 }
@@ -133,7 +133,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
         }
         TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         const std::string cod = AdaugaUnitate(banca, d).Cod;
-        SalveazaArhiva(banca, args[0]);
+        SalveazaArhiva(doc, args[0]);
         std::cout << cod << "\n";
         return 0;
     }
@@ -159,7 +159,7 @@ int ComandaUnit(TDocument& doc, Argumente args) {
                                                          : u.Ordonator2;
             camp = v;
         }
-        SalveazaArhiva(banca, args[0]);
+        SalveazaArhiva(doc, args[0]);
         return 0;
     }
     if (sub == "list") {
@@ -193,7 +193,7 @@ int ComandaParagraph(TDocument& doc, Argumente args) {
         TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
         TUnitate& u = UnitateaDin(banca, args[1]);
         const std::string mesaj = AdaugaParagraf(u, args[2]);
-        SalveazaArhiva(banca, args[0]);
+        SalveazaArhiva(doc, args[0]);
         std::cout << mesaj << "\n";
         return 0;
     }
@@ -228,7 +228,7 @@ int ComandaSet(TDocument& doc, Argumente args) {
         throw Eroare("Celula " + referinta + " este calculata si nu poate fi modificata");
     }
     celula->SetValue(*suma);
-    SalveazaArhiva(banca, args[0]);
+    SalveazaArhiva(doc, args[0]);
     return 0;
 }
 
@@ -245,14 +245,14 @@ int ComandaExclude(TDocument& doc, Argumente args) {
     TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] =
         args[2] == "on";
-    SalveazaArhiva(banca, args[0]);
+    SalveazaArhiva(doc, args[0]);
     return 0;
 }
 
 int ComandaBackup(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 1, 1);
-    TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
-    banca.SaveCopy(args[0]);
+    DeschideArhiva(doc, args[0]);
+    doc.CopieDeSiguranta();
     return 0;
 }
 

@@ -143,7 +143,7 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
     }
     cadru.ScrieIn(lista);
     banca.SetModificat(true);
-    SalveazaArhiva(banca, args[0]);
+    SalveazaArhiva(doc, args[0]);
     return 0;
 }
 

@@ -15,9 +15,8 @@ namespace dds::cli {
 int ComandaMonth(TDocument& doc, Argumente args) {
     VerificaPozitionale(args, 0, 1);
     doc.Servicii().PuneSetari(std::make_shared<QtSettingsStore>(DomeniuSetari::Utilizator));
-    TConfigGeneralitati& config = doc.ConfigGeneralitati();
     if (args.empty()) {
-        std::cout << config.LunaCurenta << "\n";
+        std::cout << doc.ConfigGeneralitati().LunaCurenta.Numar() << "\n";
         return 0;
     }
     int numar = -1;
@@ -26,8 +25,10 @@ int ComandaMonth(TDocument& doc, Argumente args) {
     if (ec == std::errc() && p == text.data() + text.size() && numar == 0) {
         throw Eroare("Luna nu poate fi 0");
     }
-    config.LunaCurenta = LunaDin(args[0]).Numar();
-    config.Save();
+    // Setting does not read the stored month first: a stored month that cannot be read is
+    // replaced.
+    TConfigGeneralitati::Stocheaza(doc.Servicii().Setari(), LunaDin(args[0]));
+    doc.UitaConfigGeneralitati();
     return 0;
 }
 

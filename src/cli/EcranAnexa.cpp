@@ -32,19 +32,27 @@ const std::map<std::string, TTipAnexa>& TipuriAnexa() {
 
 } // namespace
 
-bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& o) {
-    o.Luna = ScoateOptiune(args, "--month");
-    o.Item = ScoateOptiune(args, "--item");
-    o.Anexa = ScoateOptiune(args, "--annex");
-    return !o.Luna.empty() && !o.Item.empty() && TipuriAnexa().count(o.Anexa) != 0;
+bool TTexteAnexa::Complete() const {
+    return !Luna.empty() && !Item.empty() && TipuriAnexa().count(Anexa) != 0;
+}
+
+TOptiuniAnexa TTexteAnexa::Citeste() const {
+    return {LunaDin(Luna), Item, Anexa};
+}
+
+TTexteAnexa ScoateOptiuniAnexa(Argumente& args) {
+    TTexteAnexa t;
+    t.Luna = ScoateOptiune(args, "--month");
+    t.Item = ScoateOptiune(args, "--item");
+    t.Anexa = ScoateOptiune(args, "--annex");
+    return t;
 }
 
 const TTabelGUI& IncarcaEcranAnexa(TDocument& document, TUnitate& unitate, const TOptiuniAnexa& o,
                                    TEcranTabel& ecran) {
     TBancaDeDate& banca = document.Banca();
-    const Luna luna = LunaDin(o.Luna);
     banca.UnitateImplicita = &unitate;
-    TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(&unitate, luna, o.Item);
+    TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(&unitate, o.Luna, o.Item);
     const TTabelGUI& definitie = DefinitieAnexa(intrare, TipuriAnexa().at(o.Anexa));
     ecran.LoadDoc(definitie, std::make_unique<TDXBLink>(), banca);
     return definitie;

@@ -4,6 +4,7 @@
 
 #include "Comenzi.h"
 
+#include "baza/Luna.h"
 #include "ecran/EcranTabel.h"
 #include "monthly/Anexe.h"
 
@@ -19,14 +20,26 @@ class TUnitate;
 namespace dds::cli {
 
 struct TOptiuniAnexa {
-    std::string Luna;
+    dds::Luna Luna;
     std::string Item;
     std::string Anexa; // 2, 2a, 2b, 2c or 2abc
 };
 
-// Takes --month, --item and --annex out of args; true when all three are given and the annex is
-// one of the known ones.
-bool ScoateOptiuniAnexa(Argumente& args, TOptiuniAnexa& optiuni);
+// --month, --item and --annex as given. The month is read once the command has checked its other
+// options, so that a usage error names what is missing before the month's own message.
+struct TTexteAnexa {
+    std::string Luna;
+    std::string Item;
+    std::string Anexa;
+
+    // True when all three are given and the annex is one of the known ones.
+    bool Complete() const;
+    // The options with the month read (LunaDin: a usage error for a month other than 1 to 12).
+    TOptiuniAnexa Citeste() const;
+};
+
+// Takes --month, --item and --annex out of args.
+TTexteAnexa ScoateOptiuniAnexa(Argumente& args);
 
 // The annex screen of the entry, for UNIT (which becomes the current unit), loaded into `ecran`;
 // returns the screen's definition.

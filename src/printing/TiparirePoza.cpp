@@ -12,7 +12,7 @@
 
 namespace dds::tiparire {
 
-TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, int lunaCurenta) {
+TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, Luna lunaCurenta) {
     const TCampuriPoza campuri(ecran, lunaCurenta);
 
     TRaport raport = RaportGol(THartie::A4, ecran.Pagina().PrintPortrait);

@@ -3,6 +3,7 @@
 // each image stretched over the band of an A4 page without margins, and over it the text of every
 // box of that page (amounts right-aligned, header texts left-aligned), in bold "Arial".
 
+#include "baza/Luna.h"
 #include "printing/Raport.h"
 
 namespace dds {
@@ -15,6 +16,6 @@ namespace dds::tiparire {
 // with "Nu am ce tipari" for a screen without lines, with the reader's message for a picture
 // document it cannot read, and with "Nu pot citi imaginea paginii %d" for a page image it cannot
 // decode. The screen's whole-number state is recomputed first.
-TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, int lunaCurenta);
+TRaport ConstruiesteRaportPoza(TEcranTabel& ecran, Luna lunaCurenta);
 
 } // namespace dds::tiparire

@@ -24,7 +24,7 @@ class TFisierTabelar {
 public:
     TFisierTabelar(const std::filesystem::path& dosar, const char* nume,
                    const std::vector<std::string>& coloane)
-        : nume_(nume) {
+        : FNume(nume) {
         std::ifstream f(dosar / nume, std::ios::binary);
         if (!f) {
             throw Eroare("Fisierul de clasificatii " + TextCale(dosar / nume) +
@@ -53,22 +53,22 @@ public:
             if (r.Campuri.size() != coloane.size()) {
                 Refuza(numar, "randul nu are " + std::to_string(coloane.size()) + " campuri");
             }
-            randuri_.push_back(std::move(r));
+            FRanduri.push_back(std::move(r));
         }
         if (numar == 0) {
             Refuza(1, "fisierul este gol");
         }
     }
 
-    const std::vector<TRand>& Randuri() const { return randuri_; }
+    const std::vector<TRand>& Randuri() const { return FRanduri; }
 
     [[noreturn]] void Refuza(int linie, const std::string& motiv) const {
-        throw Eroare(Formateaza("Fisierul de clasificatii %s, linia %d: %s", nume_, linie, motiv));
+        throw Eroare(Formateaza("Fisierul de clasificatii %s, linia %d: %s", FNume, linie, motiv));
     }
 
 private:
-    std::string nume_;
-    std::vector<TRand> randuri_;
+    std::string FNume;
+    std::vector<TRand> FRanduri;
 };
 
 // The year of a row; every row of the data must carry the same one.

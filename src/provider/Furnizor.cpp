@@ -61,15 +61,15 @@ std::string Cp(const std::string& utf8) {
 
 class TListaTexte : public TObiectInterfata<IListaTexteClasificatii> {
 public:
-    explicit TListaTexte(std::vector<std::string> texte) : texte_(std::move(texte)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(texte_.size()); }
+    explicit TListaTexte(std::vector<std::string> texte) : FTexte(std::move(texte)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FTexte.size()); }
     const char* Text(std::int32_t index) override {
-        return index >= 0 && index < Numar() ? texte_[static_cast<std::size_t>(index)].c_str()
+        return index >= 0 && index < Numar() ? FTexte[static_cast<std::size_t>(index)].c_str()
                                              : nullptr;
     }
 
 private:
-    std::vector<std::string> texte_;
+    std::vector<std::string> FTexte;
 };
 
 // ----- functional tree -----
@@ -77,38 +77,38 @@ private:
 class TListaF : public TObiectInterfata<IListaFunctionala> {
 public:
     TListaF(PDate date, const std::vector<TNodFunctional>& noduri)
-        : date_(std::move(date)), noduri_(noduri) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(noduri_.size()); }
+        : FDate(std::move(date)), FNoduri(noduri) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FNoduri.size()); }
     INodFunctional* Element(std::int32_t index) override;
 
 private:
-    PDate date_;
-    const std::vector<TNodFunctional>& noduri_;
+    PDate FDate;
+    const std::vector<TNodFunctional>& FNoduri;
 };
 
 class TNodF : public TObiectInterfata<INodFunctional> {
 public:
     TNodF(PDate date, const TNodFunctional& nod)
-        : date_(std::move(date)), nod_(nod), simbol_(Cp(nod.Simbol)), denumire_(Cp(nod.Denumire)) {}
-    const char* Fel() override { return nod_.Fel.c_str(); }
-    const char* Simbol() override { return simbol_.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
+        : FDate(std::move(date)), FNod(nod), FSimbol(Cp(nod.Simbol)), FDenumire(Cp(nod.Denumire)) {}
+    const char* Fel() override { return FNod.Fel.c_str(); }
+    const char* Simbol() override { return FSimbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
     const char* Formula() override { return ""; }
     std::int32_t DispareAn() override { return 0; }
-    IListaFunctionala* Sub() override { return new TListaF(date_, nod_.Sub); }
+    IListaFunctionala* Sub() override { return new TListaF(FDate, FNod.Sub); }
 
 private:
-    PDate date_;
-    const TNodFunctional& nod_;
-    std::string simbol_;
-    std::string denumire_;
+    PDate FDate;
+    const TNodFunctional& FNod;
+    std::string FSimbol;
+    std::string FDenumire;
 };
 
 INodFunctional* TListaF::Element(std::int32_t index) {
     if (index < 0 || index >= Numar()) {
         return nullptr;
     }
-    return new TNodF(date_, noduri_[static_cast<std::size_t>(index)]);
+    return new TNodF(FDate, FNoduri[static_cast<std::size_t>(index)]);
 }
 
 // ----- revenue tree: the data hold no revenue lines -----
@@ -124,49 +124,49 @@ public:
 class TListaE : public TObiectInterfata<IListaBazaCE, IListaBazaCE> {
 public:
     TListaE(PDate date, const std::vector<TNodEconomic>& noduri)
-        : date_(std::move(date)), noduri_(noduri) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(noduri_.size()); }
+        : FDate(std::move(date)), FNoduri(noduri) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FNoduri.size()); }
     INodEconomic* Element(std::int32_t index) override;
 
 private:
-    PDate date_;
-    const std::vector<TNodEconomic>& noduri_;
+    PDate FDate;
+    const std::vector<TNodEconomic>& FNoduri;
 };
 
 // The operations every economic node shares; I is the kind interface.
 template <typename I> class TNodE : public TObiectInterfata<I, I> {
 public:
     TNodE(PDate date, const TNodEconomic& nod)
-        : date_(std::move(date)), nod_(nod), simbol_(Cp(nod.Simbol)), denumire_(Cp(nod.Denumire)),
-          cod_(Cp(nod.Cod)) {}
-    const char* Simbol() override { return simbol_.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
-    IListaBazaCE* Sub() override { return new TListaE(date_, nod_.Sub); }
+        : FDate(std::move(date)), FNod(nod), FSimbol(Cp(nod.Simbol)), FDenumire(Cp(nod.Denumire)),
+          FCod(Cp(nod.Cod)) {}
+    const char* Simbol() override { return FSimbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
+    IListaBazaCE* Sub() override { return new TListaE(FDate, FNod.Sub); }
     // The data give no budget section: every line is of the operating section.
     std::int32_t Sectiunea() override { return 0; }
     std::int32_t DispareAn() override { return 0; }
 
 protected:
-    PDate date_;
-    const TNodEconomic& nod_;
-    std::string simbol_;
-    std::string denumire_;
-    std::string cod_;
+    PDate FDate;
+    const TNodEconomic& FNod;
+    std::string FSimbol;
+    std::string FDenumire;
+    std::string FCod;
 };
 
 class TNodEGrup : public TNodE<INodEconomicGrup> {
 public:
     using TNodE::TNodE;
-    const char* Formula() override { return nod_.Formula.c_str(); }
+    const char* Formula() override { return FNod.Formula.c_str(); }
 };
 
 class TNodETitlu : public TNodE<INodEconomicTitlu> {
 public:
     using TNodE::TNodE;
-    const char* CodTitlu() override { return cod_.c_str(); }
+    const char* CodTitlu() override { return FCod.c_str(); }
     IListaTexteClasificatii* OkArticol() override {
         std::vector<std::string> coduri;
-        for (const TNodEconomic& articol : nod_.Sub) {
+        for (const TNodEconomic& articol : FNod.Sub) {
             coduri.push_back(Cp(articol.Cod));
         }
         return new TListaTexte(std::move(coduri));
@@ -176,31 +176,31 @@ public:
 class TNodEArticol : public TNodE<INodEconomicArticol> {
 public:
     using TNodE::TNodE;
-    const char* CodArticol() override { return cod_.c_str(); }
+    const char* CodArticol() override { return FCod.c_str(); }
 };
 
 class TNodEAlineat : public TNodE<INodEconomicAlineat> {
 public:
     using TNodE::TNodE;
-    const char* CodAlineat() override { return cod_.c_str(); }
+    const char* CodAlineat() override { return FCod.c_str(); }
 };
 
 INodEconomic* TListaE::Element(std::int32_t index) {
     if (index < 0 || index >= Numar()) {
         return nullptr;
     }
-    const TNodEconomic& nod = noduri_[static_cast<std::size_t>(index)];
+    const TNodEconomic& nod = FNoduri[static_cast<std::size_t>(index)];
     switch (nod.Fel) {
     case TFelEconomic::Grup:
-        return new TNodEGrup(date_, nod);
+        return new TNodEGrup(FDate, nod);
     case TFelEconomic::Titlu:
-        return new TNodETitlu(date_, nod);
+        return new TNodETitlu(FDate, nod);
     case TFelEconomic::Articol:
-        return new TNodEArticol(date_, nod);
+        return new TNodEArticol(FDate, nod);
     case TFelEconomic::Alineat:
         break;
     }
-    return new TNodEAlineat(date_, nod);
+    return new TNodEAlineat(FDate, nod);
 }
 
 // ----- sources and the year's configuration -----
@@ -208,53 +208,53 @@ INodEconomic* TListaE::Element(std::int32_t index) {
 class TSursaF : public TObiectInterfata<IAccesLaSursaDeFinantare, IAccesLaSursaDeFinantare> {
 public:
     TSursaF(PDate date, const TSursa& sursa)
-        : date_(std::move(date)), sursa_(sursa), cod_(Cp(sursa.Cod)),
-          descriere_(Cp(sursa.Descriere)) {}
-    const char* analitic_sursa() override { return cod_.c_str(); }
+        : FDate(std::move(date)), FSursa(sursa), FCod(Cp(sursa.Cod)),
+          FDescriere(Cp(sursa.Descriere)) {}
+    const char* analitic_sursa() override { return FCod.c_str(); }
     const char* deschidere_credite() override { return ""; }
     const char* cont_casa() override { return ""; }
     const char* cont_banca() override { return ""; }
     const char* cont_cheltuieli() override { return ""; }
-    const char* descriere() override { return descriere_.c_str(); }
-    const char* cod() override { return cod_.c_str(); }
+    const char* descriere() override { return FDescriere.c_str(); }
+    const char* cod() override { return FCod.c_str(); }
     const char* simtotal() override { return ""; }
     const char* debitori_venituri() override { return ""; }
     IListaFunctionala* ListaFunctionala() override {
-        return new TListaF(date_, sursa_.Functionala);
+        return new TListaF(FDate, FSursa.Functionala);
     }
     IListaVenituri* ListaVenituri() override { return new TListaVGoala; }
     IListaTexteClasificatii* ClasificatiiImportante() override { return new TListaTexte({}); }
 
 private:
-    PDate date_;
-    const TSursa& sursa_;
-    std::string cod_;
-    std::string descriere_;
+    PDate FDate;
+    const TSursa& FSursa;
+    std::string FCod;
+    std::string FDescriere;
 };
 
 class TListaSurse : public TObiectInterfata<IListaSurseDeFinantare> {
 public:
-    explicit TListaSurse(PDate date) : date_(std::move(date)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(date_->Surse.size()); }
+    explicit TListaSurse(PDate date) : FDate(std::move(date)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FDate->Surse.size()); }
     IAccesLaSursaDeFinantare* Element(std::int32_t index) override {
         if (index < 0 || index >= Numar()) {
             return nullptr;
         }
-        return new TSursaF(date_, date_->Surse[static_cast<std::size_t>(index)]);
+        return new TSursaF(FDate, FDate->Surse[static_cast<std::size_t>(index)]);
     }
 
 private:
-    PDate date_;
+    PDate FDate;
 };
 
 class TConfiguratie : public TObiectInterfata<IConfiguratieAn> {
 public:
-    explicit TConfiguratie(PDate date) : date_(std::move(date)) {}
-    IListaBazaCE* ListaBazaCE() override { return new TListaE(date_, date_->Economica); }
-    IListaSurseDeFinantare* SurseDeFinantare() override { return new TListaSurse(date_); }
+    explicit TConfiguratie(PDate date) : FDate(std::move(date)) {}
+    IListaBazaCE* ListaBazaCE() override { return new TListaE(FDate, FDate->Economica); }
+    IListaSurseDeFinantare* SurseDeFinantare() override { return new TListaSurse(FDate); }
 
 private:
-    PDate date_;
+    PDate FDate;
 };
 
 class TFurnizor
@@ -277,10 +277,10 @@ public:
     // Reads the data files again, so that a full read sees their current content.
     void PregatesteCitirea() override { Date(true); }
     // The tags of the mapping file ask for nothing this provider offers; they are kept.
-    void AdaugaTag(const char* tag) override { taguri_.emplace_back(tag == nullptr ? "" : tag); }
+    void AdaugaTag(const char* tag) override { FTaguri.emplace_back(tag == nullptr ? "" : tag); }
 
 private:
-    std::vector<std::string> taguri_;
+    std::vector<std::string> FTaguri;
 };
 
 } // namespace

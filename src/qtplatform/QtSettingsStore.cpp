@@ -33,7 +33,7 @@ bool InDomeniu(long long v) {
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore(DomeniuSetari domeniu) : domeniu_(domeniu) {}
+QtSettingsStore::QtSettingsStore(DomeniuSetari domeniu) : FDomeniu(domeniu) {}
 
 std::unique_ptr<QSettings> QtSettingsStore::Setari(const std::string& cheie) const {
     QStringList parti;
@@ -43,7 +43,7 @@ std::unique_ptr<QSettings> QtSettingsStore::Setari(const std::string& cheie) con
         }
     }
 #ifdef _WIN32
-    const QString radacina = domeniu_ == DomeniuSetari::Utilizator
+    const QString radacina = FDomeniu == DomeniuSetari::Utilizator
                                  ? QStringLiteral("HKEY_CURRENT_USER\\")
                                  : QStringLiteral("HKEY_LOCAL_MACHINE\\");
     return std::make_unique<QSettings>(radacina + parti.join(QLatin1Char('\\')),
@@ -59,7 +59,7 @@ std::unique_ptr<QSettings> QtSettingsStore::Setari(const std::string& cheie) con
         throw Eroare(Formateaza("Cheia \"%s\" nu este valida", cheie));
     }
     const auto scop =
-        domeniu_ == DomeniuSetari::Utilizator ? QSettings::UserScope : QSettings::SystemScope;
+        FDomeniu == DomeniuSetari::Utilizator ? QSettings::UserScope : QSettings::SystemScope;
     const QString organizatie = parti.takeFirst();
     const QString aplicatie = parti.isEmpty() ? QString() : parti.takeFirst();
     auto setari =

@@ -33,7 +33,7 @@ public:
     std::unique_ptr<QSettings> Setari(const std::string& cheie) const;
 
 private:
-    DomeniuSetari domeniu_;
+    DomeniuSetari FDomeniu;
 };
 
 } // namespace dds

@@ -115,23 +115,23 @@ TEST_F(AnexeTest, Annex2StaffRows) {
 TEST_F(AnexeTest, CumulativePaymentsFollowTheExcludeFlags) {
     auto pc = Intrare(7);
     const std::string x = "100101";
-    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, 0, x), "0");
-    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, 1, x), "0");
-    EXPECT_EQ(FormulaTotalLuna(*pc, 1, x), L(x, "01"));
-    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, 3, x), L(x, "01") + "+" + L(x, "02"));
+    EXPECT_EROARE(FormulaTotalAnteriorLuna(*pc, Luna(0), x), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, Luna(1), x), "0");
+    EXPECT_EQ(FormulaTotalLuna(*pc, Luna(1), x), L(x, "01"));
+    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, Luna(3), x), L(x, "01") + "+" + L(x, "02"));
 
     U->FaraLunileAnterioare[4] = true; // May
-    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, 7, x),
+    EXPECT_EQ(FormulaTotalAnteriorLuna(*pc, Luna(7), x),
               LTA(x, "05") + "+" + L(x, "05") + "+" + L(x, "06"));
-    EXPECT_EQ(FormulaTotalLuna(*pc, 5, x), LTA(x, "05") + "+" + L(x, "05"));
-    EXPECT_EQ(FormulaTotalLuna(*pc, 4, x),
+    EXPECT_EQ(FormulaTotalLuna(*pc, Luna(5), x), LTA(x, "05") + "+" + L(x, "05"));
+    EXPECT_EQ(FormulaTotalLuna(*pc, Luna(4), x),
               L(x, "01") + "+" + L(x, "02") + "+" + L(x, "03") + "+" + L(x, "04"));
     EXPECT_EQ(Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2), x)[1],
               LTA(x, "05") + "+" + L(x, "05") + "+" + L(x, "06"));
 
-    EXPECT_EROARE(FormulaTotalLuna(*pc, 13, x), "Luna 13 nu este intre 1 si 12");
-    EXPECT_EROARE(FormulaTotalLuna(*pc, 0, x), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(FormulaTotalAnteriorLuna(*pc, 13, x), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(FormulaTotalLuna(*pc, Luna(13), x), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(FormulaTotalLuna(*pc, Luna(0), x), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(FormulaTotalAnteriorLuna(*pc, Luna(13), x), "Luna 13 nu este intre 1 si 12");
 }
 
 // ---- annexes 2a, 2b, 2c ----
@@ -142,30 +142,30 @@ TEST_F(AnexeTest, QuarterSharesSplitTheCumulativePaymentsByAPercentageRule) {
     auto pc = Intrare(3);
     const std::string s =
         "(" + L("100101", "01") + "+" + L("100101", "02") + "+" + L("100101", "03") + ")";
-    EXPECT_EQ(Formula2a(*pc, Linii, 3, "100101"), "f_func_public(" + s + ",0,10000)");
-    EXPECT_EQ(Formula2b(*pc, Linii, 3, "100101"), "f_contractual(" + s + ",0,10000)");
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(3), "100101"), "f_func_public(" + s + ",0,10000)");
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(3), "100101"), "f_contractual(" + s + ",0,10000)");
     EXPECT_EQ(Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2a), "100101"),
               (std::vector<std::string>{"f_func_public(" + s + ",0,10000)"}));
-    EXPECT_EQ(Formula2c(*pc, Linii, 3, "100101"),
+    EXPECT_EQ(Formula2c(*pc, Linii, Luna(3), "100101"),
               L("100101", "01") + "+" + L("100101", "02") + "+" + L("100101", "03") +
                   "-(f_func_public(" + s + ",0,10000))-(f_contractual(" + s + ",0,10000))");
 
     // The percentages are those of the quarter's last month.
     Regula(U->TrimCOnfigLuna[2], 6000, 3000, 1000);
-    EXPECT_EQ(Formula2a(*pc, Linii, 3, "100101"), "f_func_public(" + s + ",6000,3000)");
-    EXPECT_EQ(Formula2b(*pc, Linii, 2, "100101"), "f_contractual(" + s + ",6000,3000)");
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(3), "100101"), "f_func_public(" + s + ",6000,3000)");
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(2), "100101"), "f_contractual(" + s + ",6000,3000)");
 }
 
 TEST_F(AnexeTest, AnExplicitMonthMakesTheQuarterTyped) {
     Regula(U->TrimConfig, 0, 10000, 0);
     auto pc = Intrare(3);
     Regula(U->TrimCOnfigLuna[1], 0, 0, 0); // February
-    EXPECT_EQ(Formula2a(*pc, Linii, 3, "100101"), T("100101", "A", 1));
-    EXPECT_EQ(Formula2b(*pc, Linii, 3, "100101"), T("100101", "B", 1));
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(3), "100101"), T("100101", "A", 1));
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(3), "100101"), T("100101", "B", 1));
     EXPECT_EQ(Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2a), "100101")[0], T("100101", "A", 1));
     // Another quarter is not affected.
-    EXPECT_EQ(Formula2a(*pc, Linii, 6, "100101").rfind("f_func_public(", 0), 0u);
-    EXPECT_EQ(Formula2b(*pc, Linii, 12, "100101").rfind("f_contractual(", 0), 0u);
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(6), "100101").rfind("f_func_public(", 0), 0u);
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(12), "100101").rfind("f_contractual(", 0), 0u);
 }
 
 TEST_F(AnexeTest, TheProgramRuleFor5102HasTheParagraphsSharesTyped) {
@@ -173,10 +173,10 @@ TEST_F(AnexeTest, TheProgramRuleFor5102HasTheParagraphsSharesTyped) {
         SCOPED_TRACE(item);
         const std::string set = DoarLitereSiCifre(item);
         auto pc = Intrare(9, item);
-        EXPECT_EQ(Formula2a(*pc, Linii, 9, "100101"), "{100101/A2A@T/" + set + "/3@.}");
-        EXPECT_EQ(Formula2b(*pc, Linii, 9, "100101"), "{100101/A2B@T/" + set + "/3@.}");
-        EXPECT_EQ(Formula2c(*pc, Linii, 9, "100101"),
-                  FormulaTotalLuna(*pc, 9, "100101") + "-({100101/A2A@T/" + set +
+        EXPECT_EQ(Formula2a(*pc, Linii, Luna(9), "100101"), "{100101/A2A@T/" + set + "/3@.}");
+        EXPECT_EQ(Formula2b(*pc, Linii, Luna(9), "100101"), "{100101/A2B@T/" + set + "/3@.}");
+        EXPECT_EQ(Formula2c(*pc, Linii, Luna(9), "100101"),
+                  FormulaTotalLuna(*pc, Luna(9), "100101") + "-({100101/A2A@T/" + set +
                       "/3@.})-({100101/A2B@T/" + set + "/3@.})");
     }
 }
@@ -186,7 +186,7 @@ TEST_F(AnexeTest, AChaptersSharesAreTheSumOfItsParagraphsShares) {
     auto p1 = Intrare(3, "02/51.02.01");
     auto p2 = Intrare(3, "02/51.02.02");
     const auto suma = [&](auto formula, const std::string& x) {
-        return formula(*p1, Linii, 3, x) + "+" + formula(*p2, Linii, 3, x);
+        return formula(*p1, Linii, Luna(3), x) + "+" + formula(*p2, Linii, Luna(3), x);
     };
     // Explicit (the program's 5102) and split by percentages (a unit rule for the chapter).
     for (bool procentual : {false, true}) {
@@ -196,20 +196,21 @@ TEST_F(AnexeTest, AChaptersSharesAreTheSumOfItsParagraphsShares) {
         }
         for (const char* x : {"100101", "1001", "10", "0002", "0003"}) {
             SCOPED_TRACE(x);
-            EXPECT_EQ(Formula2a(*capitol, Linii, 3, x), suma(Formula2a, x));
-            EXPECT_EQ(Formula2b(*capitol, Linii, 3, x), suma(Formula2b, x));
-            EXPECT_EQ(Formula2c(*capitol, Linii, 3, x), suma(Formula2c, x));
+            EXPECT_EQ(Formula2a(*capitol, Linii, Luna(3), x), suma(Formula2a, x));
+            EXPECT_EQ(Formula2b(*capitol, Linii, Luna(3), x), suma(Formula2b, x));
+            EXPECT_EQ(Formula2c(*capitol, Linii, Luna(3), x), suma(Formula2c, x));
         }
-        EXPECT_EQ(Formula2a(*capitol, Linii, 3, "100101").find("/025102/"), std::string::npos);
+        EXPECT_EQ(Formula2a(*capitol, Linii, Luna(3), "100101").find("/025102/"),
+                  std::string::npos);
     }
     // A chapter with a single paragraph shows that paragraph's own formulas, typed cells
     // included.
     U->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01", "02/65.02.03"};
     U->TrimConfig.Clear();
-    EXPECT_EQ(Formula2a(*capitol, Linii, 3, "100101"), T("100101", "A", 1));
+    EXPECT_EQ(Formula2a(*capitol, Linii, Luna(3), "100101"), T("100101", "A", 1));
     // A chapter without paragraphs keeps its own table set (which then does not exist).
     auto fara = Intrare(3, "02/54.02");
-    EXPECT_EQ(Formula2a(*fara, Linii, 3, "100101").rfind("f_func_public(", 0), 0u);
+    EXPECT_EQ(Formula2a(*fara, Linii, Luna(3), "100101").rfind("f_func_public(", 0), 0u);
 }
 
 TEST_F(AnexeTest, TheSplitBaseTakesTheExcludeFlagOfAnEarlierMonthIntoAccount) {
@@ -218,9 +219,9 @@ TEST_F(AnexeTest, TheSplitBaseTakesTheExcludeFlagOfAnEarlierMonthIntoAccount) {
     U->FaraLunileAnterioare[4] = true; // May
     const std::string x = "100101";
     const std::string s = "(" + LTA(x, "05") + "+" + L(x, "05") + "+" + L(x, "06") + ")";
-    EXPECT_EQ(Formula2b(*pc, Linii, 6, x), "f_contractual(" + s + ",0,10000)");
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(6), x), "f_contractual(" + s + ",0,10000)");
     U->FaraLunileAnterioare[5] = true; // June: only June's own figures
-    EXPECT_EQ(Formula2a(*pc, Linii, 6, x),
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(6), x),
               "f_func_public((" + LTA(x, "06") + "+" + L(x, "06") + "),0,10000)");
 }
 
@@ -228,7 +229,8 @@ TEST_F(AnexeTest, TotalLinesJoinTheSharesOfTheirChildren) {
     auto pc = Intrare(3);
     for (const char* litera : {"a", "b"}) {
         const auto f = [&](const std::string& x) {
-            return *litera == 'a' ? Formula2a(*pc, Linii, 3, x) : Formula2b(*pc, Linii, 3, x);
+            return *litera == 'a' ? Formula2a(*pc, Linii, Luna(3), x)
+                                  : Formula2b(*pc, Linii, Luna(3), x);
         };
         std::string asteptat;
         const auto copii = Linii.Copii(*Linii.LiniaCuId("1001"));
@@ -241,44 +243,46 @@ TEST_F(AnexeTest, TotalLinesJoinTheSharesOfTheirChildren) {
         EXPECT_EQ(f("10"), f("1001") + "+" + f("1002") + "+" + f("1003")) << litera;
     }
     // 2c of a total line: its own cumulative payments less the joined shares.
-    EXPECT_EQ(Formula2c(*pc, Linii, 3, "1002"), FormulaTotalLuna(*pc, 3, "1002") + "-(" +
-                                                    Formula2a(*pc, Linii, 3, "1002") + ")-(" +
-                                                    Formula2b(*pc, Linii, 3, "1002") + ")");
+    EXPECT_EQ(Formula2c(*pc, Linii, Luna(3), "1002"),
+              FormulaTotalLuna(*pc, Luna(3), "1002") + "-(" +
+                  Formula2a(*pc, Linii, Luna(3), "1002") + ")-(" +
+                  Formula2b(*pc, Linii, Luna(3), "1002") + ")");
 }
 
 TEST_F(AnexeTest, StaffNumbersAreTypedPerQuarterAndTheRestIsOtherPersonnel) {
     auto pc = Intrare(3);
     const std::string a81 = T("0003", "A", 1);
     const std::string b81 = T("0003", "B", 1);
-    EXPECT_EQ(Formula2a(*pc, Linii, 3, "0003"), a81);
-    EXPECT_EQ(Formula2b(*pc, Linii, 3, "0006"), T("0006", "B", 1));
-    EXPECT_EQ(Formula2a(*pc, Linii, 3, "0002"), "(" + a81 + "+0)+(" + T("0004", "A", 1) + "+0)");
-    const std::string c81 = Formula2c(*pc, Linii, 3, "0003");
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(3), "0003"), a81);
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(3), "0006"), T("0006", "B", 1));
+    EXPECT_EQ(Formula2a(*pc, Linii, Luna(3), "0002"),
+              "(" + a81 + "+0)+(" + T("0004", "A", 1) + "+0)");
+    const std::string c81 = Formula2c(*pc, Linii, Luna(3), "0003");
     EXPECT_EQ(c81, "(" + L("0003", "03") + "+0)-(" + a81 + "+0)-(" + b81 + "+0)");
-    EXPECT_EQ(Formula2c(*pc, Linii, 3, "0002"),
-              "(" + c81 + "+0)+(" + Formula2c(*pc, Linii, 3, "0004") + "+0)");
+    EXPECT_EQ(Formula2c(*pc, Linii, Luna(3), "0002"),
+              "(" + c81 + "+0)+(" + Formula2c(*pc, Linii, Luna(3), "0004") + "+0)");
     // The letter's case does not matter.
-    EXPECT_EQ(Formula2_lit_calc_R8xxx(*pc, Linii, 81, 3, "0003", 'c'), c81);
-    EXPECT_EQ(Formula2_litera_calc(*pc, Linii, 3, "0003", 'A'), a81);
+    EXPECT_EQ(Formula2_lit_calc_R8xxx(*pc, Linii, 81, Luna(3), "0003", 'c'), c81);
+    EXPECT_EQ(Formula2_litera_calc(*pc, Linii, Luna(3), "0003", 'A'), a81);
     // Staff rows are typed whatever the rule.
     Regula(U->TrimConfig, 5000, 5000, 0);
-    EXPECT_EQ(Formula2b(*pc, Linii, 3, "0007"), T("0007", "B", 1));
+    EXPECT_EQ(Formula2b(*pc, Linii, Luna(3), "0007"), T("0007", "B", 1));
 }
 
 TEST_F(AnexeTest, BuilderFailures) {
     auto pc = Intrare(3);
-    EXPECT_EROARE(Formula2a(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
-    EXPECT_EROARE(Formula2b(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2a(*pc, Linii, 0, "100101"), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2a(*pc, Linii, 13, "0003"), "Luna 13 nu este itre 1 si 12");
-    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "0002"), "Luna 13 nu este itre 1 si 12");
-    EXPECT_EROARE(Formula2c(*pc, Linii, 13, "100101"), "Luna 13 nu este intre 1 si 12");
-    EXPECT_EROARE(Formula2c(*pc, Linii, 3, "999999"), "Nu gasesc linia cu cod 999999");
+    EXPECT_EROARE(Formula2a(*pc, Linii, Luna(3), "999999"), "Nu gasesc linia cu cod 999999");
+    EXPECT_EROARE(Formula2b(*pc, Linii, Luna(13), "100101"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2a(*pc, Linii, Luna(0), "100101"), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2a(*pc, Linii, Luna(13), "0003"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2c(*pc, Linii, Luna(13), "0002"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2c(*pc, Linii, Luna(13), "100101"), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(Formula2c(*pc, Linii, Luna(3), "999999"), "Nu gasesc linia cu cod 999999");
 
     TListaLiniiTabelLunar dublura;
     dublura.A("", "", "", "Dublura", "99").id_construit = "100101";
-    EXPECT_EROARE(Formula2a(*pc, dublura, 3, "100101"), "Acelasi cod linie de doua ori");
-    EXPECT_EROARE(Formula2a(*pc, dublura, 3, "1001"), "Acelasi cod linie de doua ori");
+    EXPECT_EROARE(Formula2a(*pc, dublura, Luna(3), "100101"), "Acelasi cod linie de doua ori");
+    EXPECT_EROARE(Formula2a(*pc, dublura, Luna(3), "1001"), "Acelasi cod linie de doua ori");
 }
 
 // ---- definitions ----
@@ -375,9 +379,9 @@ TEST_F(AnexeTest, TitlesAndColumnsOfEveryAnnex) {
     EXPECT_EQ(Linia(DefinitieAnexa(*pc, TTipAnexa::Anexa2), "0001").Valori[3], "  premiul anual");
     // The combined annex holds the three shares side by side.
     const auto& abc = Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2abc), "100101");
-    EXPECT_EQ(abc, (std::vector<std::string>{Formula2a(*pc, Linii, 6, "100101"),
-                                             Formula2b(*pc, Linii, 6, "100101"),
-                                             Formula2c(*pc, Linii, 6, "100101")}));
+    EXPECT_EQ(abc, (std::vector<std::string>{Formula2a(*pc, Linii, Luna(6), "100101"),
+                                             Formula2b(*pc, Linii, Luna(6), "100101"),
+                                             Formula2c(*pc, Linii, Luna(6), "100101")}));
     EXPECT_EQ(DefinitieAnexa(*Intrare(12), TTipAnexa::Anexa2).TitluMic,
               "CHELTUIELILOR DE PERSONAL PE LUNA DECEMBRIE ANUL 2017");
 }
@@ -387,8 +391,8 @@ TEST_F(AnexeTest, DefinitionsAreBuiltOncePerConfigurationState) {
     TTabelGUI& intai = DefinitieAnexa(*pc, TTipAnexa::Anexa2a);
     EXPECT_EQ(&DefinitieAnexa(*pc, TTipAnexa::Anexa2a), &intai);
     EXPECT_EQ(pc->Lista.Count(), 1u);
-    EXPECT_EQ(pc->PerSituatie(3).Gui2a.get(), &intai);
-    EXPECT_EQ(pc->PerSituatie(3).Gui2b, nullptr);
+    EXPECT_EQ(pc->PerSituatie(Luna(3)).Gui2a.get(), &intai);
+    EXPECT_EQ(pc->PerSituatie(Luna(3)).Gui2b, nullptr);
     // The program's rule for 5102: typed.
     EXPECT_EQ(Sume(intai, "100101")[0], T("100101", "A", 1));
 
@@ -450,7 +454,7 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
     ClicPeCapitol(*pc, arata);
     ASSERT_EQ(aratate.size(), 2u);
     EXPECT_EQ(aratate[0].Definitie, aratate[1].Definitie);
-    EXPECT_EQ(aratate[0].Definitie, pc->PerSituatie(3).Gui.get());
+    EXPECT_EQ(aratate[0].Definitie, pc->PerSituatie(Luna(3)).Gui.get());
     EXPECT_EQ(aratate[0].Unitate, U);
 
     const std::pair<void (*)(TPerCapitol&, const TAfiseazaTabel&), std::string> comenzi[] = {
@@ -473,7 +477,7 @@ TEST_F(AnexeTest, CommandsShowTheirDefinitionUnlessTheEntrySaysNot) {
         comanda(*tacut, arata);
     }
     EXPECT_TRUE(aratate.empty());
-    const TPerSituatie& s = tacut->PerSituatie(6);
+    const TPerSituatie& s = tacut->PerSituatie(Luna(6));
     EXPECT_TRUE(s.Gui && s.Gui2a && s.Gui2b && s.Gui2c);
     ClicPeEditorTrimComplex(*tacut, arata);
     ASSERT_EQ(aratate.size(), 1u);

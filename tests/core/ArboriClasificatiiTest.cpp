@@ -71,12 +71,12 @@ template <typename T> RefInterfata<T> Nou(T* p) {
 
 class FakeTexte : public Ref<IListaTexteClasificatii> {
 public:
-    explicit FakeTexte(std::vector<std::string> t) : t_(std::move(t)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(t_.size()); }
-    const char* Text(std::int32_t i) override { return t_.at(static_cast<std::size_t>(i)).c_str(); }
+    explicit FakeTexte(std::vector<std::string> t) : FT(std::move(t)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FT.size()); }
+    const char* Text(std::int32_t i) override { return FT.at(static_cast<std::size_t>(i)).c_str(); }
 
 private:
-    std::vector<std::string> t_;
+    std::vector<std::string> FT;
 };
 
 // --- functional ---
@@ -105,18 +105,18 @@ RefInterfata<IListaFunctionala> ListaF(const std::vector<DateF>& d);
 class FakeNodF : public Ref<INodFunctional> {
 public:
     explicit FakeNodF(const DateF& d)
-        : fel_(d.fel), simbol_(d.simbol), denumire_("N" + d.simbol), formula_("F" + d.simbol),
-          sub_(d.sub.empty() ? RefInterfata<IListaFunctionala>() : ListaF(d.sub)) {}
-    const char* Fel() override { return fel_.c_str(); }
-    const char* Simbol() override { return simbol_.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
-    const char* Formula() override { return formula_.c_str(); }
+        : FFel(d.fel), FSimbol(d.simbol), FDenumire("N" + d.simbol), FFormula("F" + d.simbol),
+          FSub(d.sub.empty() ? RefInterfata<IListaFunctionala>() : ListaF(d.sub)) {}
+    const char* Fel() override { return FFel.c_str(); }
+    const char* Simbol() override { return FSimbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
+    const char* Formula() override { return FFormula.c_str(); }
     std::int32_t DispareAn() override { return 2020; }
-    IListaFunctionala* Sub() override { return Da(sub_); }
+    IListaFunctionala* Sub() override { return Da(FSub); }
 
 private:
-    std::string fel_, simbol_, denumire_, formula_;
-    RefInterfata<IListaFunctionala> sub_;
+    std::string FFel, FSimbol, FDenumire, FFormula;
+    RefInterfata<IListaFunctionala> FSub;
 };
 
 RefInterfata<IListaFunctionala> ListaF(const std::vector<DateF>& d) {
@@ -145,32 +145,32 @@ RefInterfata<IListaVenituri> ListaV(const std::vector<DateV>& d);
 class FakeNodV : public RefMultiplu<INodVenitDispare, INodVenitRaport> {
 public:
     explicit FakeNodV(const DateV& d)
-        : d_(d), denumire_("N" + d.simbol),
-          sub_(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {}
+        : FD(d), FDenumire("N" + d.simbol),
+          FSub(d.sub.empty() ? RefInterfata<IListaVenituri>() : ListaV(d.sub)) {}
     INodVenit* CaNod() { return static_cast<INodVenitDispare*>(this); }
 
-    const char* Fel() override { return d_.fel.c_str(); }
-    const char* Simbol() override { return d_.simbol.c_str(); }
-    const char* Denumire() override { return denumire_.c_str(); }
-    const char* Formula() override { return d_.formula.c_str(); }
-    const char* Gid() override { return d_.gid.c_str(); }
+    const char* Fel() override { return FD.fel.c_str(); }
+    const char* Simbol() override { return FD.simbol.c_str(); }
+    const char* Denumire() override { return FDenumire.c_str(); }
+    const char* Formula() override { return FD.formula.c_str(); }
+    const char* Gid() override { return FD.gid.c_str(); }
     const char* Cont() override { return "7001"; }
     const char* SimbolAlternativ() override { return nullptr; }
     std::int32_t DispareAn() override { return 0; }
-    IListaVenituri* Sub() override { return Da(sub_); }
-    std::int32_t Sectiunea() override { return d_.sectiunea; }
-    std::uint8_t DispareAcum() override { return static_cast<std::uint8_t>(d_.dispare); }
-    std::uint8_t NuPeRaportBuget() override { return static_cast<std::uint8_t>(d_.raport); }
+    IListaVenituri* Sub() override { return Da(FSub); }
+    std::int32_t Sectiunea() override { return FD.sectiunea; }
+    std::uint8_t DispareAcum() override { return static_cast<std::uint8_t>(FD.dispare); }
+    std::uint8_t NuPeRaportBuget() override { return static_cast<std::uint8_t>(FD.raport); }
 
 protected:
     bool Raspunde(const IdInterfata& id) const override {
-        return id == INodVenitDispare::Id ? d_.dispare >= 0 : d_.raport >= 0;
+        return id == INodVenitDispare::Id ? FD.dispare >= 0 : FD.raport >= 0;
     }
 
 private:
-    DateV d_;
-    std::string denumire_;
-    RefInterfata<IListaVenituri> sub_;
+    DateV FD;
+    std::string FDenumire;
+    RefInterfata<IListaVenituri> FSub;
 };
 
 class FakeListaV : public Ref<IListaVenituri> {
@@ -241,12 +241,12 @@ class FakeNodCE : public RefMultiplu<INodEconomicGrup, INodEconomicTitlu, INodEc
                                      INodEconomicAlineat> {
 public:
     explicit FakeNodCE(const DateCE& d)
-        : d_(d), sub_(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {}
+        : FD(d), FSub(d.sub.empty() ? RefInterfata<IListaBazaCE>() : ListaCE(d.sub)) {}
     INodEconomic* CaNod() { return static_cast<INodEconomicGrup*>(this); }
 
-    const char* Simbol() override { return d_.simbol.c_str(); }
+    const char* Simbol() override { return FD.simbol.c_str(); }
     const char* Denumire() override { return "Cheltuieli \xAA"; } // S with cedilla
-    IListaBazaCE* Sub() override { return Da(sub_); }
+    IListaBazaCE* Sub() override { return Da(FSub); }
     std::int32_t Sectiunea() override { return 2; }
     std::int32_t DispareAn() override { return 0; }
     const char* Formula() override { return "+10-20"; }
@@ -261,12 +261,12 @@ protected:
                          : id == INodEconomicTitlu::Id   ? 'T'
                          : id == INodEconomicArticol::Id ? 'A'
                                                          : 'L';
-        return d_.fel.find(fel) != std::string::npos;
+        return FD.fel.find(fel) != std::string::npos;
     }
 
 private:
-    DateCE d_;
-    RefInterfata<IListaBazaCE> sub_;
+    DateCE FD;
+    RefInterfata<IListaBazaCE> FSub;
 };
 
 class FakeListaCE : public Ref<IListaBazaCE> {
@@ -381,7 +381,7 @@ TXListaVenit ArboreV(const std::vector<DateV>& d) {
 
 // ===== interface identifiers =====
 
-TEST(ArboriClasificatiiInterfete, IdentificatoriiCititiDinText) {
+TEST(ArboriClasificatiiInterfete, IdentifiersReadFromText) {
     constexpr IdInterfata id = IAccesLaSursaDeFinantare::Id;
     EXPECT_EQ(id.d1, 0xEC276D69u);
     EXPECT_EQ(id.d2, 0x7DA3);
@@ -397,7 +397,7 @@ TEST(ArboriClasificatiiInterfete, IdentificatoriiCititiDinText) {
 
 // ===== reading a source =====
 
-TEST(ArboriClasificatiiSursa, CitesteTexteleSiArboriiInAdancime) {
+TEST(ArboriClasificatiiSursa, ReadsTheTextsAndTheTreesInDepth) {
     {
         auto* s = new FakeSursa;
         s->f =
@@ -465,7 +465,7 @@ TEST(ArboriClasificatiiSursa, CitesteTexteleSiArboriiInAdancime) {
     EXPECT_EQ(gVii, 0) << "every provider object is released";
 }
 
-TEST(ArboriClasificatiiSursa, SubgrupDinArboreleDeVenituri) {
+TEST(ArboriClasificatiiSursa, ASubgroupOfTheRevenueTree) {
     TXSursaFinantare x = CitesteSursa({}, {{"C", "01.02", {{"SG", "A", {}}}}});
     ASSERT_EQ(x.ListaV.size(), 1u);
     ASSERT_EQ(x.ListaV[0]->Sub.size(), 1u);
@@ -474,7 +474,7 @@ TEST(ArboriClasificatiiSursa, SubgrupDinArboreleDeVenituri) {
     EXPECT_TRUE(x.ClasificatiiImportante.empty());
 }
 
-TEST(ArboriClasificatiiSursa, FeluriNecunoscute) {
+TEST(ArboriClasificatiiSursa, UnknownKinds) {
     // The comparison of kinds is exact.
     EXPECT_EQ(MesajDe([] {
                   CitesteSursa({{"G", "", {{"p", "51.02", {}}}}}, {});
@@ -507,7 +507,7 @@ TEST(ArboriClasificatiiSursa, FeluriNecunoscute) {
 
 // ===== economic tree =====
 
-TEST(ArboriClasificatiiEconomic, CitesteFeluriledupaInterfataSiLeagaParintii) {
+TEST(ArboriClasificatiiEconomic, ReadsTheKindsByInterfaceAndLinksTheParents) {
     {
         auto lista = ListaCE({
             {"G", "", {{"T", "10", {{"A", "10.01", {{"L", "10.01.01", {}}}}}}}},
@@ -551,7 +551,7 @@ TEST(ArboriClasificatiiEconomic, CitesteFeluriledupaInterfataSiLeagaParintii) {
     EXPECT_EQ(gVii, 0);
 }
 
-TEST(ArboriClasificatiiEconomic, NodFaraFelCunoscut) {
+TEST(ArboriClasificatiiEconomic, ANodeWithoutAKnownKind) {
     {
         auto lista = ListaCE({{"G", "", {{"A", "10", {}}, {"", "11", {}}}}});
         TXCELista ce;
@@ -562,7 +562,7 @@ TEST(ArboriClasificatiiEconomic, NodFaraFelCunoscut) {
 
 // ===== functional line list =====
 
-TEST(ArboriClasificatiiFunc, LantDeLaGrupLaZeceCifre) {
+TEST(ArboriClasificatiiFunc, AChainFromTheGroupToTenDigits) {
     // The tree's nesting does not matter, only the order and the normalised lengths.
     auto arbore = ArboreF({{"G", "", {{"P", "51.02", {}}}},
                            {"C", "51.02", {{"C", "5102.01", {}}}},
@@ -585,7 +585,7 @@ TEST(ArboriClasificatiiFunc, LantDeLaGrupLaZeceCifre) {
     }
 }
 
-TEST(ArboriClasificatiiFunc, SaseCifreDupaOptMergeSubUltimulDePatru) {
+TEST(ArboriClasificatiiFunc, SixDigitsAfterEightGoUnderTheLastFour) {
     auto arbore = ArboreF({{"G", "", {}},
                            {"P", "6502", {}},
                            {"C", "65.02", {}},
@@ -602,7 +602,7 @@ TEST(ArboriClasificatiiFunc, SaseCifreDupaOptMergeSubUltimulDePatru) {
     EXPECT_TRUE(TListaLiniiFunc::CreateFromXListaCH(TXListaCh{}).Linii.empty());
 }
 
-TEST(ArboriClasificatiiFunc, Erori) {
+TEST(ArboriClasificatiiFunc, Errors) {
     const DateF G{"G", "", {}};
     const DateF P{"P", "51.02", {}};
     const std::vector<std::pair<std::vector<DateF>, std::string>> cazuri = {
@@ -638,7 +638,7 @@ TEST(ArboriClasificatiiFunc, Erori) {
 
 // ===== revenue line list =====
 
-TEST(ArboriClasificatiiVenit, GrupurileStrangCapitoleleSauUrmeazaFormula) {
+TEST(ArboriClasificatiiVenit, GroupsGatherTheChaptersOrFollowTheirFormula) {
     auto arbore = ArboreV({
         {"G", "", {}, "*", "G1"},
         {"C", "01.02", {}},
@@ -665,7 +665,7 @@ TEST(ArboriClasificatiiVenit, GrupurileStrangCapitoleleSauUrmeazaFormula) {
     EXPECT_EQ(l.Linii[1]->gid, "");
 }
 
-TEST(ArboriClasificatiiVenit, CapitolulPrimesteSimbolurileDinToataIntrarea) {
+TEST(ArboriClasificatiiVenit, TheChapterGetsTheSymbolsOfTheWholeInput) {
     auto arbore = ArboreV({
         {"C", "01.02", {{"C", "01.02.01", {{"C", "01.02.01.07", {}, "", "", 2}}}}, "", "", 1},
         {"C", "03.04", {{"C", "01.02.05", {{"C", "01.02.01.09", {}}}, "", "", 2}}},
@@ -694,7 +694,7 @@ TEST(ArboriClasificatiiVenit, CapitolulPrimesteSimbolurileDinToataIntrarea) {
                                         "01.02.05", "03.04", "01.02.05", "01.02.01.09"}));
 }
 
-TEST(ArboriClasificatiiVenit, SectiuneaDinUltimaLinieCuAcelasiSimbol) {
+TEST(ArboriClasificatiiVenit, TheSectionOfTheLastLineWithTheSameSymbol) {
     auto arbore = ArboreV({
         {"C", "01.02", {{"C", "01.02.01", {}, "", "", 2}}},
         {"C", "03.04", {{"C", "01.02.01", {}, "", "", 1}}},
@@ -707,7 +707,7 @@ TEST(ArboriClasificatiiVenit, SectiuneaDinUltimaLinieCuAcelasiSimbol) {
     }
 }
 
-TEST(ArboriClasificatiiVenit, SubgrupulImparteEvidentaCuCapitolul) {
+TEST(ArboriClasificatiiVenit, ASubgroupSharesTheTallyWithItsChapter) {
     auto arbore = ArboreV({
         {"C", "01.02", {}, "", "", 1},
         {"SG", "A", {}, "", "", 2},
@@ -726,7 +726,7 @@ TEST(ArboriClasificatiiVenit, SubgrupulImparteEvidentaCuCapitolul) {
     EXPECT_EQ(Simboluri(l.Linii[3]->ListaPlus), (std::vector<std::string>{"02.03.01"}));
 }
 
-TEST(ArboriClasificatiiVenit, SimbolDeCinciNeplasatDevineCapitol) {
+TEST(ArboriClasificatiiVenit, AnUnplacedFiveCharacterSymbolBecomesAChapter) {
     // A subgroup with a 5-character symbol is not a placed chapter: it is built again at the end,
     // as a digits chapter under the current group.
     auto arbore = ArboreV({
@@ -740,7 +740,7 @@ TEST(ArboriClasificatiiVenit, SimbolDeCinciNeplasatDevineCapitol) {
     EXPECT_EQ(l.Linii[3]->Fel, "CIFRE");
 }
 
-TEST(ArboriClasificatiiVenit, IdentificatorDinContorulCitirii) {
+TEST(ArboriClasificatiiVenit, TheIdentifierComesFromTheReadingsCounter) {
     TContorIdV6 contor;
     TListaLiniiV6 a = TListaLiniiV6::CreateDinListaX({}, contor);
     TListaLiniiV6 b = TListaLiniiV6::CreateDinListaX({}, contor);
@@ -752,7 +752,7 @@ TEST(ArboriClasificatiiVenit, IdentificatorDinContorulCitirii) {
     EXPECT_EQ(TListaLiniiV6::CreateDinListaX({}, altaCitire).Id, 1);
 }
 
-TEST(ArboriClasificatiiVenit, Erori) {
+TEST(ArboriClasificatiiVenit, Errors) {
     const DateV C{"C", "01.02", {}};
     const std::vector<std::pair<std::vector<DateV>, std::string>> cazuri = {
         {{{"SG", "A", {}}}, "S1 = nil si am un subgrup: A"},

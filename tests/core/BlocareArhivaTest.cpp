@@ -159,7 +159,7 @@ TEST_F(BlocareArhiva, TheDocumentHoldsItsArchiveFromTheOpenAndMovesItWithASaveAs
     EXPECT_TRUE(Refuzat(Arhiva));
     // Opening it again keeps the lock it holds.
     TBancaDeDate& banca = Doc.Deschide(Arhiva, true);
-    EXPECT_EQ(banca.NumeFisier, Arhiva);
+    EXPECT_EQ(banca.NumeFisier(), Arhiva);
     ASSERT_NE(Doc.Blocare(), nullptr);
 
     // Another archive someone else holds is not opened, and the document keeps its own.

@@ -65,7 +65,7 @@ TEST_F(CampuriPozaTest, CellReferencesByLineCodeAndAmountColumn) {
     Cell("{1/LUNA@T@.}")->SetValue(Brut(-(U / 2)));         // -0,50
     Cell("{2/AN@T@.}")->SetValue(Brut(1234567 * U + 9999)); // 1.234.567,9999
     Incarca();
-    const TCampuriPoza campuri(Ecran, 4);
+    const TCampuriPoza campuri(Ecran, Luna(4));
 
     const std::vector<std::pair<std::string, std::string>> cazuri = {
         {"100101/1", "1.234,56"},
@@ -98,7 +98,7 @@ TEST_F(CampuriPozaTest, WholeAmountsLoseTheirZeroDecimals) {
     Cell("{1/LUNA@T@.}")->SetValue(Brut(-7 * U));
     Incarca();
     {
-        const TCampuriPoza campuri(Ecran, 1);
+        const TCampuriPoza campuri(Ecran, Luna(1));
         EXPECT_EQ(campuri.Text("100101/1"), "1.234");
         EXPECT_EQ(campuri.Text("100101/2"), "-7");
         EXPECT_EQ(campuri.Text("100102/3"), "0");
@@ -106,7 +106,7 @@ TEST_F(CampuriPozaTest, WholeAmountsLoseTheirZeroDecimals) {
     // One amount with decimals anywhere on the screen (seen when the map is built) brings the
     // decimals back to every amount.
     Cell("{2/LUNA@T@.}")->SetValue(Brut(U / 100));
-    const TCampuriPoza campuri(Ecran, 1);
+    const TCampuriPoza campuri(Ecran, Luna(1));
     EXPECT_EQ(campuri.Text("100101/1"), "1.234,00");
     EXPECT_EQ(campuri.Text("100102/2"), "0,01");
 }
@@ -114,13 +114,13 @@ TEST_F(CampuriPozaTest, WholeAmountsLoseTheirZeroDecimals) {
 TEST_F(CampuriPozaTest, TheLastLineWithTheCodeIsPrinted) {
     Linie("10-01-01", "7", "8", "9"); // reduces to the same code 100101
     Incarca();
-    const TCampuriPoza campuri(Ecran, 1);
+    const TCampuriPoza campuri(Ecran, Luna(1));
     EXPECT_EQ(campuri.Text("100101/2"), "8");
 }
 
 TEST_F(CampuriPozaTest, KeywordsPrintTheHeaderTexts) {
     Incarca();
-    const TCampuriPoza campuri(Ecran, 4);
+    const TCampuriPoza campuri(Ecran, Luna(4));
     const std::vector<std::pair<std::string, std::string>> cazuri = {
         {"!!antet1", "PRIMARIA ORAS"},
         {"!!ANTET2", "Str. Mare 1"},
@@ -142,7 +142,7 @@ TEST_F(CampuriPozaTest, KeywordsPrintTheHeaderTexts) {
     for (const auto& [cod, text] : cazuri) {
         EXPECT_EQ(campuri.Text(cod), text) << "code [" << cod << "]";
     }
-    EXPECT_EQ(TCampuriPoza(Ecran, 12).Text("!!luna"), "  a 12 - a");
+    EXPECT_EQ(TCampuriPoza(Ecran, Luna(12)).Text("!!luna"), "  a 12 - a");
     EXPECT_FALSE(TCampuriPoza::EsteReferinta("  !!luna"));
     EXPECT_TRUE(TCampuriPoza::EsteReferinta("100101/1"));
     EXPECT_TRUE(TCampuriPoza::EsteReferinta("!100101/1"));
@@ -151,7 +151,7 @@ TEST_F(CampuriPozaTest, KeywordsPrintTheHeaderTexts) {
 TEST_F(CampuriPozaTest, AScreenWithoutLinesHasNothingToPrint) {
     Def.Linii.clear();
     Incarca();
-    EXPECT_EROARE(TCampuriPoza(Ecran, 1), "Nu am ce tipari");
+    EXPECT_EROARE(TCampuriPoza(Ecran, Luna(1)), "Nu am ce tipari");
 }
 
 } // namespace

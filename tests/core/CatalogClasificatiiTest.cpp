@@ -66,91 +66,91 @@ std::string Nume(const std::string& simbol) {
 
 class ListaF : public TObiectInterfata<IListaFunctionala> {
 public:
-    explicit ListaF(std::vector<NodF> n) : n_(std::move(n)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(n_.size()); }
+    explicit ListaF(std::vector<NodF> n) : FN(std::move(n)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FN.size()); }
     INodFunctional* Element(std::int32_t i) override;
 
 private:
-    std::vector<NodF> n_;
+    std::vector<NodF> FN;
 };
 
 class NodFFals : public TObiectInterfata<INodFunctional> {
 public:
-    explicit NodFFals(NodF n) : n_(std::move(n)), nume_(Nume(n_.simbol)) {}
-    const char* Fel() override { return n_.fel.c_str(); }
-    const char* Simbol() override { return n_.simbol.c_str(); }
-    const char* Denumire() override { return nume_.c_str(); }
+    explicit NodFFals(NodF n) : FN(std::move(n)), FNume(Nume(FN.simbol)) {}
+    const char* Fel() override { return FN.fel.c_str(); }
+    const char* Simbol() override { return FN.simbol.c_str(); }
+    const char* Denumire() override { return FNume.c_str(); }
     const char* Formula() override { return ""; }
     std::int32_t DispareAn() override { return 0; }
-    IListaFunctionala* Sub() override { return new ListaF(n_.sub); }
+    IListaFunctionala* Sub() override { return new ListaF(FN.sub); }
 
 private:
-    NodF n_;
-    std::string nume_;
+    NodF FN;
+    std::string FNume;
 };
 
 INodFunctional* ListaF::Element(std::int32_t i) {
-    return new NodFFals(n_.at(static_cast<std::size_t>(i)));
+    return new NodFFals(FN.at(static_cast<std::size_t>(i)));
 }
 
 class NodVFals : public TObiectInterfata<INodVenit> {
 public:
-    explicit NodVFals(NodV n) : n_(std::move(n)), nume_(Nume(n_.simbol)) {}
-    const char* Fel() override { return n_.fel.c_str(); }
-    const char* Simbol() override { return n_.simbol.c_str(); }
-    const char* Denumire() override { return nume_.c_str(); }
-    const char* Formula() override { return n_.formula.c_str(); }
-    const char* Gid() override { return n_.gid.c_str(); }
+    explicit NodVFals(NodV n) : FN(std::move(n)), FNume(Nume(FN.simbol)) {}
+    const char* Fel() override { return FN.fel.c_str(); }
+    const char* Simbol() override { return FN.simbol.c_str(); }
+    const char* Denumire() override { return FNume.c_str(); }
+    const char* Formula() override { return FN.formula.c_str(); }
+    const char* Gid() override { return FN.gid.c_str(); }
     const char* Cont() override { return ""; }
     const char* SimbolAlternativ() override { return ""; }
     std::int32_t DispareAn() override { return 0; }
     IListaVenituri* Sub() override { return nullptr; }
-    std::int32_t Sectiunea() override { return n_.sectiunea; }
+    std::int32_t Sectiunea() override { return FN.sectiunea; }
 
 private:
-    NodV n_;
-    std::string nume_;
+    NodV FN;
+    std::string FNume;
 };
 
 class ListaV : public TObiectInterfata<IListaVenituri> {
 public:
-    explicit ListaV(std::vector<NodV> n) : n_(std::move(n)) {}
+    explicit ListaV(std::vector<NodV> n) : FN(std::move(n)) {}
     INodVenit* Element(std::int32_t i) override {
-        return new NodVFals(n_.at(static_cast<std::size_t>(i)));
+        return new NodVFals(FN.at(static_cast<std::size_t>(i)));
     }
-    std::int32_t Numar() override { return static_cast<std::int32_t>(n_.size()); }
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FN.size()); }
 
 private:
-    std::vector<NodV> n_;
+    std::vector<NodV> FN;
 };
 
 class ListaE : public TObiectInterfata<IListaBazaCE, IListaBazaCE> {
 public:
-    explicit ListaE(std::vector<NodE> n) : n_(std::move(n)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(n_.size()); }
+    explicit ListaE(std::vector<NodE> n) : FN(std::move(n)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FN.size()); }
     INodEconomic* Element(std::int32_t i) override;
 
 private:
-    std::vector<NodE> n_;
+    std::vector<NodE> FN;
 };
 
 template <typename I, typename... Id> class NodEFals : public TObiectInterfata<I, Id...> {
 public:
-    explicit NodEFals(NodE n) : n_(std::move(n)), nume_(Nume(n_.simbol)) {}
-    const char* Simbol() override { return n_.simbol.c_str(); }
-    const char* Denumire() override { return nume_.c_str(); }
-    IListaBazaCE* Sub() override { return new ListaE(n_.sub); }
-    std::int32_t Sectiunea() override { return n_.sectiunea; }
+    explicit NodEFals(NodE n) : FN(std::move(n)), FNume(Nume(FN.simbol)) {}
+    const char* Simbol() override { return FN.simbol.c_str(); }
+    const char* Denumire() override { return FNume.c_str(); }
+    IListaBazaCE* Sub() override { return new ListaE(FN.sub); }
+    std::int32_t Sectiunea() override { return FN.sectiunea; }
     std::int32_t DispareAn() override { return 0; }
 
 protected:
-    NodE n_;
-    std::string nume_;
+    NodE FN;
+    std::string FNume;
 };
 
 struct Grup : NodEFals<INodEconomicGrup, INodEconomicGrup> {
     using NodEFals::NodEFals;
-    const char* Formula() override { return n_.formula.c_str(); }
+    const char* Formula() override { return FN.formula.c_str(); }
 };
 struct Titlu : NodEFals<INodEconomicTitlu, INodEconomicTitlu> {
     using NodEFals::NodEFals;
@@ -171,7 +171,7 @@ struct Necunoscut : NodEFals<INodEconomic> {
 };
 
 INodEconomic* ListaE::Element(std::int32_t i) {
-    const NodE& n = n_.at(static_cast<std::size_t>(i));
+    const NodE& n = FN.at(static_cast<std::size_t>(i));
     switch (n.fel) {
     case 'G':
         return new Grup(n);
@@ -188,44 +188,44 @@ INodEconomic* ListaE::Element(std::int32_t i) {
 
 class SursaFalsa : public TObiectInterfata<IAccesLaSursaDeFinantare, IAccesLaSursaDeFinantare> {
 public:
-    explicit SursaFalsa(SursaF s) : s_(std::move(s)) {}
-    const char* analitic_sursa() override { return s_.cod.c_str(); }
+    explicit SursaFalsa(SursaF s) : FS(std::move(s)) {}
+    const char* analitic_sursa() override { return FS.cod.c_str(); }
     const char* deschidere_credite() override { return ""; }
     const char* cont_casa() override { return ""; }
     const char* cont_banca() override { return ""; }
     const char* cont_cheltuieli() override { return ""; }
-    const char* descriere() override { return s_.descriere.c_str(); }
+    const char* descriere() override { return FS.descriere.c_str(); }
     const char* cod() override { return ""; }
     const char* simtotal() override { return ""; }
     const char* debitori_venituri() override { return ""; }
-    IListaFunctionala* ListaFunctionala() override { return new ListaF(s_.functionale); }
-    IListaVenituri* ListaVenituri() override { return new ListaV(s_.venituri); }
+    IListaFunctionala* ListaFunctionala() override { return new ListaF(FS.functionale); }
+    IListaVenituri* ListaVenituri() override { return new ListaV(FS.venituri); }
     IListaTexteClasificatii* ClasificatiiImportante() override { return nullptr; }
 
 private:
-    SursaF s_;
+    SursaF FS;
 };
 
 class ListaSurse : public TObiectInterfata<IListaSurseDeFinantare> {
 public:
-    explicit ListaSurse(std::vector<SursaF> s) : s_(std::move(s)) {}
-    std::int32_t Numar() override { return static_cast<std::int32_t>(s_.size()); }
+    explicit ListaSurse(std::vector<SursaF> s) : FS(std::move(s)) {}
+    std::int32_t Numar() override { return static_cast<std::int32_t>(FS.size()); }
     IAccesLaSursaDeFinantare* Element(std::int32_t i) override {
-        return new SursaFalsa(s_.at(static_cast<std::size_t>(i)));
+        return new SursaFalsa(FS.at(static_cast<std::size_t>(i)));
     }
 
 private:
-    std::vector<SursaF> s_;
+    std::vector<SursaF> FS;
 };
 
 class Configuratie : public TObiectInterfata<IConfiguratieAn> {
 public:
-    explicit Configuratie(const DateFurnizor& d) : d_(d) {}
-    IListaBazaCE* ListaBazaCE() override { return new ListaE(d_.economice); }
-    IListaSurseDeFinantare* SurseDeFinantare() override { return new ListaSurse(d_.surse); }
+    explicit Configuratie(const DateFurnizor& d) : FD(d) {}
+    IListaBazaCE* ListaBazaCE() override { return new ListaE(FD.economice); }
+    IListaSurseDeFinantare* SurseDeFinantare() override { return new ListaSurse(FD.surse); }
 
 private:
-    DateFurnizor d_;
+    DateFurnizor FD;
 };
 
 using V3 = IAccesLaConfigurareClasificatii_V3;

@@ -84,12 +84,12 @@ public:
         for (const auto& parte : dosar.relative_path()) {
             cheie += "\\" + parte.string();
         }
-        valori_[cheie].insert(valoare);
+        FValori[cheie].insert(valoare);
     }
 
     std::vector<std::string> SubChei(const std::string& cheie) override {
         std::set<std::string> r;
-        for (const auto& [k, v] : valori_) {
+        for (const auto& [k, v] : FValori) {
             if (k.starts_with(cheie + "\\")) {
                 const std::string rest = k.substr(cheie.size() + 1);
                 r.insert(rest.substr(0, rest.find('\\')));
@@ -97,10 +97,10 @@ public:
         }
         return {r.begin(), r.end()};
     }
-    bool DeschideCheie(const std::string& cheie, bool) override { return valori_.count(cheie); }
+    bool DeschideCheie(const std::string& cheie, bool) override { return FValori.count(cheie); }
     bool ExistaValoare(const std::string& cheie, const std::string& nume) override {
-        const auto it = valori_.find(cheie);
-        return it != valori_.end() && it->second.count(nume) != 0;
+        const auto it = FValori.find(cheie);
+        return it != FValori.end() && it->second.count(nume) != 0;
     }
     std::string CitesteText(const std::string&, const std::string&) override { return {}; }
     std::int32_t CitesteIntreg(const std::string&, const std::string&) override { return 0; }
@@ -109,7 +109,7 @@ public:
     void StergeValoare(const std::string&, const std::string&) override {}
 
 private:
-    std::map<std::string, std::set<std::string>> valori_;
+    std::map<std::string, std::set<std::string>> FValori;
 };
 
 fs::path Biblioteca(const fs::path& dosar) {
@@ -155,11 +155,11 @@ class BibliotecaRulare : public teste::CuDialog {
 protected:
     void SetUp() override {
         teste::CuDialog::SetUp();
-        dosarAnterior_ = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
+        FDosarAnterior = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
     }
     void TearDown() override {
-        if (dosarAnterior_) {
-            PuneVariabilaMediu("DDS_PROGRAM_DIR", *dosarAnterior_);
+        if (FDosarAnterior) {
+            PuneVariabilaMediu("DDS_PROGRAM_DIR", *FDosarAnterior);
         } else {
             StergeVariabilaMediu("DDS_PROGRAM_DIR");
         }
@@ -189,7 +189,7 @@ protected:
     TFurnizorClasificatii Furnizor;
 
 private:
-    std::optional<std::string> dosarAnterior_;
+    std::optional<std::string> FDosarAnterior;
 };
 
 TEST_F(BibliotecaRulare, WithoutALibraryTheSearchedPlacesAreShownAndTheCommandEndsSilently) {

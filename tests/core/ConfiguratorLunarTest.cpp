@@ -357,7 +357,7 @@ protected:
     std::vector<Intrare> Meniu(int luna) {
         Brute.clear();
         std::vector<Intrare> r;
-        Cfg.GenereazaMeniu(Banca, luna, [&](const TIntrareMeniu& i) {
+        Cfg.GenereazaMeniu(Banca, Luna(luna), [&](const TIntrareMeniu& i) {
             Brute.push_back(i);
             std::string date;
             if (i.Date == &Cfg) {
@@ -547,7 +547,7 @@ TEST(ConfiguratorLunarMeniuNume, MonthNamesAndEntries) {
                           "Mai",        "Iunie",     "Iulie",     "August",
                           "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(NumeLuna(m), nume[m - 1]);
+        EXPECT_EQ(NumeLuna(Luna(m)), nume[m - 1]);
     }
     EXPECT_EQ(IntrariMeniu({"02/51.02.02", "02/51.02", "10/65.02.03", "02/51.02.01", "02/51.0",
                             "02/51.02.02"}),
@@ -562,12 +562,12 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01", "02/51.02"});
     TPerCapitol& pc = Cfg.ListaCF.Intrare(&u, Luna(3), "02/51.02.01");
     // The program's rule for 5102 makes the chapter and its paragraph explicit.
-    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3---{02/51.02.01x}{02/51.02x}]");
-    TPerSituatie& initiala = pc.PerSituatie(3);
+    EXPECT_EQ(pc.MascaSituatieCurenta(Luna(3)), "[U1--3---{02/51.02.01x}{02/51.02x}]");
+    TPerSituatie& initiala = pc.PerSituatie(Luna(3));
     // The state of the month leads the key; the other months' states follow it.
     EXPECT_EQ(initiala.Masca.rfind("[U1--3---{02/51.02.01x}{02/51.02x}]|[U1--1---", 0), 0u);
     EXPECT_EQ(initiala.Gui, nullptr);
-    EXPECT_EQ(&pc.PerSituatie(3), &initiala);
+    EXPECT_EQ(&pc.PerSituatie(Luna(3)), &initiala);
 
     TElemConfig r;
     r.Cap = "*";
@@ -581,10 +581,10 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     r.Pr3 = 10000; // only the third share: still a percentage rule
     u.TrimCOnfigLuna[2].Add(r);
     // The month's chapter rule reaches the paragraph as well.
-    EXPECT_EQ(pc.MascaSituatieCurenta(3), "[U1--3--x{02/51.02.01%0%0}{02/51.02%0%0}]");
-    EXPECT_EQ(pc.MascaSituatieCurenta(11),
+    EXPECT_EQ(pc.MascaSituatieCurenta(Luna(3)), "[U1--3--x{02/51.02.01%0%0}{02/51.02%0%0}]");
+    EXPECT_EQ(pc.MascaSituatieCurenta(Luna(11)),
               "[U1--11---{02/51.02.01%6000%4000}{02/51.02%6000%4000}]");
-    TPerSituatie& noua = pc.PerSituatie(3);
+    TPerSituatie& noua = pc.PerSituatie(Luna(3));
     EXPECT_NE(&noua, &initiala);
     EXPECT_EQ(pc.Lista.Count(), 2u);
 
@@ -592,12 +592,12 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     u.FaraLunileAnterioare[2] = false;
     u.TrimConfig.Clear();
     u.TrimCOnfigLuna[2].Clear();
-    EXPECT_EQ(&pc.PerSituatie(3), &initiala);
+    EXPECT_EQ(&pc.PerSituatie(Luna(3)), &initiala);
     EXPECT_EQ(pc.Lista.CuMasca(noua.Masca), &noua);
 
     // The quarter's annexes read February's rule and the earlier months' flags too.
     u.FaraLunileAnterioare[0] = true;
-    TPerSituatie& cuIanuarie = pc.PerSituatie(3);
+    TPerSituatie& cuIanuarie = pc.PerSituatie(Luna(3));
     EXPECT_NE(&cuIanuarie, &initiala);
     u.FaraLunileAnterioare[0] = false;
     r.Cap = "*";
@@ -605,9 +605,9 @@ TEST_F(ConfiguratorLunarTabele, TheStateTextFollowsRulesAndTheExcludeFlag) {
     r.Pr2 = 5000;
     r.Pr3 = 0;
     u.TrimCOnfigLuna[1].Add(r);
-    EXPECT_NE(&pc.PerSituatie(3), &initiala);
+    EXPECT_NE(&pc.PerSituatie(Luna(3)), &initiala);
     EXPECT_EQ(pc.Lista.Count(), 4u);
-    EXPECT_EROARE(pc.MascaSituatieCurenta(0), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(pc.MascaSituatieCurenta(Luna(0)), "Luna 0 nu este intre 1 si 12");
 }
 
 TEST(ConfiguratorLunarTabelGUI, ALineHasOneValuePerColumnAddedBeforeIt) {

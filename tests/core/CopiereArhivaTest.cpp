@@ -6,6 +6,7 @@
 #include "core/LotTestUtil.h"
 #include "engine/BancaDeDate.h"
 #include "engine/CopiereFisier.h"
+#include "monthly/Document.h"
 #include "platform/Servicii.h"
 
 #include <gtest/gtest.h>
@@ -38,20 +39,22 @@ protected:
         auto u = std::make_unique<TUnitate>(&Banca);
         u->Cod = "0000";
         Banca.UnitateImplicita = &Banca.ListaUnitati.Add(std::move(u));
-        Banca.NumeFisier = (R / "DDSDB.ch17").string();
-        std::ofstream(Banca.NumeFisier) << "vechi";
+        Doc.Numeste((R / "DDSDB.ch17").string());
+        std::ofstream(Banca.NumeFisier()) << "vechi";
     }
     void TearDown() override { fs::remove_all(R); }
 
     // The save writes the archive anew and is counted.
     SalvareArhiva Salveaza = [this] {
         ++Salvari;
-        std::ofstream(Banca.NumeFisier) << "salvat " << Salvari;
+        std::ofstream(Banca.NumeFisier()) << "salvat " << Salvari;
         return true;
     };
 
     fs::path R;
-    TBancaDeDate Banca;
+    // The archive's name is the document's to give; its bank has no configurators, no tables.
+    TDocument Doc{TListaConfiguratoare{}};
+    TBancaDeDate& Banca = Doc.Banca();
     int Salvari = 0;
     std::shared_ptr<DrivesScriptate> Drive = std::make_shared<DrivesScriptate>();
     // The copies speak and find the floppy only through these.

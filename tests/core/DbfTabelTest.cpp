@@ -18,12 +18,12 @@ namespace {
 
 class CeasFix : public ICeas {
 public:
-    explicit CeasFix(DataOra d) : d_(d) {}
-    DataOra AcumLocal() override { return d_; }
+    explicit CeasFix(DataOra d) : FD(d) {}
+    DataOra AcumLocal() override { return FD; }
     std::int64_t Milisecunde() override { return 0; }
 
 private:
-    DataOra d_;
+    DataOra FD;
 };
 
 // Services whose clock shows `d`.

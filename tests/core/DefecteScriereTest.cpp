@@ -62,7 +62,7 @@ protected:
     DefecteExportLot() : U(&AdaugaUnitateU1(Doc)) {
         U->ListaConfig.ByGUID(kConfigCF).Config = {"02/51.02.01"};
         Scrie("1000");
-        ExportaLot(Doc, *U, 2, "1234", "4210", nullptr);
+        ExportaLot(Doc, *U, Luna(2), "1234", "4210", nullptr);
         Vechi = Continut(Dosar());
         Scrie("2500");
     }
@@ -87,7 +87,7 @@ TEST_F(DefecteExportLot, AnyFailingWriteKeepsThePreviousBatchAndIsReported) {
     TListaFisiereDeTransferat transfer;
     const int operatii = FiecareOperatieEsuata(
         Doc.Servicii(), [&] { transfer.Clear(); },
-        [&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); },
+        [&] { ExportaLot(Doc, *U, Luna(2), "1234", "4210", &transfer); },
         [&](bool esuat, const std::string& mesaj) {
             if (esuat) {
                 const std::string dbf = (Dosar() / "LOT1234.DBF").string();
@@ -126,7 +126,7 @@ TEST_F(DefecteExportLot, ABatchFileReplacedByAFolderIsReportedAndNothingIsReplac
     fs::remove(Dosar() / "LOT1234.DBF");
     fs::create_directories(Dosar() / "LOT1234.DBF" / "x");
     TListaFisiereDeTransferat transfer;
-    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); }),
+    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, Luna(2), "1234", "4210", &transfer); }),
               "Nu pot inlocui fisierul " + (Dosar() / "LOT1234.DBF").string());
     EXPECT_EQ(transfer.Count(), 0u);
     EXPECT_TRUE(fs::is_directory(Dosar() / "LOT1234.DBF" / "x"));
@@ -136,7 +136,7 @@ TEST_F(DefecteExportLot, ABatchFileReplacedByAFolderIsReportedAndNothingIsReplac
     // The folder of the batch replaced by a file: it cannot be made.
     fs::remove_all(Dosar());
     ScrieTot(Dosar(), "fisier");
-    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, 2, "1234", "4210", &transfer); }),
+    EXPECT_EQ(MesajEroare([&] { ExportaLot(Doc, *U, Luna(2), "1234", "4210", &transfer); }),
               "Nu pot crea dosarul " + Dosar().string());
     EXPECT_EQ(CitesteTot(Dosar()), "fisier");
 }

@@ -52,20 +52,20 @@ std::string Octeti(const TContaDocFile& doc) {
 class Flux {
 public:
     Flux& S(std::string_view s) {
-        b_.push_back('\x06');
-        b_.push_back(static_cast<char>(s.size()));
-        b_.append(s);
+        FB.push_back('\x06');
+        FB.push_back(static_cast<char>(s.size()));
+        FB.append(s);
         return *this;
     }
     Flux& I(std::int32_t v) {
-        b_.push_back('\x04');
+        FB.push_back('\x04');
         for (int i = 0; i < 4; ++i) {
-            b_.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+            FB.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
         }
         return *this;
     }
     Flux& Raw(std::string_view s) {
-        b_.append(s);
+        FB.append(s);
         return *this;
     }
     // A page with the given image length field and image bytes.
@@ -84,10 +84,10 @@ public:
     Flux& Caseta(std::string_view cod) {
         return S("TOverlayDocConta").I(1).S("c").I(0).I(1).I(2).I(3).I(4).S("").S(cod).I(0);
     }
-    const std::string& Bytes() const { return b_; }
+    const std::string& Bytes() const { return FB; }
 
 private:
-    std::string b_;
+    std::string FB;
 };
 
 // A version 2 document up to its page list's count.

@@ -58,7 +58,7 @@ TEditORegula Editor(const std::string& cap, TModRegula mod, std::int32_t p1 = 0,
 
 // ---- percentage fields -----------------------------------------------------------------------
 
-TEST(EditorReguliProcent, CitesteFormeleAcceptate) {
+TEST(EditorReguliProcent, ReadsTheAcceptedForms) {
     const std::vector<std::pair<std::string, std::int32_t>> cazuri = {
         {"60,00", 6000}, {"60", 6000},   {"60,5", 6050},    {"60.5", 6050}, {" 7,25 ", 725},
         {"0,01", 1},     {"100", 10000}, {"150,75", 15075}, {"", 0},        {"  ", 0},
@@ -68,7 +68,7 @@ TEST(EditorReguliProcent, CitesteFormeleAcceptate) {
     }
 }
 
-TEST(EditorReguliProcent, RefuzaAltText) {
+TEST(EditorReguliProcent, RefusesAnyOtherText) {
     for (const char* text : {"abc", "60,555", "-5", "+5", "60,", ",5", "1.000,00", "60%", "6 0",
                              "60,0,0", "99999999"}) {
         EXPECT_THROW(CitesteProcent(text), Eroare) << text;
@@ -80,7 +80,7 @@ TEST(EditorReguliProcent, RefuzaAltText) {
     EXPECT_THROW(CitesteProcent("21474836,48"), Eroare);
 }
 
-TEST(EditorReguliProcent, TextCuDouaZecimale) {
+TEST(EditorReguliProcent, TextHasTwoDecimals) {
     EXPECT_EQ(TextProcent(6000), "60,00");
     EXPECT_EQ(TextProcent(0), "0,00");
     EXPECT_EQ(TextProcent(5), "0,05");
@@ -95,7 +95,7 @@ TEST(EditorReguliProcent, TextCuDouaZecimale) {
 
 class EditorReguliEditor : public CuDialog {};
 
-TEST_F(EditorReguliEditor, CapitolulAreExactPatruCaractere) {
+TEST_F(EditorReguliEditor, TheChapterHasExactlyFourCharacters) {
     const std::vector<std::pair<std::string, bool>> cazuri = {{"5102", true}, {"51.02", true},
                                                               {"510", false}, {"510201", false},
                                                               {"", false},    {"51 0", false}};
@@ -109,7 +109,7 @@ TEST_F(EditorReguliEditor, CapitolulAreExactPatruCaractere) {
     }
 }
 
-TEST_F(EditorReguliEditor, OkVerificaInOrdineSiArataMesajul) {
+TEST_F(EditorReguliEditor, OkChecksInOrderAndShowsTheMessage) {
     // Every check fails: the chapter is reported first, then the mode, then the percentages.
     TEditORegula e = Editor("510", TModRegula::Niciunul, 9000, 9000);
     EXPECT_FALSE(e.Ok(*D));
@@ -128,7 +128,7 @@ TEST_F(EditorReguliEditor, OkVerificaInOrdineSiArataMesajul) {
     EXPECT_EQ(D->Mesaje.size(), 3u);
 }
 
-TEST_F(EditorReguliEditor, ProcenteleLaLimita) {
+TEST_F(EditorReguliEditor, PercentagesAtTheLimit) {
     EXPECT_EQ(Editor("5102", TModRegula::Procentual, 5000, 5001).Verifica(),
               std::optional<std::string>(kProcente));
     const TEditORegula e = Editor("5102", TModRegula::Procentual, 5000, 5000);
@@ -144,7 +144,7 @@ TEST_F(EditorReguliEditor, ProcenteleLaLimita) {
               std::optional<std::string>(kProcente));
 }
 
-TEST_F(EditorReguliEditor, ScrieInDupaMod) {
+TEST_F(EditorReguliEditor, ScrieInFollowsTheMode) {
     TElemConfig r{"9999", 1, 2, 3};
     Editor("51.02", TModRegula::Explicit, 6000, 4000).ScrieIn(r);
     EXPECT_EQ(r.Cap, "5102");
@@ -165,7 +165,7 @@ TEST_F(EditorReguliEditor, ScrieInDupaMod) {
     EXPECT_EQ(r.Pr3, inainte.Pr3);
 }
 
-TEST_F(EditorReguliEditor, CitesteDinSiCampuriVizibile) {
+TEST_F(EditorReguliEditor, CitesteDinAndCampuriVizibile) {
     TEditORegula e;
     EXPECT_FALSE(e.CampuriVizibile());
     e.CitesteDin({"6501", 6000, 4000, 0});
@@ -190,7 +190,7 @@ TEST_F(EditorReguliEditor, CitesteDinSiCampuriVizibile) {
 
 // ---- "Regula" text -------------------------------------------------------------------------
 
-TEST(EditorReguliText, FiecareRamura) {
+TEST(EditorReguliText, EveryBranch) {
     const std::vector<std::pair<TElemConfig, std::string>> cazuri = {
         {{"5102", 0, 0, 0}, kExplicit},
         {{"5102", 0, 0, 10000}, "Alte categorii de personal"},
@@ -220,7 +220,7 @@ protected:
         {{"*", 6000, 4000, 0}, {"6501", 6000, 4000, 0}, {"5102", 0, 0, 0}, {"A100", 0, 10000, 0}});
 };
 
-TEST_F(EditorReguliCadru, CitesteDinAlegereaDinRegulaStea) {
+TEST_F(EditorReguliCadru, CitesteDinTakesTheChoiceFromTheStarRule) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     EXPECT_EQ(c.Alegere, TAlegereImplicita::Procentual);
@@ -242,7 +242,7 @@ TEST_F(EditorReguliCadru, CitesteDinAlegereaDinRegulaStea) {
     EXPECT_EQ(c.Procent2, 0);
 }
 
-TEST_F(EditorReguliCadru, RandurileOrdonateDupaCapitol) {
+TEST_F(EditorReguliCadru, RowsAreSortedByChapter) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     const auto r = c.Randuri();
@@ -257,7 +257,7 @@ TEST_F(EditorReguliCadru, RandurileOrdonateDupaCapitol) {
     EXPECT_EQ(c.Lista[r[2].Pozitie].Cap, "A100");
 }
 
-TEST_F(EditorReguliCadru, ScrieInDupaAlegere) {
+TEST_F(EditorReguliCadru, ScrieInFollowsTheChoice) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     const std::vector<std::string> capitole = {"5102=5102:0/0/0", "6501=6501:6000/4000/0",
@@ -288,7 +288,7 @@ TEST_F(EditorReguliCadru, ScrieInDupaAlegere) {
     EXPECT_EQ(Continut(c.Lista), Continut(tinta));
 }
 
-TEST_F(EditorReguliCadru, DusIntorsFaraSchimbari) {
+TEST_F(EditorReguliCadru, RoundTripWithoutChanges) {
     const std::vector<TListaElemConfig> liste = {
         Sursa,
         Lista({{"5102", 0, 0, 0}, {"*", 0, 0, 0}}),
@@ -312,7 +312,7 @@ TEST_F(EditorReguliCadru, DusIntorsFaraSchimbari) {
     EXPECT_EQ(Octeti(tinta), Octeti(l));
 }
 
-TEST_F(EditorReguliCadru, LucreazaPeCopie) {
+TEST_F(EditorReguliCadru, WorksOnACopy) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     const std::string inainte = Octeti(Sursa);
@@ -327,7 +327,7 @@ TEST_F(EditorReguliCadru, LucreazaPeCopie) {
     EXPECT_EQ(Octeti(Sursa), inainte);
 }
 
-TEST_F(EditorReguliCadru, ProcenteleCadruluiPeste100NuSeScriu) {
+TEST_F(EditorReguliCadru, TheFramesPercentagesOver100AreNotWritten) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     c.Procent1 = 8000;
@@ -341,7 +341,7 @@ TEST_F(EditorReguliCadru, ProcenteleCadruluiPeste100NuSeScriu) {
     EXPECT_EQ(c.Verifica(), std::nullopt);
 }
 
-TEST_F(EditorReguliCadru, AdaugaSiDuplicat) {
+TEST_F(EditorReguliCadru, AddsAndRefusesADuplicate) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     TEditORegula e = c.EditorNou();
@@ -363,7 +363,7 @@ TEST_F(EditorReguliCadru, AdaugaSiDuplicat) {
     EXPECT_EQ(Octeti(c.Lista), inainte);
 }
 
-TEST_F(EditorReguliCadru, ModificaInAltCapitol) {
+TEST_F(EditorReguliCadru, ModifiesIntoAnotherChapter) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     const std::size_t pozitie = c.Randuri()[1].Pozitie;
@@ -395,12 +395,12 @@ TEST_F(EditorReguliCadru, ModificaInAltCapitol) {
 
 // Modifying a rule into the chapter of another rule was accepted and left two rules with one
 // key, so writing the frame back into the unit failed after the unit's list had been cleared.
-TEST_F(EditorReguliCadru, ModificaInCapitolOcupatEsteRefuzat) {
+TEST_F(EditorReguliCadru, ModifyingIntoATakenChapterIsRefused) {
     TBancaDeDate banca;
     TUnitate u(&banca);
     u.Cod = "1";
     u.TrimConfig = Sursa;
-    TEdReguliTrim ed(u, 5);
+    TEdReguliTrim ed(u, Luna(5));
     TConfigLista& c = ed.PaginaUnitate.Cadru;
     const std::string inainte = Octeti(c.Lista);
 
@@ -418,7 +418,7 @@ TEST_F(EditorReguliCadru, ModificaInCapitolOcupatEsteRefuzat) {
     EXPECT_EQ(Continut(u.TrimConfig), Continut(Sursa));
 }
 
-TEST_F(EditorReguliCadru, StergeIntreabaSiStergeLaDa) {
+TEST_F(EditorReguliCadru, DeletingAsksAndDeletesOnDa) {
     TConfigLista c;
     c.CitesteDin(Sursa);
     D->Raspunsuri = {TRaspuns::Nu, TRaspuns::Da};
@@ -455,8 +455,8 @@ protected:
     TUnitate U{&Banca};
 };
 
-TEST_F(EditorReguliTrim, PaginileSiStareaInitiala) {
-    const TEdReguliTrim ed(U, 3);
+TEST_F(EditorReguliTrim, ThePagesAndTheInitialState) {
+    const TEdReguliTrim ed(U, Luna(3));
     EXPECT_EQ(ed.PaginaProgram.Titlu, "Valori implicite\r\ndin program");
     EXPECT_EQ(ed.PaginaUnitate.Titlu, "Valori implicite\r\nunitate");
     EXPECT_EQ(ed.PaginaLuna.Titlu, "Modificari pentru\r\nluna curenta");
@@ -477,20 +477,20 @@ TEST_F(EditorReguliTrim, PaginileSiStareaInitiala) {
                  "NU iau in calcul valorile introduse in lunile anterioare pentru realizarea "
                  "situatiei curente");
     EXPECT_TRUE(ed.FaraLunileAnterioare);
-    EXPECT_FALSE(TEdReguliTrim(U, 4).FaraLunileAnterioare);
+    EXPECT_FALSE(TEdReguliTrim(U, Luna(4)).FaraLunileAnterioare);
 
     EXPECT_EQ(ed.PaginaUnitate.Cadru.Alegere, TAlegereImplicita::Procentual);
     EXPECT_EQ(ed.PaginaLuna.Cadru.Alegere, TAlegereImplicita::Explicit);
-    EXPECT_EQ(TEdReguliTrim(U, 4).PaginaLuna.Cadru.Alegere, TAlegereImplicita::Urmeaza);
+    EXPECT_EQ(TEdReguliTrim(U, Luna(4)).PaginaLuna.Cadru.Alegere, TAlegereImplicita::Urmeaza);
     EXPECT_TRUE(ed.PaginaUnitate.Cadru.Activ);
     EXPECT_TRUE(ed.PaginaLuna.Cadru.UrmeazaVizibil);
 
-    EXPECT_EROARE(TEdReguliTrim(U, 0), "Luna 0 nu este intre 1 si 12");
-    EXPECT_EROARE(TEdReguliTrim(U, 13), "Luna 13 nu este intre 1 si 12");
+    EXPECT_EROARE(TEdReguliTrim(U, Luna(0)), "Luna 0 nu este intre 1 si 12");
+    EXPECT_EROARE(TEdReguliTrim(U, Luna(13)), "Luna 13 nu este intre 1 si 12");
 }
 
-TEST_F(EditorReguliTrim, PaginaProgramuluiEsteDoarDeCitit) {
-    TEdReguliTrim ed(U, 3);
+TEST_F(EditorReguliTrim, TheProgramsPageIsReadOnly) {
+    TEdReguliTrim ed(U, Luna(3));
     TConfigLista& p = ed.PaginaProgram.Cadru;
     EXPECT_FALSE(p.Activ);
     EXPECT_FALSE(p.UrmeazaVizibil);
@@ -515,8 +515,8 @@ TEST_F(EditorReguliTrim, PaginaProgramuluiEsteDoarDeCitit) {
     EXPECT_EQ(Octeti(Banca.KvoTrimDefault), program);
 }
 
-TEST_F(EditorReguliTrim, OkScrieUnitateaSiLuna) {
-    TEdReguliTrim ed(U, 3);
+TEST_F(EditorReguliTrim, OkWritesTheUnitAndTheMonth) {
+    TEdReguliTrim ed(U, Luna(3));
     // The follow choice on the unit tab drops the unit's "*" rule and keeps its chapters.
     ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Urmeaza;
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Procentual;
@@ -535,8 +535,8 @@ TEST_F(EditorReguliTrim, OkScrieUnitateaSiLuna) {
     EXPECT_TRUE(Banca.Modificat());
 }
 
-TEST_F(EditorReguliTrim, OkFaraSchimbariNuMarcheazaBanca) {
-    TEdReguliTrim ed(U, 3);
+TEST_F(EditorReguliTrim, OkWithoutChangesDoesNotMarkTheBank) {
+    TEdReguliTrim ed(U, Luna(3));
     const auto unitate = Continut(U.TrimConfig);
     const auto luna = Continut(U.TrimCOnfigLuna[2]);
     ASSERT_TRUE(ed.Ok(*D));
@@ -545,17 +545,17 @@ TEST_F(EditorReguliTrim, OkFaraSchimbariNuMarcheazaBanca) {
     EXPECT_FALSE(Banca.Modificat());
 
     // Only the check box changed.
-    TEdReguliTrim doarCasuta(U, 3);
+    TEdReguliTrim doarCasuta(U, Luna(3));
     doarCasuta.FaraLunileAnterioare = false;
     ASSERT_TRUE(doarCasuta.Ok(*D));
     EXPECT_TRUE(Banca.Modificat());
 }
 
-TEST_F(EditorReguliTrim, RenuntNuSchimbaNimic) {
+TEST_F(EditorReguliTrim, RenuntChangesNothing) {
     const std::string unitate = Octeti(U.TrimConfig);
     const std::string luna = Octeti(U.TrimCOnfigLuna[2]);
     {
-        TEdReguliTrim ed(U, 3);
+        TEdReguliTrim ed(U, Luna(3));
         ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Explicit;
         ASSERT_TRUE(ed.PaginaUnitate.Cadru.Adauga(Editor("7001", TModRegula::Explicit)));
         ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Urmeaza;
@@ -569,10 +569,10 @@ TEST_F(EditorReguliTrim, RenuntNuSchimbaNimic) {
 
 // Percentages over 100 % in an upper area would give a negative third share; Ok refuses them and
 // leaves the check box and both lists as they were.
-TEST_F(EditorReguliTrim, OkRefuzaProcentePeste100) {
+TEST_F(EditorReguliTrim, OkRefusesPercentagesOver100) {
     const std::string unitate = Octeti(U.TrimConfig);
     const std::string luna = Octeti(U.TrimCOnfigLuna[2]);
-    TEdReguliTrim ed(U, 3);
+    TEdReguliTrim ed(U, Luna(3));
     ed.FaraLunileAnterioare = false;
     ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Urmeaza;
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Procentual;
@@ -587,12 +587,13 @@ TEST_F(EditorReguliTrim, OkRefuzaProcentePeste100) {
     EXPECT_FALSE(Banca.Modificat());
 }
 
-TEST_F(EditorReguliTrim, ListaProgramuluiDataExplicit) {
+TEST_F(EditorReguliTrim, TheProgramsListGivenExplicitly) {
     TUnitate faraBanca(nullptr);
     faraBanca.Cod = "9";
-    EXPECT_EROARE(TEdReguliTrim(faraBanca, 1), "Bug - unitatea 9 nu apartine unei banci de date");
+    EXPECT_EROARE(TEdReguliTrim(faraBanca, Luna(1)),
+                  "Bug - unitatea 9 nu apartine unei banci de date");
     const TListaElemConfig program = Lista({{"*", 0, 0, 0}});
-    TEdReguliTrim ed(program, faraBanca, 12);
+    TEdReguliTrim ed(program, faraBanca, Luna(12));
     EXPECT_EQ(ed.PaginaProgram.Cadru.Alegere, TAlegereImplicita::Explicit);
     ed.PaginaLuna.Cadru.Alegere = TAlegereImplicita::Explicit;
     ASSERT_TRUE(ed.Ok(*D));

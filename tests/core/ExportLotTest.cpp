@@ -133,7 +133,7 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
 
     TListaFisiereDeTransferat transfer;
     // Paragraph 02/51.02.02 comes first in the unit's list; the sorted items put 51.02.01 first.
-    EXPECT_EQ(ExportaLot(Doc, *U, 3, " 1234 ", "4210", &transfer),
+    EXPECT_EQ(ExportaLot(Doc, *U, Luna(3), " 1234 ", "4210", &transfer),
               "Export in programul de finante: total=328;gasite=164;inserate=6");
     EXPECT_EQ(Banca.UnitateImplicita, nullptr);
 
@@ -245,7 +245,7 @@ TEST_F(ExportLotTest, FebruaryUsesTheAnnex2TemplateOnly) {
     Scrie("{100101/AN@A/02510201@U1}", "1000");
     Scrie("{100101/LUNA@L/02510201/01@U1}", "100");
     Scrie("{100101/LUNA@L/02510201/02@U1}", "110");
-    EXPECT_EQ(ExportaLot(Doc, *U, 2, "0007", "12", nullptr),
+    EXPECT_EQ(ExportaLot(Doc, *U, Luna(2), "0007", "12", nullptr),
               "Export in programul de finante: total=41;gasite=41;inserate=0");
     const TTabelDbf t = TTabelDbf::Deschide(Lot("0007"));
     ASSERT_EQ(t.NumarInregistrari(), 41u);
@@ -261,7 +261,7 @@ TEST_F(ExportLotTest, FebruaryUsesTheAnnex2TemplateOnly) {
         }
     }
     // A second export replaces the batch files instead of adding to them.
-    EXPECT_EQ(ExportaLot(Doc, *U, 2, "0007", "12", nullptr),
+    EXPECT_EQ(ExportaLot(Doc, *U, Luna(2), "0007", "12", nullptr),
               "Export in programul de finante: total=41;gasite=41;inserate=0");
 }
 
@@ -290,7 +290,7 @@ TEST_F(ExportLotTest, WindowChecksInOrder) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.Lot + std::string(" / ") + c.Cod);
         EXPECT_EROARE(VerificaCampuriExportLot(Doc.Servicii().Dialog(), U, c.Lot, c.Cod), c.Mesaj);
-        EXPECT_EROARE(ExportaLot(Doc, *U, 3, c.Lot, c.Cod, nullptr), c.Mesaj);
+        EXPECT_EROARE(ExportaLot(Doc, *U, Luna(3), c.Lot, c.Cod, nullptr), c.Mesaj);
     }
     EXPECT_FALSE(fs::exists(Program / "ExportFinante"));
 
@@ -316,7 +316,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         s.Salveaza(TServicii());
     }
     TListaFisiereDeTransferat transfer;
-    EXPECT_EROARE(ExportaLot(Doc, *U, 3, "1234", "4210", &transfer),
+    EXPECT_EROARE(ExportaLot(Doc, *U, Luna(3), "1234", "4210", &transfer),
                   "In fisierul LOT destinatie apar cel putin 2 coduri distincte pentru TIPUNT: 01 "
                   "si 02");
     EXPECT_EQ(transfer.Count(), 0u);
@@ -336,7 +336,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         }
         s.Salveaza(TServicii());
     }
-    EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, Luna(1), "1234", "4210", nullptr),
                   "NU pot determina CODORD; Fisierul LOT nu a fost initializat?");
 
     // A template record with another number of values than the prepared record.
@@ -349,12 +349,12 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
         s.Scrie(3, "NRVAL", TValoareDbf::DinIntreg(2));
         s.Salveaza(TServicii());
     }
-    EXPECT_EROARE(ExportaLot(Doc, *U, 1, "1234", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, Luna(1), "1234", "4210", nullptr),
                   "Diferenta la numarul de coloane de date!");
 
     // A missing template says what to do, before any folder of the batch is made.
     fs::remove(Program / "LOT0000.CDX");
-    EXPECT_EROARE(ExportaLot(Doc, *U, 6, "5678", "4210", nullptr),
+    EXPECT_EROARE(ExportaLot(Doc, *U, Luna(6), "5678", "4210", nullptr),
                   "Fisierul " + (Program / "LOT0000.CDX").string() +
                       " nu exista!\nSabloanele loturilor (LOT0000 si LOT0001, fisierele .DBF si "
                       ".CDX) trebuie sa fie in dosarul programului, " +
@@ -371,7 +371,7 @@ TEST(ExportLot, PreparedRecordsKeysAndFormCodes) {
     EXPECT_EQ(CodFormularLot("15", TTipAnexa::Anexa2c), "95");
     EXPECT_EQ(CodFormularLot("01", TTipAnexa::Anexa2), "");
     for (int luna = 1; luna <= 12; ++luna) {
-        EXPECT_EQ(NumeSablonLot(luna), luna % 3 == 0 ? "LOT0000" : "LOT0001") << luna;
+        EXPECT_EQ(NumeSablonLot(Luna(luna)), luna % 3 == 0 ? "LOT0000" : "LOT0001") << luna;
     }
 
     TListaLiniiDeExportat l;

@@ -69,7 +69,7 @@ struct GrilaTest {
     }
 };
 
-TEST(Grila, TextulFiecaruiTip) {
+TEST(Grila, TheTextOfEveryKind) {
     const auto martie5 = TKvoValoareDate::Data{year{2017}, month{3}, day{5}};
     const auto dec31 = TKvoValoareDate::Data{year{2000}, month{12}, day{31}};
     struct Caz {
@@ -111,7 +111,7 @@ TEST(Grila, TextulFiecaruiTip) {
               "Bug! Nu stiu citi tipul de date: TipDeDateDeAnalizat=42");
 }
 
-TEST(Grila, ConversiiIntreTipuri) {
+TEST(Grila, ConversionsBetweenKinds) {
     const auto v = TKvoValoareDate::Suma(Bani(12, 3456));
     EXPECT_EQ(v.AsInteger(), 12);
     EXPECT_EQ(v.AsString(), "12,34");
@@ -133,7 +133,7 @@ TEST(Grila, ConversiiIntreTipuri) {
               "Nu cunosc tipul");
 }
 
-TEST(Grila, FaraValoriAratNoData) {
+TEST(Grila, WithoutValuesTheCellsShowNoData) {
     GrilaTest t(2, {TD::atCurrency, TD::atString});
     t.G.OnGetCellValue = nullptr;
     t.G.Coloane[1].OnGetText = [](TKvoVirtualGridLine& l, int, std::string& s) {
@@ -147,7 +147,7 @@ TEST(Grila, FaraValoriAratNoData) {
     EXPECT_EQ(u.G.GetText(0, 0), "!NoData!");
 }
 
-TEST(Grila, NepotrivireaTipurilor) {
+TEST(Grila, MismatchedKinds) {
     GrilaTest t(1, {TD::atCurrency, TD::atIntegerBani, TD::atString, TD::atCurrency4Zecimale,
                     TD::atCurrency, TD::atAuto});
     t.G.Coloane[0].NumeColoana = "Suma";
@@ -179,7 +179,7 @@ TEST(Grila, NepotrivireaTipurilor) {
               "Nepotrivire de date cand citesc coloana C1: Am primit Integer, asteptam String");
 }
 
-TEST(Grila, TextulPersonalizat) {
+TEST(Grila, TheCustomText) {
     GrilaTest t(1, {TD::atCurrency});
     t.Valori[{0, 0}] = TKvoValoareDate::Suma(Bani(12345));
     t.G.OnCustomText = [](TKvoVirtualGridLine&, const TKvoValoareDate& v, std::string& text,
@@ -191,7 +191,7 @@ TEST(Grila, TextulPersonalizat) {
     EXPECT_EQ(t.G.GetText(0, 0), "12.345");
 }
 
-TEST(Grila, StilulCelulei) {
+TEST(Grila, TheCellStyle) {
     GrilaTest t(1, {TD::atString});
     auto& col = t.G.Coloane[0];
     TKvoVirtualGridLine& linie = t.G.Linie(0);
@@ -235,7 +235,7 @@ TEST(Grila, StilulCelulei) {
     EXPECT_TRUE(t.G.FormatCelula(0, 0, false).Font.Cursiv);
 }
 
-TEST(Grila, CeluleUnite) {
+TEST(Grila, MergedCells) {
     // ids:   a a .
     //        a a b
     //        . . b
@@ -285,7 +285,7 @@ TEST(Grila, BeginUpdateEndUpdate) {
     EXPECT_FALSE(g.InActualizare());
 }
 
-TEST(Grila, ColoaneFixe) {
+TEST(Grila, FixedColumns) {
     const std::vector<std::tuple<int, int, int>> cazuri = {
         // requested, columns, effective
         {1, 5, 1}, {3, 5, 3}, {0, 5, 0}, {5, 5, 1}, {9, 2, 1}, {1, 1, 0}, {1, 0, 0}, {-2, 4, 0},
@@ -298,7 +298,7 @@ TEST(Grila, ColoaneFixe) {
     }
 }
 
-TEST(Grila, GrupuriDeAntet) {
+TEST(Grila, HeaderGroups) {
     TKvoVirtualGrid g;
     const std::vector<std::pair<std::string, std::string>> umbrele = {
         {"", ""},         {"A|Plati", "x"}, {"A|Plati", "x"},
@@ -317,7 +317,7 @@ TEST(Grila, GrupuriDeAntet) {
     EXPECT_EQ(TextUmbrela("fara bara"), "fara bara");
 }
 
-TEST(Grila, EnterPeAntetSauPeColoanaFixaNuEditeaza) {
+TEST(Grila, EnterOnTheHeaderOrOnAFixedColumnDoesNotEdit) {
     GrilaTest t(2, {TD::atString, TD::atCurrency});
     EXPECT_FALSE(t.G.EnterPoateEdita({1, 0})); // header row
     EXPECT_FALSE(t.G.EnterPoateEdita({0, 1})); // fixed column
@@ -326,7 +326,7 @@ TEST(Grila, EnterPeAntetSauPeColoanaFixaNuEditeaza) {
     EXPECT_FALSE(t.G.EnterPoateEdita({1, 3}));
 }
 
-TEST(Grila, InceputulEditarii) {
+TEST(Grila, TheStartOfAnEdit) {
     GrilaTest t(1, {TD::atCurrency, TD::atIntegerDouaZecimale, TD::atString, TD::atIntegerBani,
                     TD::atString, TD::atDataLung});
     t.Valori[{0, 0}] = TKvoValoareDate::Suma(Bani(7, 2500));
@@ -379,7 +379,7 @@ TEST(Grila, InceputulEditarii) {
     EXPECT_EQ(t.Scrise[0].second, TKvoValoareDate::Text("nou"));
 }
 
-TEST(Grila, ProprietarulPoateRefuzaEditarea) {
+TEST(Grila, TheOwnerMayRefuseTheEdit) {
     GrilaTest t(1, {TD::atString, TD::atString});
     t.Valori[{0, 0}] = TKvoValoareDate::Text(" ");
     t.Valori[{0, 1}] = TKvoValoareDate::Text("a");
@@ -401,7 +401,7 @@ TEST(Grila, ProprietarulPoateRefuzaEditarea) {
     EXPECT_TRUE(t.Scrise.empty());
 }
 
-TEST(Grila, VarianteDeText) {
+TEST(Grila, TextChoices) {
     GrilaTest t(1, {TD::atString});
     t.Valori[{0, 0}] = TKvoValoareDate::Text("");
     t.G.OnGetVarianteText = [](TKvoVirtualGridLine&, int, std::vector<std::string>& v,
@@ -420,7 +420,7 @@ TEST(Grila, VarianteDeText) {
     EXPECT_EQ(MesajFaraVariante(*e), "Alegeti din lista");
 }
 
-TEST(Grila, CampulNumeric) {
+TEST(Grila, TheNumericField) {
     struct Caz {
         std::string Text;
         TD Tip;
@@ -470,7 +470,7 @@ TEST(Grila, CampulNumeric) {
 
 // A typed figure is read in the form the grid shows, never as another number: what could be
 // meant two ways is refused with a message that says how to write it.
-TEST(Grila, CifraTastataInFormaGrilei) {
+TEST(Grila, ATypedFigureInTheGridsForm) {
     struct Caz {
         std::string Text;
         TD Tip;
@@ -526,7 +526,7 @@ TEST(Grila, CifraTastataInFormaGrilei) {
 // Enter after a figure goes down the column to the next cell that takes figures, Tab and
 // Shift+Tab go to the next and the previous one in reading order; computed cells, texts and
 // cells without a value are passed over.
-TEST(Grila, TasteleDeFoaieDeCalculSarPesteCeleCeNuSeEditeaza) {
+TEST(Grila, SpreadsheetKeysSkipWhatCannotBeEdited) {
     TKvoVirtualGrid g;
     for (int c = 0; c < 3; ++c) {
         g.AdaugaColoana().TipDeDate = c == 0 ? TD::atString : TD::atCurrency;
@@ -577,7 +577,7 @@ TEST(Grila, TasteleDeFoaieDeCalculSarPesteCeleCeNuSeEditeaza) {
     EXPECT_EQ(g.UrmatoareaEditabila(0, 2, D::Inainte), (TKvoCelula{0, 2}));
 }
 
-TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
+TEST(Grila, EachGridPrintsOnThePrinterItsOwnerGave) {
     struct Tiparire {
         std::string Imprimanta;
         TKvoVirtualGrid* Grila;
@@ -601,7 +601,7 @@ TEST(Grila, FiecareGrilaTiparesteLaImprimantaDataDeProprietar) {
     EXPECT_EQ(tiparite, (std::vector<Tiparire>{{"b", &b, false}, {"a", &a, true}}));
 }
 
-TEST(Grila, InformatiiDePaginaNoua) {
+TEST(Grila, NewPageInformation) {
     GrilaTest t(2, {TD::atString});
     t.G.Linie(1).StartNewPage = true;
     bool pagina = false;

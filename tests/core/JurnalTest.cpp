@@ -81,7 +81,7 @@ protected:
         if (fs::exists(Arhiva)) {
             b.LoadFromFile(Arhiva);
         }
-        b.NumeFisier = Arhiva;
+        Doc.Numeste(Arhiva);
         PornesteJurnal(Doc);
         return &Doc.Banca();
     }
@@ -221,7 +221,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     const std::string salvata = CitesteFisier(Arhiva);
     {
         TBancaDeDate* b = Deschide();
-        ASSERT_NE(Doc.Banca().Jurnal.get(), nullptr);
+        ASSERT_NE(Doc.Banca().Jurnal(), nullptr);
         TUnitate& u = b->ListaUnitati[0];
         // unit configuration, a new paragraph with its tables, split rules and a month flag
         TConfigurareUnitate cfg = TConfigurareUnitate::DinUnitate(u);
@@ -230,7 +230,7 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         cfg.ScrieIn(u);
         AdaugaParagraf(u, "02/51.02.02");
         b->PrepTab();
-        TEdReguliTrim ed(u, 3);
+        TEdReguliTrim ed(u, Luna(3));
         ed.FaraLunileAnterioare = true;
         ed.PaginaUnitate.Cadru.Alegere = TAlegereImplicita::Procentual;
         ed.PaginaUnitate.Cadru.Procent1 = 6000;
@@ -309,6 +309,34 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     b = Deschide();
     EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 1 modificari.");
     EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(20000));
+}
+
+TEST_F(Jurnal, ASaveAsTakesTheJournalToTheNewArchiveAndADocumentWithoutANameHasNone) {
+    ArhivaSalvata();
+    TBancaDeDate* b = Deschide();
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(10000));
+    ASSERT_GT(fs::file_size(FisierJurnal()), 0u);
+
+    // Saved under another name: the new archive holds everything, the old journal is emptied, and
+    // the next change goes into the new archive's journal, made for the new archive's bytes.
+    const std::string noua = (Dosar / "noua.ch17").string();
+    Doc.SalveazaCa(noua);
+    EXPECT_EQ(b->NumeFisier(), noua);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(20000));
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
+    const TContinutJurnal continut = CitesteJurnal(CitesteFisier(NumeJurnal(noua)));
+    EXPECT_EQ(continut.Identitate, IdentitateArhiva(noua));
+    EXPECT_EQ(continut.Inregistrari,
+              std::vector<TInregistrareJurnal>{Valoare("100101", Currency::DinBrut(20000))});
+
+    // A document without a file name journals nothing, into no archive's journal.
+    const std::string inainte = CitesteFisier(NumeJurnal(noua));
+    Doc.Numeste("");
+    EXPECT_EQ(b->Jurnal(), nullptr);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(30000));
+    EXPECT_EQ(CitesteFisier(NumeJurnal(noua)), inainte);
+    EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
 }
 
 TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
@@ -463,7 +491,7 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         const TUnitate* u = b->ListaUnitati.UnitateCuId(c.Unitate);
         EXPECT_TRUE(u == nullptr || u->ListaTabele.TabCuId(c.Tabel) == nullptr);
         EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(130000));
-        EXPECT_EQ(b->NumeFisier, Arhiva);
+        EXPECT_EQ(b->NumeFisier(), Arhiva);
         EXPECT_TRUE(b->Modificat());
 
         // Still journaled after the replay: a second crash brings back the same.

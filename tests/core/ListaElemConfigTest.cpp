@@ -31,7 +31,7 @@ const std::string kImplicite = std::string("\x02\x00"     // version 0
                                            "\x02\x00\x02\x00\x02\x00",
                                            30);
 
-TEST(ListaElemConfig, FormatulFluxului) {
+TEST(ListaElemConfig, TheStreamFormat) {
     TListaElemConfig l;
     PregatesteKvoTrimDefault(l);
     EXPECT_EQ(Octeti(l), kImplicite);
@@ -48,7 +48,7 @@ TEST(ListaElemConfig, FormatulFluxului) {
     EXPECT_EQ(citita.CuCheia("5102"), &citita[1]);
 }
 
-TEST(ListaElemConfig, AddRefuzaFaraSaSchimbeLista) {
+TEST(ListaElemConfig, AddRefusesWithoutChangingTheList) {
     TListaElemConfig l;
     l.Add({"5102", 0, 0, 0});
     EXPECT_EROARE(l.Add({"", 1, 2, 3}), "Errrrr - nu este definit capitolul");
@@ -59,7 +59,7 @@ TEST(ListaElemConfig, AddRefuzaFaraSaSchimbeLista) {
     EXPECT_EQ(l.CuCheia("5102"), &l[0]);
 }
 
-TEST(ListaElemConfig, ReadVersiuniSiReguliFaraCapitol) {
+TEST(ListaElemConfig, ReadVersionsAndRulesWithoutAChapter) {
     TListaElemConfig l;
     PregatesteKvoTrimDefault(l);
     const std::string inainte = Octeti(l);
@@ -98,7 +98,7 @@ TEST(ListaElemConfig, ReadVersiuniSiReguliFaraCapitol) {
     EXPECT_EQ(l[0].Cap, "6501");
 }
 
-TEST(ListaElemConfig, CopiaEsteIndependenta) {
+TEST(ListaElemConfig, TheCopyIsIndependent) {
     TListaElemConfig a;
     PregatesteKvoTrimDefault(a);
     TListaElemConfig b(a);

@@ -60,53 +60,53 @@ class DosarTemporar {
 public:
     DosarTemporar() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cale_ = std::filesystem::temp_directory_path() /
+        FCale = std::filesystem::temp_directory_path() /
                 ("dds_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
                  std::to_string(getpid()));
-        std::filesystem::remove_all(cale_);
-        std::filesystem::create_directories(cale_);
+        std::filesystem::remove_all(FCale);
+        std::filesystem::create_directories(FCale);
     }
     ~DosarTemporar() {
         std::error_code ec;
-        std::filesystem::remove_all(cale_, ec);
+        std::filesystem::remove_all(FCale, ec);
     }
     DosarTemporar(const DosarTemporar&) = delete;
     DosarTemporar& operator=(const DosarTemporar&) = delete;
 
-    const std::filesystem::path& Cale() const { return cale_; }
+    const std::filesystem::path& Cale() const { return FCale; }
 
     // Copies a fixture's table and index here and returns the table's path.
     std::filesystem::path Copiaza(const std::string& nume) const {
-        std::filesystem::copy_file(kFixtures / (nume + ".DBF"), cale_ / (nume + ".DBF"));
-        std::filesystem::copy_file(kFixtures / (nume + ".CDX"), cale_ / (nume + ".CDX"));
-        return cale_ / (nume + ".DBF");
+        std::filesystem::copy_file(kFixtures / (nume + ".DBF"), FCale / (nume + ".DBF"));
+        std::filesystem::copy_file(kFixtures / (nume + ".CDX"), FCale / (nume + ".CDX"));
+        return FCale / (nume + ".DBF");
     }
 
 private:
-    std::filesystem::path cale_;
+    std::filesystem::path FCale;
 };
 
 // Sets an environment variable while the object lives, then gives it back its former value (or
 // unsets it when it had none).
 class VariabilaMediu {
 public:
-    VariabilaMediu(std::string nume, const std::string& valoare) : nume_(std::move(nume)) {
-        vechi_ = CitesteVariabilaMediu(nume_);
-        PuneVariabilaMediu(nume_, valoare);
+    VariabilaMediu(std::string nume, const std::string& valoare) : FNume(std::move(nume)) {
+        FVechi = CitesteVariabilaMediu(FNume);
+        PuneVariabilaMediu(FNume, valoare);
     }
     ~VariabilaMediu() {
-        if (vechi_) {
-            PuneVariabilaMediu(nume_, *vechi_);
+        if (FVechi) {
+            PuneVariabilaMediu(FNume, *FVechi);
         } else {
-            StergeVariabilaMediu(nume_);
+            StergeVariabilaMediu(FNume);
         }
     }
     VariabilaMediu(const VariabilaMediu&) = delete;
     VariabilaMediu& operator=(const VariabilaMediu&) = delete;
 
 private:
-    std::string nume_;
-    std::optional<std::string> vechi_;
+    std::string FNume;
+    std::optional<std::string> FVechi;
 };
 
 // The program's folder during one test: a private folder holding the batch templates LOT0000 and
@@ -114,15 +114,15 @@ private:
 class DosarProgramLot {
 public:
     DosarProgramLot() {
-        dosar_.Copiaza("LOT0000");
-        dosar_.Copiaza("LOT0001");
+        FDosar.Copiaza("LOT0000");
+        FDosar.Copiaza("LOT0001");
     }
 
-    const std::filesystem::path& Cale() const { return dosar_.Cale(); }
+    const std::filesystem::path& Cale() const { return FDosar.Cale(); }
 
 private:
-    DosarTemporar dosar_;
-    VariabilaMediu mediu_{"DDS_PROGRAM_DIR", dosar_.Cale().string()};
+    DosarTemporar FDosar;
+    VariabilaMediu FMediu{"DDS_PROGRAM_DIR", FDosar.Cale().string()};
 };
 
 // Adds to the document's bank the unit "U1" ("Unitatea U1") reporting on the paragraphs 51.02.02

@@ -36,17 +36,17 @@ const std::string kDupaElement = "EOF, ClasificatieFunctionala, SursaDeFinantare
 // value.
 class TActiuniDeIncercare : public IActiuniMapare {
 public:
-    explicit TActiuniDeIncercare(int productie) : productie_(productie) {}
+    explicit TActiuniDeIncercare(int productie) : FProductie(productie) {}
     TValoareMapare Reduce(int productie, std::vector<TValoareMapare>& valori) override {
-        if (productie == productie_) {
+        if (productie == FProductie) {
             throw Eroare("actiune esuata");
         }
-        return actiuni_.Reduce(productie, valori);
+        return FActiuni.Reduce(productie, valori);
     }
 
 private:
-    int productie_;
-    TActiuniFisierMapare actiuni_;
+    int FProductie;
+    TActiuniFisierMapare FActiuni;
 };
 
 std::string MesajActiune(std::u16string_view text, int productie) {
@@ -195,9 +195,9 @@ TEST(MapareParser, ResultMustBeAFile) {
             if (productie == prFisierElem) {
                 return std::string("nu este fisier");
             }
-            return actiuni_.Reduce(productie, valori);
+            return FActiuni.Reduce(productie, valori);
         }
-        TActiuniFisierMapare actiuni_;
+        TActiuniFisierMapare FActiuni;
     } actiuni;
     EXPECT_EQ(mesaj(ParseazaMapare(u"1A -> 01;", actiuni)),
               "Tip de date rezultat necorespunzator.");

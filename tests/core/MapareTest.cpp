@@ -30,27 +30,27 @@ class DosarTemporar {
 public:
     DosarTemporar() {
         std::random_device rd;
-        cale_ = fs::temp_directory_path() /
+        FCale = fs::temp_directory_path() /
                 ("dds_mapare_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-        fs::create_directories(cale_);
+        fs::create_directories(FCale);
     }
     ~DosarTemporar() {
         std::error_code ec;
-        fs::remove_all(cale_, ec);
+        fs::remove_all(FCale, ec);
     }
     DosarTemporar(const DosarTemporar&) = delete;
     DosarTemporar& operator=(const DosarTemporar&) = delete;
 
-    const fs::path& Cale() const { return cale_; }
+    const fs::path& Cale() const { return FCale; }
     fs::path Scrie(std::string_view octeti, const std::string& nume = kNumeFisierMapare) const {
-        const fs::path p = cale_ / nume;
+        const fs::path p = FCale / nume;
         std::ofstream(p, std::ios::binary)
             .write(octeti.data(), static_cast<std::streamsize>(octeti.size()));
         return p;
     }
 
 private:
-    fs::path cale_;
+    fs::path FCale;
 };
 
 std::string Utf16Octeti(std::u16string_view text, bool bigEndian) {

@@ -28,39 +28,39 @@ public:
         PuneVariabilaMediu(variabila, valoare);
         STARTUPINFOW si{};
         si.cb = sizeof si;
-        pornit_ = CreateProcessW(exe, linie.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &si, &pi_) != 0;
+        FPornit = CreateProcessW(exe, linie.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &si, &FPi) != 0;
         StergeVariabilaMediu(variabila);
-        EXPECT_TRUE(pornit_) << filtru;
+        EXPECT_TRUE(FPornit) << filtru;
     }
     ~ProcesCopil() {
-        if (pornit_) {
-            TerminateProcess(pi_.hProcess, 9);
-            WaitForSingleObject(pi_.hProcess, INFINITE);
-            CloseHandle(pi_.hThread);
-            CloseHandle(pi_.hProcess);
+        if (FPornit) {
+            TerminateProcess(FPi.hProcess, 9);
+            WaitForSingleObject(FPi.hProcess, INFINITE);
+            CloseHandle(FPi.hThread);
+            CloseHandle(FPi.hProcess);
         }
     }
     ProcesCopil(const ProcesCopil&) = delete;
     ProcesCopil& operator=(const ProcesCopil&) = delete;
 
-    bool Pornit() const { return pornit_; }
+    bool Pornit() const { return FPornit; }
     // Ends the child at once, as the task manager ends a program, and waits until it is gone.
     void Termina() {
-        TerminateProcess(pi_.hProcess, 9);
-        WaitForSingleObject(pi_.hProcess, INFINITE);
+        TerminateProcess(FPi.hProcess, 9);
+        WaitForSingleObject(FPi.hProcess, INFINITE);
     }
     // Waits for the child's end; its exit code.
     DWORD Asteapta() {
-        WaitForSingleObject(pi_.hProcess, INFINITE);
+        WaitForSingleObject(FPi.hProcess, INFINITE);
         DWORD cod = 0;
-        GetExitCodeProcess(pi_.hProcess, &cod);
+        GetExitCodeProcess(FPi.hProcess, &cod);
         return cod;
     }
 
 private:
-    PROCESS_INFORMATION pi_{};
-    bool pornit_ = false;
+    PROCESS_INFORMATION FPi{};
+    bool FPornit = false;
 };
 
 } // namespace dds::test

@@ -32,14 +32,14 @@ const std::string CheieGeneralitati =
 class Setari : public ::testing::Test {
 protected:
     void SetUp() override {
-        dosarVechi_ = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
+        FDosarVechi = CitesteVariabilaMediu("DDS_PROGRAM_DIR");
         MutaProgramul(kDosarProgram);
-        store_ = std::make_shared<SettingsStoreMemorie>();
-        Doc.Servicii().PuneSetari(store_);
+        FStore = std::make_shared<SettingsStoreMemorie>();
+        Doc.Servicii().PuneSetari(FStore);
     }
     void TearDown() override {
-        if (dosarVechi_) {
-            PuneVariabilaMediu("DDS_PROGRAM_DIR", *dosarVechi_);
+        if (FDosarVechi) {
+            PuneVariabilaMediu("DDS_PROGRAM_DIR", *FDosarVechi);
         } else {
             StergeVariabilaMediu("DDS_PROGRAM_DIR");
         }
@@ -49,12 +49,12 @@ protected:
         Doc.UitaConfigGeneralitati();
     }
     void StocheazaLuna(const std::string& text) {
-        store_->DeschideCheie(CheieGeneralitati, true);
-        store_->ScrieText(CheieGeneralitati, "LunaCurenta", text);
+        FStore->DeschideCheie(CheieGeneralitati, true);
+        FStore->ScrieText(CheieGeneralitati, "LunaCurenta", text);
     }
 
-    std::shared_ptr<SettingsStoreMemorie> store_;
-    std::optional<std::string> dosarVechi_;
+    std::shared_ptr<SettingsStoreMemorie> FStore;
+    std::optional<std::string> FDosarVechi;
     TDocument Doc;
 };
 
@@ -104,7 +104,7 @@ const std::string CheieProba = "Software\\Proba\\Obiect";
 } // namespace
 
 TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
-    EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati);
+    EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*FStore)->Path(), CheieGeneralitati);
     EXPECT_EQ(CaleProgram(), std::filesystem::path(kDosarProgram) / CaleProgram().filename());
     EXPECT_EQ(CaleProgram().stem(), "dds");
 
@@ -113,7 +113,7 @@ TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
     for (const std::string& dosar :
          {TextCale(program / ""), TextCale(program.parent_path() / "." / "dds")}) {
         MutaProgramul(dosar);
-        EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*store_)->Path(), CheieGeneralitati) << dosar;
+        EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*FStore)->Path(), CheieGeneralitati) << dosar;
     }
 
     struct Caz {
@@ -134,10 +134,10 @@ TEST_F(Setari, KeyPathIsMadeFromTheProgramPathAndTheClassName) {
 }
 
 TEST_F(Setari, NoStoredMonthGivesOneAndLeavesAnEmptyValue) {
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
-    ASSERT_TRUE(store_->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
-    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "");
-    EXPECT_EQ(store_->NumeValori(CheieGeneralitati), std::vector<std::string>{"LunaCurenta"});
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 1);
+    ASSERT_TRUE(FStore->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
+    EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "");
+    EXPECT_EQ(FStore->NumeValori(CheieGeneralitati), std::vector<std::string>{"LunaCurenta"});
 }
 
 TEST_F(Setari, StoredMonthIsReadAsDecimalOrOne) {
@@ -145,73 +145,99 @@ TEST_F(Setari, StoredMonthIsReadAsDecimalOrOne) {
         const char* stocat;
         int luna;
     };
-    const Caz cazuri[] = {{"7", 7},   {"abc", 1},         {"", 1},
-                          {"12", 12}, {"-3", -3},         {"7x", 1},
-                          {" 7", 1},  {"+4", 4},          {"-", 1},
-                          {"0", 0},   {"99999999999", 1}, {"2147483647", 2147483647}};
+    const Caz cazuri[] = {{"7", 7},  {"abc", 1}, {"", 1},  {"12", 12},        {"7x", 1},
+                          {" 7", 1}, {"+4", 4},  {"-", 1}, {"99999999999", 1}};
     for (const auto& c : cazuri) {
         StocheazaLuna(c.stocat);
         Doc.UitaConfigGeneralitati();
-        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, c.luna) << '"' << c.stocat << '"';
+        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), c.luna) << '"' << c.stocat << '"';
         // Reading writes back the text as it was, not the month it gave.
-        EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
+        EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
+    }
+}
+
+TEST_F(Setari, AStoredNumberOutsideTheYearIsRefusedWhereItIsReadUntilAMonthReplacesIt) {
+    struct Caz {
+        const char* stocat;
+        const char* mesaj;
+    };
+    const Caz cazuri[] = {{"13", "Luna 13 nu este intre 1 si 12"},
+                          {"0", "Luna 0 nu este intre 1 si 12"},
+                          {"-3", "Luna -3 nu este intre 1 si 12"},
+                          {"2147483647", "Luna 2147483647 nu este intre 1 si 12"}};
+    for (const auto& c : cazuri) {
+        StocheazaLuna(c.stocat);
+        Doc.UitaConfigGeneralitati();
+        for (int citire = 0; citire < 2; ++citire) {
+            try {
+                Doc.ConfigGeneralitati();
+                ADD_FAILURE() << "the stored month " << c.stocat << " was read";
+            } catch (const Eroare& e) {
+                EXPECT_EQ(std::string(e.what()), c.mesaj);
+            }
+            EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), c.stocat);
+        }
+        // Choosing a month does not read the refused one: it replaces it.
+        TConfigGeneralitati::Stocheaza(*FStore, Luna(5));
+        EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "5");
+        EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 5);
     }
 }
 
 TEST_F(Setari, SaveWritesTheMonthAsTextAndTheNextRunReadsIt) {
-    Doc.ConfigGeneralitati().LunaCurenta = 7;
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(7);
     Doc.ConfigGeneralitati().Save();
-    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "7");
+    EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "7");
 
     Doc.UitaConfigGeneralitati();
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 7);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 7);
 }
 
 TEST_F(Setari, EachProgramFolderKeepsItsOwnMonth) {
     MutaProgramul("/opt/a");
-    Doc.ConfigGeneralitati().LunaCurenta = 3;
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(3);
     Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/b");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 1);
-    Doc.ConfigGeneralitati().LunaCurenta = 11;
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 1);
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(11);
     Doc.ConfigGeneralitati().Save();
 
     MutaProgramul("/opt/a");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 3);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 3);
     MutaProgramul("/opt/b");
-    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 11);
+    EXPECT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 11);
 }
 
 TEST_F(Setari, StoreErrorsReachTheCaller) {
     // A month stored as an integer is a value of another type: the read fails, writes nothing,
     // and no settings object is kept.
-    store_->DeschideCheie(CheieGeneralitati, true);
-    store_->ScrieIntreg(CheieGeneralitati, "LunaCurenta", 7);
+    FStore->DeschideCheie(CheieGeneralitati, true);
+    FStore->ScrieIntreg(CheieGeneralitati, "LunaCurenta", 7);
     EXPECT_THROW(Doc.ConfigGeneralitati(), Eroare);
-    EXPECT_EQ(store_->CitesteIntreg(CheieGeneralitati, "LunaCurenta"), 7);
+    EXPECT_EQ(FStore->CitesteIntreg(CheieGeneralitati, "LunaCurenta"), 7);
     EXPECT_THROW(Doc.ConfigGeneralitati(), Eroare);
 
     // A key that cannot be written fails Save.
     StocheazaLuna("4");
-    ASSERT_EQ(Doc.ConfigGeneralitati().LunaCurenta, 4);
-    store_->InterziceScrierea("Software\\Kelvora SOFT\\Generic");
-    Doc.ConfigGeneralitati().LunaCurenta = 5;
+    ASSERT_EQ(Doc.ConfigGeneralitati().LunaCurenta.Numar(), 4);
+    FStore->InterziceScrierea("Software\\Kelvora SOFT\\Generic");
+    Doc.ConfigGeneralitati().LunaCurenta = Luna(5);
     try {
         Doc.ConfigGeneralitati().Save();
         ADD_FAILURE() << "Save into a read-only key succeeded";
     } catch (const Eroare& e) {
         EXPECT_EQ(std::string(e.what()), "Cheia \"" + CheieGeneralitati + "\" nu poate fi scrisa");
     }
-    EXPECT_EQ(store_->CitesteText(CheieGeneralitati, "LunaCurenta"), "4");
+    EXPECT_EQ(FStore->CitesteText(CheieGeneralitati, "LunaCurenta"), "4");
 }
 
 TEST_F(Setari, FreeingWithoutSaveSwallowsAWriteFailure) {
-    auto reg = TRegConfigGeneralitati::Creeaza(*store_);
+    auto reg = TRegConfigGeneralitati::Creeaza(*FStore);
     reg->LunaCurenta = "9";
-    store_->InterziceScrierea(CheieGeneralitati);
+    FStore->InterziceScrierea(CheieGeneralitati);
     EXPECT_NO_THROW(reg.reset());
-    EXPECT_FALSE(store_->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
+    EXPECT_FALSE(FStore->ExistaValoare(CheieGeneralitati, "LunaCurenta"));
 }
 
 TEST_F(Setari, MissingStoreIsReported) {
@@ -225,7 +251,7 @@ TEST_F(Setari, MissingStoreIsReported) {
 }
 
 TEST_F(Setari, PropertiesAreSortedWithoutCaseEachNameOnce) {
-    auto obiect = TRegProbaDerivat::Creeaza(*store_);
+    auto obiect = TRegProbaDerivat::Creeaza(*FStore);
     const auto shell = obiect->Proprietati();
     ASSERT_EQ(shell.Count(), 4u);
     EXPECT_EQ(shell.Nume(0), "Alfa");
@@ -247,21 +273,21 @@ TEST_F(Setari, PropertiesAreSortedWithoutCaseEachNameOnce) {
 
 TEST_F(Setari, FreeingWritesIntegerAndTextKindsInSortedOrder) {
     {
-        auto obiect = TRegProba::Creeaza(*store_);
+        auto obiect = TRegProba::Creeaza(*FStore);
         EXPECT_EQ(obiect->zeta, -1); // nothing stored: constructor values stay
         obiect->beta = Culoare::Albastru;
         obiect->Gama = 2.5;
     }
-    EXPECT_EQ(store_->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "beta", "zeta"}));
-    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "beta"), 2);
-    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "zeta"), -1);
-    EXPECT_EQ(store_->CitesteText(CheieProba, "alfa"), "implicit");
+    EXPECT_EQ(FStore->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "beta", "zeta"}));
+    EXPECT_EQ(FStore->CitesteIntreg(CheieProba, "beta"), 2);
+    EXPECT_EQ(FStore->CitesteIntreg(CheieProba, "zeta"), -1);
+    EXPECT_EQ(FStore->CitesteText(CheieProba, "alfa"), "implicit");
 
     // Loading reads each kind as its type; a stored value of an "other" kind is left alone.
-    store_->ScrieIntreg(CheieProba, "ZETA", 42);
-    store_->ScrieText(CheieProba, "Alfa", "text");
-    store_->ScrieText(CheieProba, "Gama", "nu se citeste");
-    auto obiect = TRegProba::Creeaza(*store_);
+    FStore->ScrieIntreg(CheieProba, "ZETA", 42);
+    FStore->ScrieText(CheieProba, "Alfa", "text");
+    FStore->ScrieText(CheieProba, "Gama", "nu se citeste");
+    auto obiect = TRegProba::Creeaza(*FStore);
     EXPECT_EQ(obiect->zeta, 42);
     EXPECT_EQ(obiect->Alfa, "text");
     EXPECT_EQ(obiect->beta, Culoare::Albastru);
@@ -272,17 +298,17 @@ TEST_F(Setari, FreeingWritesIntegerAndTextKindsInSortedOrder) {
     obiect->Salveaza();
     obiect->zeta = 2;
     obiect.reset();
-    EXPECT_EQ(store_->CitesteIntreg(CheieProba, "zeta"), 1);
-    EXPECT_EQ(store_->CitesteText(CheieProba, "Gama"), "nu se citeste");
+    EXPECT_EQ(FStore->CitesteIntreg(CheieProba, "zeta"), 1);
+    EXPECT_EQ(FStore->CitesteText(CheieProba, "Gama"), "nu se citeste");
 }
 
 TEST_F(Setari, FailedLoadWritesNothingBack) {
-    store_->DeschideCheie(CheieProba, true);
-    store_->ScrieText(CheieProba, "Alfa", "pastrat");
-    store_->ScrieText(CheieProba, "zeta", "nu e intreg");
-    EXPECT_THROW(TRegProba::Creeaza(*store_), Eroare);
-    EXPECT_EQ(store_->CitesteText(CheieProba, "Alfa"), "pastrat");
-    EXPECT_EQ(store_->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "zeta"}));
+    FStore->DeschideCheie(CheieProba, true);
+    FStore->ScrieText(CheieProba, "Alfa", "pastrat");
+    FStore->ScrieText(CheieProba, "zeta", "nu e intreg");
+    EXPECT_THROW(TRegProba::Creeaza(*FStore), Eroare);
+    EXPECT_EQ(FStore->CitesteText(CheieProba, "Alfa"), "pastrat");
+    EXPECT_EQ(FStore->NumeValori(CheieProba), (std::vector<std::string>{"Alfa", "zeta"}));
 }
 
 TEST(SettingsStoreMemorie, KeysAndNamesIgnoreCaseAndValuesKeepTheirType) {

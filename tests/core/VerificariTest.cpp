@@ -66,7 +66,9 @@ struct Raport {
         Scrie(T("100101", 'B', 1, "02650204"), "1200");
     }
 
-    std::vector<TConstatare> Verifica(int luna) { return VerificaRaportul(Doc.Lunar(), *U, luna); }
+    std::vector<TConstatare> Verifica(int luna) {
+        return VerificaRaportul(Doc.Lunar(), *U, Luna(luna));
+    }
 
     TDocument Doc;
     TBancaDeDate& Banca = Doc.Banca();
@@ -195,7 +197,7 @@ TEST(Verificari, TheSplitsRoundingIsNoFaultAndAPercentageSplitIsEntered) {
 
 TEST(Verificari, AChapterThatDoesNotAddUpIsToldWhereItDiffers) {
     Raport r;
-    TValoriUnitate valori = CulegeValori(r.Doc.Lunar(), *r.U, 3);
+    TValoriUnitate valori = CulegeValori(r.Doc.Lunar(), *r.U, Luna(3));
     EXPECT_EQ(Descrie(VerificaValori(valori)), "");
     ASSERT_EQ(valori.Iteme.size(), 3U);
     TValoriItem& capitol = valori.Iteme[0];
@@ -236,7 +238,7 @@ TEST(Verificari, EveryUnitIsCheckedAndTheCurrentUnitStays) {
     CompileazaFormula(Banca, "{100101/LUNA@L/02650203/02@U2}", "", false)
         ->SetValue(Currency::DinBrut(-kUnitateCurrency));
     r.Scrie(L("0003", 2), "10.25");
-    const std::vector<TConstatare> cs = VerificaRaportul(r.Doc.Lunar(), Banca, 2);
+    const std::vector<TConstatare> cs = VerificaRaportul(r.Doc.Lunar(), Banca, Luna(2));
     ASSERT_EQ(cs.size(), 2U) << Descrie(cs);
     EXPECT_EQ(cs[0].Unitate, "U1");
     EXPECT_EQ(cs[0].Verificare, "personal-neintreg");

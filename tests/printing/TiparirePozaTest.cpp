@@ -81,7 +81,7 @@ protected:
     TRaport Construieste() {
         Doc.SaveToFile(Fisier.string());
         Ecran.LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
-        return ConstruiesteRaportPoza(Ecran, 4);
+        return ConstruiesteRaportPoza(Ecran, Luna(4));
     }
 
     const std::filesystem::path Fisier = FisierTemporar("poza.bin");
@@ -177,7 +177,7 @@ TEST_F(TiparirePozaTest, VersionOneDocumentPrintsPagesWithoutBoxes) {
     w.WriteString("</lista pagini>");
     Ecran.LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
     std::ofstream(Fisier, std::ios::binary) << w.Bytes();
-    const TRaport r = ConstruiesteRaportPoza(Ecran, 4);
+    const TRaport r = ConstruiesteRaportPoza(Ecran, Luna(4));
     ASSERT_EQ(r.NrPagini(), 2);
     EXPECT_TRUE(r.Pagini[0].Etichete.empty());
     EXPECT_TRUE(r.Pagini[1].Etichete.empty());
@@ -188,11 +188,11 @@ TEST_F(TiparirePozaTest, FailuresEndThePrintWithTheirMessage) {
     EXPECT_EQ(MesajEroare([&] { Construieste(); }), "Nu pot citi imaginea paginii 2");
 
     std::filesystem::remove(Fisier);
-    EXPECT_EQ(MesajEroare([&] { ConstruiesteRaportPoza(Ecran, 4); }),
+    EXPECT_EQ(MesajEroare([&] { ConstruiesteRaportPoza(Ecran, Luna(4)); }),
               "Nu pot deschide " + Fisier.string());
 
     std::ofstream(Fisier, std::ios::binary) << "TContaDocFile";
-    EXPECT_EQ(MesajEroare([&] { ConstruiesteRaportPoza(Ecran, 4); }),
+    EXPECT_EQ(MesajEroare([&] { ConstruiesteRaportPoza(Ecran, Luna(4)); }),
               "Eroare la citirea fisierului");
 
     Def.Linii.clear();

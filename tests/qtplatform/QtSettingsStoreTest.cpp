@@ -115,11 +115,11 @@ TEST(QtSettingsStore, GeneralSettingsLiveUnderTheProgramPath) {
     {
         TDocument document;
         document.Servicii().PuneSetari(std::make_shared<QtSettingsStore>());
-        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta, 1);
-        document.ConfigGeneralitati().LunaCurenta = 7;
+        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta.Numar(), 1);
+        document.ConfigGeneralitati().LunaCurenta = Luna(7);
         document.ConfigGeneralitati().Save();
         document.UitaConfigGeneralitati();
-        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta, 7);
+        EXPECT_EQ(document.ConfigGeneralitati().LunaCurenta.Numar(), 7);
     }
     unsetenv("DDS_PROGRAM_DIR");
 

@@ -5,14 +5,14 @@
 
 namespace dds {
 
-Luna::Luna(int numar) : numar_(numar) {
+Luna::Luna(int numar) : FNumar(numar) {
     if (numar < 1 || numar > 12) {
         throw Eroare(Formateaza("Luna %d nu este intre 1 si 12", numar));
     }
 }
 
 std::string Luna::DouaCifre() const {
-    return (numar_ < 10 ? "0" : "") + std::to_string(numar_);
+    return (FNumar < 10 ? "0" : "") + std::to_string(FNumar);
 }
 
 } // namespace dds

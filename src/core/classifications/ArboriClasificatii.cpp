@@ -153,7 +153,7 @@ bool ContineFaraCaz(const std::vector<std::string>& lista, const std::string& s)
 class ConstructorV6 {
 public:
     ConstructorV6(const std::vector<const TXVenit*>& intrare, TListaLiniiV6& rezultat)
-        : intrare_(intrare), rezultat_(rezultat) {}
+        : FIntrare(intrare), FRezultat(rezultat) {}
 
     TLinieV6* grupCurent = nullptr;
 
@@ -167,7 +167,7 @@ public:
         l->Fel = n.fel;
         const bool subgrup = n.fel == "SUBGRUP";
         if (!subgrup) {
-            for (const TXVenit* x : intrare_) {
+            for (const TXVenit* x : FIntrare) {
                 if (x->Simbol == n.simbol) {
                     l->sectiunea = x->sectiunea;
                 }
@@ -179,7 +179,7 @@ public:
         } else if (grupCurent != nullptr) {
             grupCurent->ListaPlus.push_back(linie);
         }
-        rezultat_.Linii.push_back(std::move(l));
+        FRezultat.Linii.push_back(std::move(l));
 
         std::vector<std::string> recordPropriu;
         std::vector<std::string>* record =
@@ -205,7 +205,7 @@ private:
     // that its subtree does not already hold.
     void Completeaza(TLinieV6* linie, const std::vector<std::string>& record) {
         const std::string simbol = linie->Simbol;
-        for (const TXVenit* x : intrare_) {
+        for (const TXVenit* x : FIntrare) {
             if (x->Simbol.size() == simbol.size() + 3 &&
                 x->Simbol.compare(0, simbol.size(), simbol) == 0 &&
                 !ContineFaraCaz(record, x->Simbol)) {
@@ -214,8 +214,8 @@ private:
         }
     }
 
-    const std::vector<const TXVenit*>& intrare_;
-    TListaLiniiV6& rezultat_;
+    const std::vector<const TXVenit*>& FIntrare;
+    TListaLiniiV6& FRezultat;
 };
 
 void RezolvaFormule(TListaLiniiV6& lista) {

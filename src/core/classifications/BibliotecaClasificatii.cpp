@@ -137,32 +137,32 @@ AlegeBiblioteca(const std::vector<fs::path>& candidati,
 
 // ----- TBibliotecaClasificatii -----
 
-TBibliotecaClasificatii::TBibliotecaClasificatii(const fs::path& fisier) : cale_(fisier) {
+TBibliotecaClasificatii::TBibliotecaClasificatii(const fs::path& fisier) : FCale(fisier) {
 #ifdef _WIN32
-    modul_ = LoadLibraryExW(fisier.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    FModul = LoadLibraryExW(fisier.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 #else
     dlerror();
-    modul_ = dlopen(fisier.c_str(), RTLD_NOW | RTLD_LOCAL);
+    FModul = dlopen(fisier.c_str(), RTLD_NOW | RTLD_LOCAL);
 #endif
-    if (modul_ == nullptr) {
-        throw Eroare(EroareSistem(cale_));
+    if (FModul == nullptr) {
+        throw Eroare(EroareSistem(FCale));
     }
 }
 
 TBibliotecaClasificatii::~TBibliotecaClasificatii() {
 #ifdef _WIN32
-    FreeLibrary(static_cast<HMODULE>(modul_));
+    FreeLibrary(static_cast<HMODULE>(FModul));
 #else
-    dlclose(modul_);
+    dlclose(FModul);
 #endif
 }
 
 void* TBibliotecaClasificatii::Simbol(const char* nume) const {
 #ifdef _WIN32
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(modul_), nume));
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(FModul), nume));
 #else
     dlerror();
-    return dlsym(modul_, nume);
+    return dlsym(FModul, nume);
 #endif
 }
 
@@ -182,7 +182,7 @@ std::string TBibliotecaClasificatii::Versiune() const {
 FunctieGetImp TBibliotecaClasificatii::GetImp() const {
     void* s = Simbol(kNumeGetImp);
     if (s == nullptr) {
-        throw Eroare(EroareSistem(cale_));
+        throw Eroare(EroareSistem(FCale));
     }
     return reinterpret_cast<FunctieGetImp>(s);
 }

@@ -71,7 +71,7 @@ public:
     TBibliotecaClasificatii(const TBibliotecaClasificatii&) = delete;
     TBibliotecaClasificatii& operator=(const TBibliotecaClasificatii&) = delete;
 
-    const std::filesystem::path& Cale() const { return cale_; }
+    const std::filesystem::path& Cale() const { return FCale; }
     // The text an exported function of ExporturiBiblioteca.h returns, in UTF-8; nothing when the
     // library does not export it.
     std::optional<std::string> Text(const char* functie) const;
@@ -83,8 +83,8 @@ public:
 private:
     void* Simbol(const char* nume) const;
 
-    std::filesystem::path cale_;
-    void* modul_ = nullptr;
+    std::filesystem::path FCale;
+    void* FModul = nullptr;
 };
 
 // The version of a library file as AlegeBiblioteca reads it: the exported one, "0.0.0.0" when the

@@ -99,12 +99,12 @@ struct TFlaguriVenituri {
 template <typename Linie, typename Flaguri> class TSectiuni {
 public:
     TSectiuni(const std::map<std::string, Linie*>& index, const char* numeIndex)
-        : index_(index), numeIndex_(numeIndex) {}
+        : FIndex(index), FNumeIndex(numeIndex) {}
 
     Linie& Cauta(const std::string& simbol) const {
-        const auto it = index_.find(DoarLitereSiCifre(simbol));
-        if (it == index_.end()) {
-            throw Eroare("Nu gasesc linia " + simbol + " in " + numeIndex_);
+        const auto it = FIndex.find(DoarLitereSiCifre(simbol));
+        if (it == FIndex.end()) {
+            throw Eroare("Nu gasesc linia " + simbol + " in " + FNumeIndex);
         }
         return *it->second;
     }
@@ -138,8 +138,8 @@ public:
     }
 
 private:
-    const std::map<std::string, Linie*>& index_;
-    std::string numeIndex_;
+    const std::map<std::string, Linie*>& FIndex;
+    std::string FNumeIndex;
 };
 
 void SectiuniEconomice(TClasificatiiBuget& catalog) {
@@ -175,7 +175,7 @@ void SectiuniVenituri(TSursaDeFinantare& sf) {
 TSursaDeFinantare& TListaSurseDeFinantare::Add(std::unique_ptr<TSursaDeFinantare> SF) {
     TSursaDeFinantare& r = *SF;
     FIndex.emplace(DoarLitereSiCifre(r.Simbol), &r);
-    surse_.push_back(std::move(SF));
+    FSurse.push_back(std::move(SF));
     return r;
 }
 
@@ -185,7 +185,7 @@ TSursaDeFinantare* TListaSurseDeFinantare::FindSim(const std::string& sim) const
 }
 
 void TListaSurseDeFinantare::Sorteaza() {
-    std::stable_sort(surse_.begin(), surse_.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(FSurse.begin(), FSurse.end(), [](const auto& a, const auto& b) {
         const bool ca = DoarCifre(a->Simbol);
         const bool cb = DoarCifre(b->Simbol);
         if (ca != cb) {

@@ -77,11 +77,11 @@ public:
     // text by the user's alphabet (letter case decides only between otherwise equal symbols).
     void Sorteaza();
 
-    std::size_t Count() const { return surse_.size(); }
-    TSursaDeFinantare& operator[](std::size_t i) const { return *surse_[i]; }
+    std::size_t Count() const { return FSurse.size(); }
+    TSursaDeFinantare& operator[](std::size_t i) const { return *FSurse[i]; }
 
 private:
-    std::vector<std::unique_ptr<TSursaDeFinantare>> surse_;
+    std::vector<std::unique_ptr<TSursaDeFinantare>> FSurse;
     std::map<std::string, TSursaDeFinantare*> FIndex;
 };
 

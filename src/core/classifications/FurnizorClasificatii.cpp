@@ -20,27 +20,27 @@ TFurnizorClasificatii::~TFurnizorClasificatii() {
 
 void TFurnizorClasificatii::PuneSetari(std::shared_ptr<SettingsStore> sistem,
                                        std::shared_ptr<SettingsStore> utilizator) {
-    sistem_ = std::move(sistem);
-    utilizator_ = std::move(utilizator);
+    FSistem = std::move(sistem);
+    FUtilizator = std::move(utilizator);
 }
 
 std::vector<fs::path> TFurnizorClasificatii::Candidati() const {
-    return CandidatiBiblioteca(DosarModuleProgram(), sistem_.get(), utilizator_.get());
+    return CandidatiBiblioteca(DosarModuleProgram(), FSistem.get(), FUtilizator.get());
 }
 
 void TFurnizorClasificatii::Inlocuieste(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
                                         std::unique_ptr<TBibliotecaClasificatii> biblioteca) {
     // Whatever was read from the previous provider is stale.
-    sincronizate_.reset();
-    denumiri_.reset();
-    acces_ = {};
-    biblioteca_ = std::move(biblioteca);
-    acces_ = std::move(acces);
+    FSincronizate.reset();
+    FDenumiri.reset();
+    FAcces = {};
+    FBiblioteca = std::move(biblioteca);
+    FAcces = std::move(acces);
 }
 
 IAccesLaConfigurareClasificatii_V3* TFurnizorClasificatii::AccesFaraMesaj() {
-    if (acces_) {
-        return acces_.get();
+    if (FAcces) {
+        return FAcces.get();
     }
     const std::optional<fs::path> ales = AlegeBiblioteca(Candidati(), VersiuneFisierBiblioteca);
     if (!ales) {
@@ -49,7 +49,7 @@ IAccesLaConfigurareClasificatii_V3* TFurnizorClasificatii::AccesFaraMesaj() {
     auto biblioteca = std::make_unique<TBibliotecaClasificatii>(*ales);
     auto acces = LeagaFurnizor(biblioteca->GetImp());
     Inlocuieste(std::move(acces), std::move(biblioteca));
-    return acces_.get();
+    return FAcces.get();
 }
 
 IAccesLaConfigurareClasificatii_V3& TFurnizorClasificatii::Acces(IDialog& dialog) {
@@ -67,15 +67,15 @@ IAccesLaConfigurareClasificatii_V3& TFurnizorClasificatii::Acces(IDialog& dialog
 }
 
 fs::path TFurnizorClasificatii::Cale() const {
-    return biblioteca_ ? biblioteca_->Cale() : fs::path();
+    return FBiblioteca ? FBiblioteca->Cale() : fs::path();
 }
 
 std::string TFurnizorClasificatii::Descriere() const {
-    return biblioteca_ ? biblioteca_->Text(kNumeDescriereClasificatii).value_or("") : std::string();
+    return FBiblioteca ? FBiblioteca->Text(kNumeDescriereClasificatii).value_or("") : std::string();
 }
 
 std::string TFurnizorClasificatii::EroareBiblioteca() const {
-    return biblioteca_ ? biblioteca_->Text(kNumeEroareClasificatii).value_or("") : std::string();
+    return FBiblioteca ? FBiblioteca->Text(kNumeEroareClasificatii).value_or("") : std::string();
 }
 
 void TFurnizorClasificatii::Pune(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
@@ -92,22 +92,22 @@ void TFurnizorClasificatii::AdaugaTag(IDialog& dialog, const std::string& tag) {
 }
 
 TMapareBugetDDS& TFurnizorClasificatii::Mapare(IDialog& dialog) {
-    if (!mapare_) {
+    if (!FMapare) {
         const std::string mesaj = PornesteMapare(DosarFisiereProgram(), nullptr);
         if (!mesaj.empty()) {
             dialog.Arata(mesaj, TTipMesaj::Avertisment);
         }
     }
-    return *mapare_;
+    return *FMapare;
 }
 
 std::string
 TFurnizorClasificatii::PornesteMapare(const fs::path& dosar,
                                       const std::function<void(const std::string&)>& adaugaTag) {
     std::string mesaj;
-    mapare_ =
+    FMapare =
         std::make_unique<TMapareBugetDDS>(CitesteMapareBugetDDS(CaleFisierMapare(dosar), mesaj));
-    if (const auto& taguri = mapare_->TagClasificatiiDLL(); taguri && adaugaTag) {
+    if (const auto& taguri = FMapare->TagClasificatiiDLL(); taguri && adaugaTag) {
         for (const std::string& tag : *taguri) {
             adaugaTag(TagPentruBiblioteca(tag));
         }

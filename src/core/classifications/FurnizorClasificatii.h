@@ -79,23 +79,23 @@ public:
                                const std::function<void(const std::string&)>& adaugaTag);
 
     // What the synchronisation keeps of this provider (SincronizareClasificatii).
-    std::unique_ptr<TClasificatiiSincronizate>& Sincronizate() { return sincronizate_; }
+    std::unique_ptr<TClasificatiiSincronizate>& Sincronizate() { return FSincronizate; }
     // The names of the items read from this provider, by source and symbol
     // (DenumiriClasificatii); empty until read.
-    std::optional<std::map<std::string, std::string>>& Denumiri() { return denumiri_; }
+    std::optional<std::map<std::string, std::string>>& Denumiri() { return FDenumiri; }
 
 private:
     void Inlocuieste(RefInterfata<IAccesLaConfigurareClasificatii_V3> acces,
                      std::unique_ptr<TBibliotecaClasificatii> biblioteca);
 
-    std::shared_ptr<SettingsStore> sistem_;
-    std::shared_ptr<SettingsStore> utilizator_;
+    std::shared_ptr<SettingsStore> FSistem;
+    std::shared_ptr<SettingsStore> FUtilizator;
     // The file before the interface: the interface is released before the file is unloaded.
-    std::unique_ptr<TBibliotecaClasificatii> biblioteca_;
-    RefInterfata<IAccesLaConfigurareClasificatii_V3> acces_;
-    std::unique_ptr<TMapareBugetDDS> mapare_;
-    std::unique_ptr<TClasificatiiSincronizate> sincronizate_;
-    std::optional<std::map<std::string, std::string>> denumiri_;
+    std::unique_ptr<TBibliotecaClasificatii> FBiblioteca;
+    RefInterfata<IAccesLaConfigurareClasificatii_V3> FAcces;
+    std::unique_ptr<TMapareBugetDDS> FMapare;
+    std::unique_ptr<TClasificatiiSincronizate> FSincronizate;
+    std::optional<std::map<std::string, std::string>> FDenumiri;
 };
 
 } // namespace dds

@@ -96,30 +96,30 @@ public:
     // Takes over a reference the caller already owns (a result of an operation).
     static RefInterfata Adopta(T* p) {
         RefInterfata r;
-        r.p_ = p;
+        r.FP = p;
         return r;
     }
-    RefInterfata(const RefInterfata& o) : p_(o.p_) {
-        if (p_ != nullptr) {
-            p_->AddRef();
+    RefInterfata(const RefInterfata& o) : FP(o.FP) {
+        if (FP != nullptr) {
+            FP->AddRef();
         }
     }
-    RefInterfata(RefInterfata&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    RefInterfata(RefInterfata&& o) noexcept : FP(std::exchange(o.FP, nullptr)) {}
     RefInterfata& operator=(RefInterfata o) noexcept {
-        std::swap(p_, o.p_);
+        std::swap(FP, o.FP);
         return *this;
     }
     ~RefInterfata() {
-        if (p_ != nullptr) {
-            p_->Release();
+        if (FP != nullptr) {
+            FP->Release();
         }
     }
-    T* get() const { return p_; }
-    T* operator->() const { return p_; }
-    explicit operator bool() const { return p_ != nullptr; }
+    T* get() const { return FP; }
+    T* operator->() const { return FP; }
+    explicit operator bool() const { return FP != nullptr; }
 
 private:
-    T* p_ = nullptr;
+    T* FP = nullptr;
 };
 
 // The interface U of `obiect`, or nothing when the object (or the pointer) does not answer to it.

@@ -32,8 +32,8 @@ TLexerMapare::TPotrivire TLexerMapare::Potriveste() const {
     int stare = 0;
     TPotrivire ultima{smError, 1};
     bool acceptat = false;
-    for (std::size_t i = pos_; i < text_.size(); ++i) {
-        const int clasa = ClasaCaracterMapare(text_[i]);
+    for (std::size_t i = FPos; i < FText.size(); ++i) {
+        const int clasa = ClasaCaracterMapare(FText[i]);
         if (clasa < 0) {
             break;
         }
@@ -43,7 +43,7 @@ TLexerMapare::TPotrivire TLexerMapare::Potriveste() const {
         }
         stare = urmatoare;
         if (kAcceptareLexer[stare] >= 0) {
-            ultima = {kAcceptareLexer[stare], i + 1 - pos_};
+            ultima = {kAcceptareLexer[stare], i + 1 - FPos};
             acceptat = true;
         }
     }
@@ -51,10 +51,10 @@ TLexerMapare::TPotrivire TLexerMapare::Potriveste() const {
 }
 
 void TLexerMapare::AvanseazaLa(std::size_t pana) {
-    for (; pos_ < pana; ++pos_) {
-        if (text_[pos_] == u'\n') {
-            ++linie_;
-            inceputLinie_ = pos_ + 1;
+    for (; FPos < pana; ++FPos) {
+        if (FText[FPos] == u'\n') {
+            ++FLinie;
+            FInceputLinie = FPos + 1;
         }
     }
 }
@@ -62,15 +62,15 @@ void TLexerMapare::AvanseazaLa(std::size_t pana) {
 TJetonMapare TLexerMapare::Urmatorul() {
     for (;;) {
         TJetonMapare jeton;
-        jeton.Pozitie = pos_;
-        jeton.Linie = linie_;
-        if (pos_ >= text_.size()) {
+        jeton.Pozitie = FPos;
+        jeton.Linie = FLinie;
+        if (FPos >= FText.size()) {
             jeton.Simbol = smEOF;
-            jeton.Coloana = 1 + static_cast<int>(pos_ - inceputLinie_);
+            jeton.Coloana = 1 + static_cast<int>(FPos - FInceputLinie);
             return jeton;
         }
         const TPotrivire p = Potriveste();
-        const std::size_t sfarsit = pos_ + p.Lungime;
+        const std::size_t sfarsit = FPos + p.Lungime;
         switch (kSimboluri[p.Simbol].Tip) {
         case TTipSimbol::Ignorat:
             AvanseazaLa(sfarsit);
@@ -78,7 +78,7 @@ TJetonMapare TLexerMapare::Urmatorul() {
         case TTipSimbol::InceputGrup: {
             // A comment runs up to the next line end, which is then read as a line end.
             std::size_t i = sfarsit;
-            while (i < text_.size() && !EsteSfarsitDeLinie(text_[i])) {
+            while (i < FText.size() && !EsteSfarsitDeLinie(FText[i])) {
                 ++i;
             }
             AvanseazaLa(i);
@@ -88,8 +88,8 @@ TJetonMapare TLexerMapare::Urmatorul() {
             break;
         }
         jeton.Simbol = p.Simbol;
-        jeton.Text.assign(text_.substr(pos_, p.Lungime));
-        jeton.Coloana = 2 + static_cast<int>(pos_ - inceputLinie_);
+        jeton.Text.assign(FText.substr(FPos, p.Lungime));
+        jeton.Coloana = 2 + static_cast<int>(FPos - FInceputLinie);
         AvanseazaLa(sfarsit);
         return jeton;
     }

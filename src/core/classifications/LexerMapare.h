@@ -26,7 +26,7 @@ struct TJetonMapare {
 class TLexerMapare {
 public:
     // Keeps a view of `text`, which must outlive the lexer.
-    explicit TLexerMapare(std::u16string_view text) : text_(text) {}
+    explicit TLexerMapare(std::u16string_view text) : FText(text) {}
 
     // The next token the parser sees. At the end of the text: the end token (mapare::smEOF) with an
     // empty text, again on every later call.
@@ -37,15 +37,15 @@ private:
         int Simbol;
         std::size_t Lungime;
     };
-    // The longest token starting at pos_ (an error token of one unit when none matches).
+    // The longest token starting at FPos (an error token of one unit when none matches).
     TPotrivire Potriveste() const;
     // Moves to `pana`, counting the line feeds passed over.
     void AvanseazaLa(std::size_t pana);
 
-    std::u16string_view text_;
-    std::size_t pos_ = 0;
-    int linie_ = 1;
-    std::size_t inceputLinie_ = 0; // offset just after the last line feed before pos_
+    std::u16string_view FText;
+    std::size_t FPos = 0;
+    int FLinie = 1;
+    std::size_t FInceputLinie = 0; // offset just after the last line feed before FPos
 };
 
 // The character class of a code unit in the lexer tables; -1 when the unit belongs to no class.

@@ -112,32 +112,32 @@ std::string TraduceSimbolPentruSursa(std::string_view simbol, std::string_view c
 
 TMapareBugetDDS::TMapareBugetDDS(const TFisierConfigurareBuget& fisier) {
     if (!fisier.MapariSF.empty()) {
-        mapariSF_ = fisier.MapariSF;
+        FMapariSF = fisier.MapariSF;
     }
     if (!fisier.MapariCF.empty()) {
-        mapariCF_ = fisier.MapariCF;
+        FMapariCF = fisier.MapariCF;
     }
     if (!fisier.TaguriClasDll.empty()) {
-        taguri_ = fisier.TaguriClasDll;
+        FTaguri = fisier.TaguriClasDll;
     }
 }
 
 const TListaTexte& TMapareBugetDDS::MapareSF(std::string_view sf) {
     const std::string cod(sf);
-    if (const auto it = kDict_.find(cod); it != kDict_.end()) {
+    if (const auto it = FKDict.find(cod); it != FKDict.end()) {
         return it->second;
     }
-    if (mapariSF_) {
-        if (const auto it = mapariSF_->find(UpperAscii(sf)); it != mapariSF_->end()) {
+    if (FMapariSF) {
+        if (const auto it = FMapariSF->find(UpperAscii(sf)); it != FMapariSF->end()) {
             return it->second;
         }
     }
     for (const char* cunoscut : kCoduriSursaCunoscute) {
         if (EgaleFaraCaz(sf, cunoscut)) {
-            return kDict_.emplace(cod, TListaTexte{TraduceCodSursa(sf)}).first->second;
+            return FKDict.emplace(cod, TListaTexte{TraduceCodSursa(sf)}).first->second;
         }
     }
-    return zero_;
+    return FZero;
 }
 
 TMapareBugetDDS CitesteMapareBugetDDS(const std::filesystem::path& fisier, std::string& mesaj) {

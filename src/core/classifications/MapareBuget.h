@@ -57,17 +57,17 @@ public:
     // upper-cased code when there is one, else for a known code the code translated, else nothing.
     const TListaTexte& MapareSF(std::string_view sf);
 
-    const std::optional<TDictionarMapari>& MapariSF() const { return mapariSF_; }
+    const std::optional<TDictionarMapari>& MapariSF() const { return FMapariSF; }
     // Totaliser declarations: kept, but read by nothing else.
-    const std::optional<TDictionarMapari>& MapariCF() const { return mapariCF_; }
-    const std::optional<TListaTexte>& TagClasificatiiDLL() const { return taguri_; }
+    const std::optional<TDictionarMapari>& MapariCF() const { return FMapariCF; }
+    const std::optional<TListaTexte>& TagClasificatiiDLL() const { return FTaguri; }
 
 private:
-    TListaTexte zero_;
-    std::map<std::string, TListaTexte> kDict_; // answers built from the known codes, by code
-    std::optional<TDictionarMapari> mapariSF_;
-    std::optional<TDictionarMapari> mapariCF_;
-    std::optional<TListaTexte> taguri_;
+    TListaTexte FZero;
+    std::map<std::string, TListaTexte> FKDict; // answers built from the known codes, by code
+    std::optional<TDictionarMapari> FMapariSF;
+    std::optional<TDictionarMapari> FMapariCF;
+    std::optional<TListaTexte> FTaguri;
 };
 
 inline constexpr const char* kNumeFisierMapare = "maparebuget.txt";

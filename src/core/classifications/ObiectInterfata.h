@@ -36,9 +36,9 @@ public:
         AddRef();
         return true;
     }
-    std::uint32_t AddRef() override { return ++ref_; }
+    std::uint32_t AddRef() override { return ++FRef; }
     std::uint32_t Release() override {
-        const std::uint32_t r = --ref_;
+        const std::uint32_t r = --FRef;
         if (r == 0) {
             delete this;
         }
@@ -49,7 +49,7 @@ protected:
     virtual ~TObiectInterfata() = default;
 
 private:
-    std::atomic<std::uint32_t> ref_{1};
+    std::atomic<std::uint32_t> FRef{1};
 };
 
 } // namespace dds

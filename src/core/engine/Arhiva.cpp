@@ -9,21 +9,15 @@
 #include "baza/Text.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Configurator.h"
-#include "engine/CopiereFisier.h"
-#include "engine/Jurnal.h"
 #include "engine/Sablon.h"
 #include "engine/ValueStream.h"
 #include "platform/Ceas.h"
-#include "platform/Dialog.h"
 #include "platform/Progres.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -40,9 +34,7 @@ constexpr const char* kNumeLista = "TListaConfiguratieGUID";
 constexpr const char* kNumeElement = "TConfiguratieGUID";
 constexpr std::int32_t kVersiuneLista = 1;
 constexpr int kVersiuneUnitate = 6;
-constexpr std::size_t kTamponScriere = 2 * 1024 * 1024;
 constexpr std::int64_t kPauzaMesajeMs = 2000;
-constexpr std::size_t kCopiiPastrate = 20;
 // The fewest bytes a value takes (a type byte and one more): a count read from the file is
 // checked against the bytes that remain before anything is made for what it counts.
 constexpr std::size_t kMinimValoare = 2;
@@ -382,10 +374,10 @@ void FaTabeleleIncarcate(TBancaDeDate& banca, TUnitate& unitate) {
     }
 }
 
-// Loads the bytes of an archive into an empty bank. Every value is read and checked now; each
-// unit's tables are made when the unit is first used.
-void Incarca(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
-             const std::string& numeFisier) {
+} // namespace
+
+void IncarcaOcteti(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
+                   const std::string& numeFisier) {
     const std::string_view continut = *octeti;
     TReader r(continut);
     CitesteInceputul(r, numeFisier);
@@ -467,6 +459,8 @@ void Incarca(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
     banca.SetModificat(false);
 }
 
+namespace {
+
 // The bytes of the unit's data block that writing its tables would give, when they are known
 // without making or reading the tables: those of the archive, for tables not made yet or
 // unchanged since.
@@ -525,10 +519,10 @@ public:
     void Termina() override {}
 };
 
-// Writes the whole data bank, showing the progress of the units and, at most every two seconds,
-// of the tables.
+} // namespace
+
 void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
-                   const TAlegeTabel& alege = {}) {
+                   const TAlegeTabel& alege) {
     ICeas& ceas = banca.Servicii->Ceas();
     ScrieInceputul(w);
     w.WriteInteger(Numar(banca.ListaUnitati.Count()));
@@ -572,51 +566,6 @@ void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
     w.WriteString(kSfarsit);
     w.Flush();
 }
-
-// Writes the whole data bank into the file `nume` and returns the MD5 digest of the bytes meant
-// for it, taken as they go out: the copies made from the file are checked against it.
-DigestMD5 ScrieArhiva(const TBancaDeDate& banca, const std::string& nume, IProgres& progres) {
-    TFisier fisier(banca.Servicii.get());
-    fisier.Creeaza(nume);
-    TCalculMD5 md5;
-    TWriter w(
-        [&](std::string_view octeti) {
-            fisier.Scrie(octeti);
-            md5.Adauga(octeti);
-        },
-        kTamponScriere);
-    ScrieContinut(banca, w, progres);
-    fisier.Finalizeaza();
-    return md5.Rezultat();
-}
-
-// Lists every file with the extension "ch17" (any case) in the folder and its subfolders, sorted
-// by full path without regard to case, and deletes the first ones while more than `pastrate`
-// remain.
-void PastreazaUltimeleCopii(const std::filesystem::path& dosar, std::size_t pastrate) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> copii;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(dosar, ec), sfarsit; !ec && it != sfarsit;
-         it.increment(ec)) {
-        if (it->is_regular_file(ec) && EgaleFaraCaz(TextCale(it->path().extension()), ".ch17")) {
-            copii.push_back(TextCale(it->path()));
-        }
-    }
-    std::sort(copii.begin(), copii.end(),
-              [](const std::string& a, const std::string& b) { return ComparaFaraCaz(a, b) < 0; });
-    for (std::size_t i = 0; copii.size() - i > pastrate; ++i) {
-        fs::remove(CaleDinText(copii[i]), ec);
-    }
-}
-
-std::string Stampila(const DataOra& d, int ora, int minut) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d", d.An, d.Luna, d.Zi, ora, minut);
-    return text;
-}
-
-} // namespace
 
 // ---- unit headers
 // --------------------------------------------------------------------------------
@@ -753,15 +702,7 @@ void PuneDateTabele(TBancaDeDate& banca, std::string_view date) {
     CitesteDate(banca, r);
 }
 
-// ---- the data bank's file operations -----------------------------------------------------------
-
-void TBancaDeDate::LoadFromFile(const std::string& fileName) {
-    IProgres& progres = Servicii->Progres();
-    const ProgresVizibil fereastra(progres, "Incarc datele");
-    progres.Mesaj(fileName);
-    Incarca(*this, std::make_shared<const std::string>(CitesteFisier(fileName, Servicii.get())),
-            fileName);
-}
+// ---- the data bank from bytes ------------------------------------------------------------------
 
 void TBancaDeDate::LoadFromBytes(std::string_view continut, const std::string& fileName) {
     IncarcaContinut(*this, continut, fileName);
@@ -783,7 +724,7 @@ std::string ContinutArhiva(const TBancaDeDate& banca, const TAlegeTabel& alege) 
 
 void IncarcaContinut(TBancaDeDate& banca, std::string_view continut,
                      const std::string& numeFisier) {
-    Incarca(banca, std::make_shared<const std::string>(continut), numeFisier);
+    IncarcaOcteti(banca, std::make_shared<const std::string>(continut), numeFisier);
 }
 
 std::string
@@ -808,81 +749,6 @@ SchimbaAntetele(std::string_view continut,
     std::string rezultat = w.TakeBytes();
     rezultat.append(continut.substr(r.Position()));
     return rezultat;
-}
-
-void TBancaDeDate::SaveToFile(const std::string& fileName) {
-    if (ReEntryLock) {
-        return;
-    }
-    ReEntryLock = true;
-    struct Deblocare {
-        bool& blocat;
-        ~Deblocare() { blocat = false; }
-    } deblocare{ReEntryLock};
-    IProgres& progres = Servicii->Progres();
-    const ProgresVizibil fereastra(progres, "Salvez datele");
-    const TServicii* servicii = Servicii.get();
-
-    progres.Mesaj("Prima salvare");
-    const std::string temporar = fileName + "2";
-    const std::string copieZi =
-        fileName + "_bk_" + std::to_string(ZileDin1899(Servicii->Ceas().AcumLocal()));
-    // What a save killed midway left beside the archive and its day copy: the writer holding
-    // the archive's lock is the only one that makes such files.
-    StergeTemporareRamase(TintaScrierii(fileName));
-    StergeTemporareRamase(TintaScrierii(copieZi));
-    const DigestMD5 scris = ScrieArhiva(*this, temporar, progres);
-
-    progres.Mesaj("Verific fisierul generat");
-    progres.Mesaj("Validez rezultatul final");
-    CopiazaFisier(temporar, fileName, servicii);
-    // The archive is read back from the disk and must hold exactly the bytes written.
-    if (!AreDigestul(fileName, scris, servicii)) {
-        CopiazaFisier(temporar, fileName, servicii);
-        if (!AreDigestul(fileName, scris, servicii)) {
-            throw Eroare("Am generat copia de baza dar NU pot genera copia finala!");
-        }
-    }
-    SetModificat(false);
-    DupaSalvare(*this, fileName);
-    // The archive holds the new figures now: a day copy that cannot be written does not undo
-    // that, and the user is told exactly which copy is missing.
-    try {
-        CopiazaFisier(temporar, copieZi, servicii);
-    } catch (const Eroare& e) {
-        Servicii->Dialog().Arata(Formateaza("Arhiva %s a fost salvata, dar copia zilei %s nu a "
-                                            "putut fi scrisa: %s",
-                                            fileName, copieZi, e.what()),
-                                 TTipMesaj::Avertisment);
-    }
-}
-
-void TBancaDeDate::SaveCopy(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    const DataOra acum = Servicii->Ceas().AcumLocal();
-    const int minut10 = acum.Minut / 10 * 10;
-    const struct {
-        const char* dosar;
-        std::string stampila;
-    } copii[] = {
-        {"10minute", Stampila(acum, acum.Ora, minut10 == 0 ? 1 : minut10)},
-        {"1ora", Stampila(acum, acum.Ora, 0)},
-        {"1zi", Stampila(acum, 0, 0)},
-    };
-    const fs::path arhiva = CaleDinText(fileName);
-    for (const auto& c : copii) {
-        const fs::path dosar = arhiva.parent_path() / c.dosar;
-        std::error_code ec;
-        fs::create_directories(dosar, ec);
-        if (ec) {
-            throw Eroare(Formateaza("Nu pot crea dosarul %s", TextCale(dosar)));
-        }
-        const fs::path copie = dosar / CaleDinText(c.stampila + TextCale(arhiva.filename()));
-        if (!fs::exists(copie, ec)) {
-            SaveToFile(TextCale(copie));
-        }
-        PastreazaUltimeleCopii(dosar, kCopiiPastrate);
-    }
 }
 
 } // namespace dds

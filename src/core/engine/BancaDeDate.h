@@ -16,6 +16,7 @@
 namespace dds {
 
 class TCelulaDateBazaImpDyn;
+class TDocument;
 class TJurnal;
 
 class TBancaDeDate {
@@ -30,7 +31,8 @@ public:
     // Generates the missing tables of every unit by every configurator of the bank.
     void PrepTab();
 
-    // The archive file: loading into an empty bank, the safe save, and the rolling backups.
+    // The archive file (FisierArhiva.cpp): loading into an empty bank, the safe save, and the
+    // rolling backups. The document opens, saves and copies its archive through them.
     void LoadFromFile(const std::string& fileName);
     // The same from the bytes of an archive file; fileName names it in messages.
     void LoadFromBytes(std::string_view continut, const std::string& fileName);
@@ -56,7 +58,9 @@ public:
     bool FModificat = false;
     TListaUnitati ListaUnitati;
     TUnitate* UnitateImplicita = nullptr;
-    std::string NumeFisier;
+    // The archive this bank is the document of; empty for a new document, a tool's bank, or one
+    // loaded aside. Only the document gives it, with the journal of that archive.
+    const std::string& NumeFisier() const { return FNumeFisier; }
     bool ReEntryLock = false;
     // While the values read from the archive are placed into a unit's tables made on first use:
     // they are the document's own, no change to journal or undo.
@@ -69,9 +73,16 @@ public:
     TListaConfiguratoare Configuratoare;
     // The recovery journal of the archive this bank is the document of; none in the command-line
     // program, which saves at once, and none in a new document until its archive is known.
-    std::unique_ptr<TJurnal> Jurnal;
+    TJurnal* Jurnal() const { return FJurnal.get(); }
     // The services of the document; never null.
     const std::shared_ptr<TServicii> Servicii;
+
+private:
+    // The document is the one owner of its archive: it alone names the bank's file and gives it
+    // that archive's journal, so that the two always go together.
+    friend class TDocument;
+    std::string FNumeFisier;
+    std::unique_ptr<TJurnal> FJurnal;
 };
 
 // Keeps the bank's current unit for the lifetime of the object: the unit it had comes back on every

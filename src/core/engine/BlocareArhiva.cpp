@@ -120,11 +120,11 @@ std::optional<TDetinatorArhiva> DecodeazaDetinator(const std::string& text) {
 
 EroareArhivaBlocata::EroareArhivaBlocata(const std::string& arhiva,
                                          std::optional<TDetinatorArhiva> detinator)
-    : Eroare(Mesaj(arhiva, detinator)), detinator_(std::move(detinator)) {}
+    : Eroare(Mesaj(arhiva, detinator)), FDetinator(std::move(detinator)) {}
 
 TBlocareArhiva::TBlocareArhiva(const std::string& arhiva, const std::string& program, ICeas& ceas,
                                double asteptareSecunde)
-    : arhiva_(arhiva) {
+    : FArhiva(arhiva) {
     const fs::path blocare = NumeBlocare(arhiva);
     const TIdentitateProces eu = IdentitateaProcesului();
     TDetinatorArhiva d;
@@ -140,11 +140,11 @@ TBlocareArhiva::TBlocareArhiva(const std::string& arhiva, const std::string& pro
                                                asteptareSecunde > 0 ? asteptareSecunde * 1000 : 0));
     for (int preluari = 0;;) {
         std::error_code ec;
-        switch (fisier_.Obtine(blocare, continut, ec)) {
+        switch (FFisier.Obtine(blocare, continut, ec)) {
         case TBlocareFisier::TRezultat::Obtinuta:
             return;
         case TBlocareFisier::TRezultat::ObtinutaFaraBlocare:
-            cuBlocareSistem_ = false;
+            FCuBlocareSistem = false;
             return;
         case TBlocareFisier::TRezultat::Eroare:
             throw Eroare(
@@ -170,7 +170,7 @@ TBlocareArhiva::TBlocareArhiva(const std::string& arhiva, const std::string& pro
 bool TBlocareArhiva::Al(const std::string& arhiva) const {
     std::error_code ec;
     const fs::path a = fs::weakly_canonical(NumeBlocare(arhiva), ec);
-    const fs::path b = fs::weakly_canonical(fisier_.Cale(), ec);
+    const fs::path b = fs::weakly_canonical(FFisier.Cale(), ec);
     return a == b;
 }
 

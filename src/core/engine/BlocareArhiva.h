@@ -39,10 +39,10 @@ std::optional<TDetinatorArhiva> DecodeazaDetinator(const std::string& text);
 class EroareArhivaBlocata : public Eroare {
 public:
     EroareArhivaBlocata(const std::string& arhiva, std::optional<TDetinatorArhiva> detinator);
-    const std::optional<TDetinatorArhiva>& Detinator() const { return detinator_; }
+    const std::optional<TDetinatorArhiva>& Detinator() const { return FDetinator; }
 
 private:
-    std::optional<TDetinatorArhiva> detinator_;
+    std::optional<TDetinatorArhiva> FDetinator;
 };
 
 class TBlocareArhiva {
@@ -55,16 +55,16 @@ public:
     TBlocareArhiva(const TBlocareArhiva&) = delete;
     TBlocareArhiva& operator=(const TBlocareArhiva&) = delete;
 
-    const std::string& Arhiva() const { return arhiva_; }
+    const std::string& Arhiva() const { return FArhiva; }
     // True when this lock is the one of `arhiva` (the same lock file).
     bool Al(const std::string& arhiva) const;
     // True when the file system keeps the advisory lock; false when the lock file alone holds.
-    bool CuBlocareSistem() const { return cuBlocareSistem_; }
+    bool CuBlocareSistem() const { return FCuBlocareSistem; }
 
 private:
-    std::string arhiva_;
-    TBlocareFisier fisier_;
-    bool cuBlocareSistem_ = true;
+    std::string FArhiva;
+    TBlocareFisier FFisier;
+    bool FCuBlocareSistem = true;
 };
 
 } // namespace dds

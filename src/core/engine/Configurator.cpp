@@ -4,7 +4,7 @@
 
 namespace dds {
 
-void TConfigurator::GenereazaMeniu(TBancaDeDate&, int, const TCallbackMeniu&) {}
+void TConfigurator::GenereazaMeniu(TBancaDeDate&, Luna, const TCallbackMeniu&) {}
 
 void TListaConfiguratoare::Adauga(std::shared_ptr<TConfigurator> configurator) {
     Elemente.push_back(std::move(configurator));
@@ -15,7 +15,7 @@ bool TListaConfiguratoare::Contine(const TConfigurator* configurator) const {
                        [&](const auto& c) { return c.get() == configurator; });
 }
 
-void TListaConfiguratoare::GenereazaMeniu(TBancaDeDate& banca, int luna,
+void TListaConfiguratoare::GenereazaMeniu(TBancaDeDate& banca, Luna luna,
                                           const TCallbackMeniu& callback) const {
     for (const auto& c : Elemente) {
         c->GenereazaMeniu(banca, luna, callback);

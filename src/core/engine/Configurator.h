@@ -2,6 +2,8 @@
 // Configurators know the shape of a report: they generate every unit's tables and contribute
 // every unit's menu entries.
 
+#include "baza/Luna.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,8 +50,8 @@ using TCallbackMeniu = std::function<void(const TIntrareMeniu&)>;
 class TConfigurator : public TDateMeniu {
 public:
     // Registers, through the callback, the menu entries of every unit of the bank for the given
-    // reporting month (1 to 12). The base registers nothing.
-    virtual void GenereazaMeniu(TBancaDeDate& banca, int luna, const TCallbackMeniu& callback);
+    // reporting month. The base registers nothing.
+    virtual void GenereazaMeniu(TBancaDeDate& banca, Luna luna, const TCallbackMeniu& callback);
     // Generates the unit's missing tables.
     virtual void GenereazaTabele(TBancaDeDate& banca, TUnitate& unitate) = 0;
 };
@@ -61,7 +63,7 @@ public:
     void Goleste() { Elemente.clear(); }
     bool Contine(const TConfigurator* configurator) const;
     // Every configurator's menu entries, in list order.
-    void GenereazaMeniu(TBancaDeDate& banca, int luna, const TCallbackMeniu& callback) const;
+    void GenereazaMeniu(TBancaDeDate& banca, Luna luna, const TCallbackMeniu& callback) const;
 
     std::vector<std::shared_ptr<TConfigurator>> Elemente;
 };

@@ -11,9 +11,11 @@
 
 namespace dds {
 
+class IProgres;
 class TBancaDeDate;
 class TTabelDate;
 class TUnitate;
+class TWriter;
 
 // Picks tables by their codes.
 using TAlegeTabel = std::function<bool(const std::string& codTabel)>;
@@ -25,6 +27,14 @@ std::string ContinutArhiva(const TBancaDeDate& banca, const TAlegeTabel& alege =
 // Loads archive bytes into an empty bank, as loading the file does (`numeFisier` names them in
 // its messages).
 void IncarcaContinut(TBancaDeDate& banca, std::string_view continut, const std::string& numeFisier);
+// The same from bytes the bank keeps: the units whose tables are made on first use read them
+// then. Every value is read and checked now.
+void IncarcaOcteti(TBancaDeDate& banca, std::shared_ptr<const std::string> octeti,
+                   const std::string& numeFisier);
+// Writes the bank as the archive file holds it into `w` (ContinutArhiva's bytes), showing the
+// progress of the units and, at most every two seconds, of the tables.
+void ScrieContinut(const TBancaDeDate& banca, TWriter& w, IProgres& progres,
+                   const TAlegeTabel& alege = {});
 // The same bytes after `schimba` has changed the list of unit headers (units taken out, put in,
 // their configuration changed). The values stay as they were: those of a unit that is gone, or of
 // a table its configuration no longer makes, are dropped when the bytes are loaded.

@@ -79,86 +79,86 @@ TFisier::~TFisier() {
 // The stream gets a buffer of our own: asked for a size without a buffer, the C library may keep
 // its small default one.
 void TFisier::CuTampon() {
-    if (f_ == nullptr) {
+    if (FF == nullptr) {
         return;
     }
-    if (!tampon_) {
-        tampon_ = std::make_unique_for_overwrite<char[]>(kTamponFisier);
+    if (!FTampon) {
+        FTampon = std::make_unique_for_overwrite<char[]>(kTamponFisier);
     }
-    std::setvbuf(f_, tampon_.get(), _IOFBF, kTamponFisier);
+    std::setvbuf(FF, FTampon.get(), _IOFBF, kTamponFisier);
 }
 
 bool TFisier::Deschide(const std::string& nume) {
     Abandoneaza();
-    nume_ = nume;
-    eroareCitire_ = false;
+    FNume = nume;
+    FEroareCitire = false;
     if (!Permis(OperatieFisier::Deschidere, nume)) {
         return false;
     }
     std::error_code ec;
-    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Citire, ec);
+    FF = DeschideFisier(CaleDinText(nume), TModDeschidere::Citire, ec);
     CuTampon();
-    return f_ != nullptr;
+    return FF != nullptr;
 }
 
 void TFisier::Creeaza(const std::string& nume) {
     Abandoneaza();
-    nume_ = nume;
+    FNume = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
         std::error_code ec;
-        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Scriere, ec);
+        FF = DeschideFisier(CaleDinText(nume), TModDeschidere::Scriere, ec);
         CuTampon();
     }
-    if (f_ == nullptr) {
+    if (FF == nullptr) {
         throw Eroare(Formateaza("Nu pot crea fisierul %s", nume));
     }
 }
 
 bool TFisier::CreeazaNou(const std::string& nume) {
     Abandoneaza();
-    nume_ = nume;
+    FNume = nume;
     if (Permis(OperatieFisier::Creare, nume)) {
         std::error_code ec;
-        f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::ScriereNoua, ec);
+        FF = DeschideFisier(CaleDinText(nume), TModDeschidere::ScriereNoua, ec);
         CuTampon();
     }
-    return f_ != nullptr;
+    return FF != nullptr;
 }
 
 std::size_t TFisier::Citeste(void* tinta, std::size_t n) {
-    if (f_ == nullptr || !Permis(OperatieFisier::Citire, nume_)) {
-        eroareCitire_ = true;
+    if (FF == nullptr || !Permis(OperatieFisier::Citire, FNume)) {
+        FEroareCitire = true;
         return 0;
     }
-    const std::size_t citit = std::fread(tinta, 1, n, f_);
-    if (citit < n && std::ferror(f_) != 0) {
-        eroareCitire_ = true;
+    const std::size_t citit = std::fread(tinta, 1, n, FF);
+    if (citit < n && std::ferror(FF) != 0) {
+        FEroareCitire = true;
     }
     return citit;
 }
 
 void TFisier::Scrie(std::string_view octeti) {
-    if (f_ == nullptr || !Permis(OperatieFisier::Scriere, nume_) ||
-        std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size()) {
-        EsecScriere(nume_);
+    if (FF == nullptr || !Permis(OperatieFisier::Scriere, FNume) ||
+        std::fwrite(octeti.data(), 1, octeti.size(), FF) != octeti.size()) {
+        EsecScriere(FNume);
     }
 }
 
 void TFisier::Finalizeaza() {
-    if (f_ == nullptr) {
-        EsecScriere(nume_);
+    if (FF == nullptr) {
+        EsecScriere(FNume);
     }
-    const bool golit = Permis(OperatieFisier::Golire, nume_) && SincronizeazaFisier(f_);
-    const bool permis = Permis(OperatieFisier::Inchidere, nume_);
-    const bool inchis = std::fclose(std::exchange(f_, nullptr)) == 0;
+    const bool golit = Permis(OperatieFisier::Golire, FNume) && SincronizeazaFisier(FF);
+    const bool permis = Permis(OperatieFisier::Inchidere, FNume);
+    const bool inchis = std::fclose(std::exchange(FF, nullptr)) == 0;
     if (!golit || !permis || !inchis) {
-        EsecScriere(nume_);
+        EsecScriere(FNume);
     }
 }
 
 void TFisier::Abandoneaza() {
-    if (f_ != nullptr) {
-        std::fclose(std::exchange(f_, nullptr));
+    if (FF != nullptr) {
+        std::fclose(std::exchange(FF, nullptr));
     }
 }
 

@@ -28,7 +28,7 @@ bool OperatiePermisa(const TServicii* servicii, OperatieFisier operatie, const s
 // operation; without them (nullptr) nothing is made to fail.
 class TFisier {
 public:
-    explicit TFisier(const TServicii* servicii = nullptr) : servicii_(servicii) {}
+    explicit TFisier(const TServicii* servicii = nullptr) : FServicii(servicii) {}
     TFisier(const TFisier&) = delete;
     TFisier& operator=(const TFisier&) = delete;
     ~TFisier();
@@ -43,7 +43,7 @@ public:
     bool CreeazaNou(const std::string& nume);
     // Reads up to n bytes; fewer only at the end of the file or after an error (EroareCitire).
     std::size_t Citeste(void* tinta, std::size_t n);
-    bool EroareCitire() const { return eroareCitire_; }
+    bool EroareCitire() const { return FEroareCitire; }
     // Appends bytes; fails with "Nu pot scrie fisierul %s".
     void Scrie(std::string_view octeti);
     // Sends everything written to the disk and closes the file; a failure of either fails with
@@ -55,15 +55,15 @@ public:
 private:
     void CuTampon();
     bool Permis(OperatieFisier operatie, const std::string& nume) const {
-        return OperatiePermisa(servicii_, operatie, nume);
+        return OperatiePermisa(FServicii, operatie, nume);
     }
 
-    const TServicii* servicii_;
-    std::FILE* f_ = nullptr;
+    const TServicii* FServicii;
+    std::FILE* FF = nullptr;
     // The open file's buffer, kept for the object's life: the stream may use it up to its close.
-    std::unique_ptr<char[]> tampon_;
-    std::string nume_;
-    bool eroareCitire_ = false;
+    std::unique_ptr<char[]> FTampon;
+    std::string FNume;
+    bool FEroareCitire = false;
 };
 
 // The whole content of a file; "Nu pot deschide %s" when it cannot be opened, "Nu pot citi

@@ -222,8 +222,8 @@ TContinutJurnal CitesteJurnal(std::string_view octeti) {
 
 TJurnal::TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
                  TIdentitateArhiva identitate, std::size_t pastreaza)
-    : servicii_(std::move(servicii)), arhiva_(std::move(arhiva)), identitate_(identitate) {
-    const std::string nume = NumeJurnal(arhiva_);
+    : FServicii(std::move(servicii)), FArhiva(std::move(arhiva)), FIdentitate(identitate) {
+    const std::string nume = NumeJurnal(FArhiva);
     if (pastreaza == 0) {
         // Nothing of an earlier journal belongs to this one; the file comes with the first
         // record.
@@ -231,13 +231,14 @@ TJurnal::TJurnal(std::shared_ptr<const TServicii> servicii, std::string arhiva,
         return;
     }
     std::error_code ec;
-    f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec);
-    if (f_ == nullptr || !TrunchiazaFisier(f_, pastreaza) || std::fseek(f_, 0, SEEK_END) != 0) {
+    FFisier = DeschideFisier(CaleDinText(nume), TModDeschidere::Actualizare, ec);
+    if (FFisier == nullptr || !TrunchiazaFisier(FFisier, pastreaza) ||
+        std::fseek(FFisier, 0, SEEK_END) != 0) {
         errno = ec.value();
         Opreste(nume);
         return;
     }
-    antetScris_ = true;
+    FAntetScris = true;
     Sincronizeaza();
 }
 
@@ -246,20 +247,20 @@ TJurnal::~TJurnal() {
 }
 
 void TJurnal::Inchide() {
-    if (f_ != nullptr) {
-        std::fclose(f_);
-        f_ = nullptr;
+    if (FFisier != nullptr) {
+        std::fclose(FFisier);
+        FFisier = nullptr;
     }
 }
 
 void TJurnal::Opreste(const std::string& nume) {
     Inchide();
-    if (oprit_) {
+    if (FOprit) {
         return;
     }
-    oprit_ = true;
+    FOprit = true;
     const std::string cauza = errno != 0 ? std::strerror(errno) : std::string();
-    servicii_->Dialog().Arata(
+    FServicii->Dialog().Arata(
         Formateaza("Nu pot scrie jurnalul de recuperare %s (%s). Modificarile facute "
                    "de acum pana la urmatoarea salvare nu vor putea fi recuperate daca "
                    "programul se opreste neasteptat.",
@@ -271,31 +272,32 @@ void TJurnal::Scrie(std::string_view octeti) {
     // Written out of the stream's buffer at once: a record the process made must reach the file
     // even when the process is killed before the group ends.
     // Always at the end, which moves when the journal is emptied.
-    if (std::fseek(f_, 0, SEEK_END) != 0 ||
-        std::fwrite(octeti.data(), 1, octeti.size(), f_) != octeti.size() || std::fflush(f_) != 0) {
+    if (std::fseek(FFisier, 0, SEEK_END) != 0 ||
+        std::fwrite(octeti.data(), 1, octeti.size(), FFisier) != octeti.size() ||
+        std::fflush(FFisier) != 0) {
         throw Eroare("scriere");
     }
 }
 
 void TJurnal::Sincronizeaza() {
-    if (f_ != nullptr && !SincronizeazaFisier(f_)) {
-        Opreste(NumeJurnal(arhiva_));
+    if (FFisier != nullptr && !SincronizeazaFisier(FFisier)) {
+        Opreste(NumeJurnal(FArhiva));
         return;
     }
-    nesincronizat_ = false;
+    FNesincronizat = false;
 }
 
 void TJurnal::Adauga(const TInregistrareJurnal& inregistrare) {
-    if (oprit_) {
+    if (FOprit) {
         return;
     }
-    const std::string nume = NumeJurnal(arhiva_);
+    const std::string nume = NumeJurnal(FArhiva);
     errno = 0;
     try {
-        if (f_ == nullptr) {
+        if (FFisier == nullptr) {
             std::error_code ec;
-            f_ = DeschideFisier(CaleDinText(nume), TModDeschidere::Adaugare, ec);
-            if (f_ == nullptr) {
+            FFisier = DeschideFisier(CaleDinText(nume), TModDeschidere::Adaugare, ec);
+            if (FFisier == nullptr) {
                 errno = ec.value();
                 throw Eroare("deschidere");
             }
@@ -303,73 +305,62 @@ void TJurnal::Adauga(const TInregistrareJurnal& inregistrare) {
             SincronizeazaDosar(CaleDinText(nume).parent_path());
         }
         std::string octeti;
-        if (!antetScris_) {
-            if (!TrunchiazaFisier(f_, 0)) {
+        if (!FAntetScris) {
+            if (!TrunchiazaFisier(FFisier, 0)) {
                 throw Eroare("golire");
             }
-            octeti = CodeazaAntet(identitate_);
+            octeti = CodeazaAntet(FIdentitate);
         }
         octeti += CodeazaInregistrare(inregistrare);
         Scrie(octeti);
-        antetScris_ = true;
+        FAntetScris = true;
     } catch (const Eroare&) {
         Opreste(nume);
         return;
     }
-    nesincronizat_ = true;
-    if (grup_ == 0) {
+    FNesincronizat = true;
+    if (FGrup == 0) {
         Sincronizeaza();
     }
 }
 
 void TJurnal::TerminaGrup() {
-    if (grup_ > 0 && --grup_ == 0 && nesincronizat_) {
+    if (FGrup > 0 && --FGrup == 0 && FNesincronizat) {
         Sincronizeaza();
     }
 }
 
 void TJurnal::DupaSalvare(const std::string& fisier) {
-    if (fisier == arhiva_) {
+    if (fisier == FArhiva) {
         Goleste();
     }
 }
 
 void TJurnal::Goleste() {
-    identitate_ = IdentitateArhiva(arhiva_);
-    oprit_ = false;
-    antetScris_ = false;
-    nesincronizat_ = false;
-    if (f_ != nullptr) {
-        if (TrunchiazaFisier(f_, 0)) {
-            SincronizeazaFisier(f_);
+    FIdentitate = IdentitateArhiva(FArhiva);
+    FOprit = false;
+    FAntetScris = false;
+    FNesincronizat = false;
+    if (FFisier != nullptr) {
+        if (TrunchiazaFisier(FFisier, 0)) {
+            SincronizeazaFisier(FFisier);
         }
     } else {
-        GolesteFisier(NumeJurnal(arhiva_));
+        GolesteFisier(NumeJurnal(FArhiva));
     }
 }
 
 void TJurnal::Muta(const std::string& arhivaNoua) {
     Goleste();
     Inchide();
-    arhiva_ = arhivaNoua;
+    FArhiva = arhivaNoua;
     Goleste();
 }
 
 // ---- the data bank's changes ----------------------------------------------------------------
 
-namespace {
-
-// The journal of this bank when it has one for the archive it is the document of: a bank whose
-// file name changed behind its journal's back is not journaled into another archive's journal.
-TJurnal* JurnalAl(const TBancaDeDate& banca) {
-    TJurnal* j = banca.Jurnal.get();
-    return j != nullptr && banca.NumeFisier == j->Arhiva() ? j : nullptr;
-}
-
-} // namespace
-
 void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Currency valoare) {
-    if (TJurnal* j = JurnalAl(banca)) {
+    if (TJurnal* j = banca.Jurnal()) {
         const TTabelDate& t = *linie.Tabel;
         TInregistrareJurnal i;
         i.Unitate = t.Unitate->Cod;
@@ -383,7 +374,7 @@ void ValoareScrisa(TBancaDeDate& banca, const TLinieDate& linie, int coloana, Cu
 }
 
 void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate) {
-    if (TJurnal* j = JurnalAl(banca)) {
+    if (TJurnal* j = banca.Jurnal()) {
         TWriter w;
         unitate.WriteHeader(w);
         TInregistrareJurnal i;
@@ -395,34 +386,34 @@ void UnitateModificata(TBancaDeDate& banca, const TUnitate& unitate) {
 }
 
 void StergereJurnalizata(TBancaDeDate& banca, const TInregistrareJurnal& inregistrare) {
-    if (TJurnal* j = JurnalAl(banca)) {
+    if (TJurnal* j = banca.Jurnal()) {
         j->Adauga(inregistrare);
     }
     banca.SetModificat(true);
 }
 
 void DupaSalvare(const TBancaDeDate& banca, const std::string& fisier) {
-    if (TJurnal* j = JurnalAl(banca)) {
+    if (TJurnal* j = banca.Jurnal()) {
         j->DupaSalvare(fisier);
     }
 }
 
-TGrupJurnal::TGrupJurnal(const TBancaDeDate& banca) : jurnal_(JurnalAl(banca)) {
-    if (jurnal_ != nullptr) {
-        jurnal_->IncepeGrup();
+TGrupJurnal::TGrupJurnal(const TBancaDeDate& banca) : FJurnal(banca.Jurnal()) {
+    if (FJurnal != nullptr) {
+        FJurnal->IncepeGrup();
     }
 }
 
 TGrupJurnal::TGrupJurnal(const TBancaDeDate* banca)
-    : jurnal_(banca != nullptr ? JurnalAl(*banca) : nullptr) {
-    if (jurnal_ != nullptr) {
-        jurnal_->IncepeGrup();
+    : FJurnal(banca != nullptr ? banca->Jurnal() : nullptr) {
+    if (FJurnal != nullptr) {
+        FJurnal->IncepeGrup();
     }
 }
 
 TGrupJurnal::~TGrupJurnal() {
-    if (jurnal_ != nullptr) {
-        jurnal_->TerminaGrup();
+    if (FJurnal != nullptr) {
+        FJurnal->TerminaGrup();
     }
 }
 

@@ -107,7 +107,7 @@ public:
     TJurnal(const TJurnal&) = delete;
     TJurnal& operator=(const TJurnal&) = delete;
 
-    const std::string& Arhiva() const { return arhiva_; }
+    const std::string& Arhiva() const { return FArhiva; }
 
     // Appends a record and sends it to the disk (at the end of the group, inside one).
     void Adauga(const TInregistrareJurnal& inregistrare);
@@ -122,7 +122,7 @@ public:
     void Muta(const std::string& arhivaNoua);
 
     // Many changes of one command (a paste, an import) go to the disk together.
-    void IncepeGrup() { ++grup_; }
+    void IncepeGrup() { ++FGrup; }
     void TerminaGrup();
 
 private:
@@ -131,14 +131,14 @@ private:
     void Inchide();
     void Opreste(const std::string& motiv);
 
-    std::shared_ptr<const TServicii> servicii_;
-    std::string arhiva_;
-    TIdentitateArhiva identitate_;
-    std::FILE* f_ = nullptr;
-    bool antetScris_ = false;
-    bool oprit_ = false;
-    bool nesincronizat_ = false;
-    int grup_ = 0;
+    std::shared_ptr<const TServicii> FServicii;
+    std::string FArhiva;
+    TIdentitateArhiva FIdentitate;
+    std::FILE* FFisier = nullptr;
+    bool FAntetScris = false;
+    bool FOprit = false;
+    bool FNesincronizat = false;
+    int FGrup = 0;
 };
 
 // The changes of a data bank: a stored value is being written, or a unit's header (names,
@@ -163,7 +163,7 @@ public:
     TGrupJurnal& operator=(const TGrupJurnal&) = delete;
 
 private:
-    TJurnal* jurnal_;
+    TJurnal* FJurnal;
 };
 
 } // namespace dds

@@ -235,18 +235,27 @@ std::optional<int> IntregZecimal(std::string_view text) {
     return static_cast<int>(valoare);
 }
 
-} // namespace
-
-TConfigGeneralitati::TConfigGeneralitati(SettingsStore& store) : store_(store) {
-    auto reg = TRegConfigGeneralitati::Creeaza(store_);
-    LunaCurenta = IntregZecimal(reg->LunaCurenta).value_or(1);
+// The stored month, read once (writing the settings back).
+Luna CitesteLunaCurenta(SettingsStore& store) {
+    auto reg = TRegConfigGeneralitati::Creeaza(store);
+    const std::optional<int> numar = IntregZecimal(reg->LunaCurenta);
     // Freeing writes the settings back; written here so that a failure reaches the caller.
     reg->Salveaza();
+    return Luna(numar.value_or(1));
 }
 
+} // namespace
+
+TConfigGeneralitati::TConfigGeneralitati(SettingsStore& store)
+    : LunaCurenta(CitesteLunaCurenta(store)), FStore(store) {}
+
 void TConfigGeneralitati::Save() const {
-    auto reg = TRegConfigGeneralitati::Creeaza(store_);
-    reg->LunaCurenta = std::to_string(LunaCurenta);
+    Stocheaza(FStore, LunaCurenta);
+}
+
+void TConfigGeneralitati::Stocheaza(SettingsStore& store, Luna luna) {
+    auto reg = TRegConfigGeneralitati::Creeaza(store);
+    reg->LunaCurenta = std::to_string(luna.Numar());
     reg->Salveaza();
 }
 

@@ -12,6 +12,7 @@
 // Freeing an object that was not saved writes it too, but a failure there is dropped, because a
 // release cannot report one: call Salveaza() where a failed write matters.
 
+#include "baza/Luna.h"
 #include "platform/SettingsStore.h"
 
 #include <cstdint>
@@ -148,17 +149,21 @@ protected:
 // The general settings of a document, read from its store; the store outlives the object.
 class TConfigGeneralitati {
 public:
-    // Reads the stored month: a text that is not a decimal integer (an empty one too) gives 1.
-    // Reading writes the settings back, so an empty month is stored when there was none.
+    // Reads the stored month: a text that is not a decimal integer (an empty one too) gives 1; a
+    // decimal integer outside 1 to 12 is refused with the month's message, and the stored text
+    // stays as it was for a month chosen later (Stocheaza) to replace. Reading writes the
+    // settings back, so an empty month is stored when there was none. Throws the store's error.
     explicit TConfigGeneralitati(SettingsStore& store);
 
     // Stores the month as decimal text. Throws the store's error.
     void Save() const;
+    // Stores a month without reading the one stored, which may be one that cannot be read.
+    static void Stocheaza(SettingsStore& store, Luna luna);
 
-    int LunaCurenta = 1;
+    Luna LunaCurenta;
 
 private:
-    SettingsStore& store_;
+    SettingsStore& FStore;
 };
 
 } // namespace dds

@@ -64,17 +64,17 @@ void PuneLungime32(std::string& b, std::size_t n) {
 // has been read.
 class Cursor {
 public:
-    Cursor(std::string_view b, std::size_t p) : b_(b), p_(p) {}
+    Cursor(std::string_view b, std::size_t p) : FB(b), FP(p) {}
 
-    std::size_t Pozitie() const { return p_; }
-    std::size_t Ramas() const { return b_.size() - p_; }
+    std::size_t Pozitie() const { return FP; }
+    std::size_t Ramas() const { return FB.size() - FP; }
 
     std::string_view Ia(std::size_t n) {
         if (n > Ramas()) {
             throw Eroare(kEroareSfarsit);
         }
-        const std::string_view r = b_.substr(p_, n);
-        p_ += n;
+        const std::string_view r = FB.substr(FP, n);
+        FP += n;
         return r;
     }
 
@@ -100,8 +100,8 @@ public:
     }
 
 private:
-    std::string_view b_;
-    std::size_t p_;
+    std::string_view FB;
+    std::size_t FP;
 };
 
 // The integer forms; false when `tip` is not one of them.
@@ -127,26 +127,26 @@ bool CitesteIntreg(Cursor& c, std::uint8_t tip, std::int32_t& v) {
 
 void TWriter::WriteInteger(std::int32_t v) {
     if (v >= -128 && v <= 127) {
-        bytes_.push_back(static_cast<char>(kInt8));
-        PuneLE(bytes_, static_cast<std::uint32_t>(v), 1);
+        FBytes.push_back(static_cast<char>(kInt8));
+        PuneLE(FBytes, static_cast<std::uint32_t>(v), 1);
     } else if (v >= -32768 && v <= 32767) {
-        bytes_.push_back(static_cast<char>(kInt16));
-        PuneLE(bytes_, static_cast<std::uint32_t>(v), 2);
+        FBytes.push_back(static_cast<char>(kInt16));
+        PuneLE(FBytes, static_cast<std::uint32_t>(v), 2);
     } else {
-        bytes_.push_back(static_cast<char>(kInt32));
-        PuneLE(bytes_, static_cast<std::uint32_t>(v), 4);
+        FBytes.push_back(static_cast<char>(kInt32));
+        PuneLE(FBytes, static_cast<std::uint32_t>(v), 4);
     }
     DupaValoare();
 }
 
 void TWriter::WriteBoolean(bool v) {
-    bytes_.push_back(static_cast<char>(v ? kAdevarat : kFals));
+    FBytes.push_back(static_cast<char>(v ? kAdevarat : kFals));
     DupaValoare();
 }
 
 void TWriter::WriteCurrency(Currency v) {
-    bytes_.push_back(static_cast<char>(kCurrency));
-    PuneLE(bytes_, static_cast<std::uint64_t>(v.Brut()), 8);
+    FBytes.push_back(static_cast<char>(kCurrency));
+    PuneLE(FBytes, static_cast<std::uint64_t>(v.Brut()), 8);
     DupaValoare();
 }
 
@@ -161,73 +161,73 @@ void TWriter::WriteString(std::string_view utf8) {
             }
         }
         if (!ascii) {
-            bytes_.push_back(static_cast<char>(kTextUtf8));
-            PuneLungime32(bytes_, utf8.size());
+            FBytes.push_back(static_cast<char>(kTextUtf8));
+            PuneLungime32(FBytes, utf8.size());
         } else if (utf8.size() <= 255) {
-            bytes_.push_back(static_cast<char>(kTextScurt));
-            PuneLE(bytes_, utf8.size(), 1);
+            FBytes.push_back(static_cast<char>(kTextScurt));
+            PuneLE(FBytes, utf8.size(), 1);
         } else {
-            bytes_.push_back(static_cast<char>(kTextLung));
-            PuneLungime32(bytes_, utf8.size());
+            FBytes.push_back(static_cast<char>(kTextLung));
+            PuneLungime32(FBytes, utf8.size());
         }
-        bytes_.append(utf8);
+        FBytes.append(utf8);
         DupaValoare();
         return;
     }
     const std::u16string u16 = Utf8LaUtf16(utf8);
-    bytes_.push_back(static_cast<char>(kTextUtf16));
-    PuneLungime32(bytes_, u16.size());
+    FBytes.push_back(static_cast<char>(kTextUtf16));
+    PuneLungime32(FBytes, u16.size());
     for (const char16_t u : u16) {
-        PuneLE(bytes_, u, 2);
+        PuneLE(FBytes, u, 2);
     }
     DupaValoare();
 }
 
 void TWriter::WriteRaw(const void* data, std::size_t n) {
     if (n != 0) {
-        bytes_.append(static_cast<const char*>(data), n);
+        FBytes.append(static_cast<const char*>(data), n);
     }
     DupaValoare();
 }
 
 void TWriter::DupaValoare() {
-    if (destinatie_ && bytes_.size() >= capacitate_) {
+    if (FDestinatie && FBytes.size() >= FCapacitate) {
         Flush();
     }
 }
 
 void TWriter::Flush() {
-    if (destinatie_ && !bytes_.empty()) {
-        destinatie_(bytes_);
-        bytes_.clear();
+    if (FDestinatie && !FBytes.empty()) {
+        FDestinatie(FBytes);
+        FBytes.clear();
     }
 }
 
 std::string TWriter::TakeBytes() {
-    std::string r = std::move(bytes_);
-    bytes_.clear();
+    std::string r = std::move(FBytes);
+    FBytes.clear();
     return r;
 }
 
 // ---- TReader ---------------------------------------------------------------------------------
 
 std::int32_t TReader::ReadInteger() {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     std::int32_t v = 0;
     if (!CitesteIntreg(c, c.Octet(), v)) {
         throw Eroare(kEroareTip);
     }
-    pos_ = c.Pozitie();
+    FPos = c.Pozitie();
     return v;
 }
 
 std::size_t TReader::ReadCount(std::size_t octetiPeElement) {
-    const std::size_t inainte = pos_;
+    const std::size_t inainte = FPos;
     const std::int32_t n = ReadInteger();
     try {
         return CheckCount(n, octetiPeElement);
     } catch (const Eroare&) {
-        pos_ = inainte;
+        FPos = inainte;
         throw;
     }
 }
@@ -244,14 +244,14 @@ std::size_t TReader::CheckCount(std::int32_t n, std::size_t octetiPeElement) con
 }
 
 bool TReader::ReadBoolean() {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     const bool v = c.Octet() == kAdevarat;
-    pos_ = c.Pozitie();
+    FPos = c.Pozitie();
     return v;
 }
 
 Currency TReader::ReadCurrency() {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     const std::uint8_t tip = c.Octet();
     Currency v{};
     std::int32_t intreg = 0;
@@ -264,12 +264,12 @@ Currency TReader::ReadCurrency() {
     } else {
         throw Eroare(kEroareTip);
     }
-    pos_ = c.Pozitie();
+    FPos = c.Pozitie();
     return v;
 }
 
 std::string TReader::ReadString() {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     std::string v;
     switch (c.Octet()) {
     case kTextScurt:
@@ -298,21 +298,21 @@ std::string TReader::ReadString() {
     default:
         throw Eroare(kEroareTip);
     }
-    pos_ = c.Pozitie();
+    FPos = c.Pozitie();
     return v;
 }
 
 void TReader::ReadRaw(void* out, std::size_t n) {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     const std::string_view o = c.Ia(n);
     if (n != 0) {
         std::memcpy(out, o.data(), n);
     }
-    pos_ = c.Pozitie();
+    FPos = c.Pozitie();
 }
 
 std::uint8_t TReader::PeekType() const {
-    Cursor c(bytes_, pos_);
+    Cursor c(FBytes, FPos);
     return c.Octet();
 }
 

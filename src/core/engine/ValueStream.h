@@ -33,7 +33,7 @@ public:
 
     TWriter() = default;
     TWriter(Destinatie destinatie, std::size_t capacitate)
-        : destinatie_(std::move(destinatie)), capacitate_(capacitate) {}
+        : FDestinatie(std::move(destinatie)), FCapacitate(capacitate) {}
 
     void WriteInteger(std::int32_t v);
     void WriteBoolean(bool v);
@@ -43,7 +43,7 @@ public:
     // Bytes without a type byte, where a format places them between values.
     void WriteRaw(const void* data, std::size_t n);
 
-    const std::string& Bytes() const { return bytes_; }
+    const std::string& Bytes() const { return FBytes; }
     std::string TakeBytes();
     // Hands the buffered bytes to the destination; without one, does nothing.
     void Flush();
@@ -51,9 +51,9 @@ public:
 private:
     void DupaValoare();
 
-    std::string bytes_;
-    Destinatie destinatie_;
-    std::size_t capacitate_ = 0;
+    std::string FBytes;
+    Destinatie FDestinatie;
+    std::size_t FCapacitate = 0;
 };
 
 // Reads values from a byte buffer it does not own. A read either consumes a whole value or throws
@@ -62,7 +62,7 @@ private:
 // end of the data, fails with a read error.
 class TReader {
 public:
-    explicit TReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit TReader(std::string_view bytes) : FBytes(bytes) {}
     // The reader keeps only a view: a temporary string would be gone before the first read.
     template <typename T>
     requires std::is_same_v<T, std::string>
@@ -85,13 +85,13 @@ public:
 
     // Type byte of the next value, without consuming it; a read error at the end of the data.
     std::uint8_t PeekType() const;
-    bool AtEnd() const { return pos_ >= bytes_.size(); }
-    std::size_t Remaining() const { return bytes_.size() - pos_; }
-    std::size_t Position() const { return pos_; }
+    bool AtEnd() const { return FPos >= FBytes.size(); }
+    std::size_t Remaining() const { return FBytes.size() - FPos; }
+    std::size_t Position() const { return FPos; }
 
 private:
-    std::string_view bytes_;
-    std::size_t pos_ = 0;
+    std::string_view FBytes;
+    std::size_t FPos = 0;
 };
 
 } // namespace dds

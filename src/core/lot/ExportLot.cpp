@@ -164,11 +164,11 @@ std::string CodFormularLot(const std::string& codBuget, TTipAnexa anexa) {
     return {};
 }
 
-bool LunaTrimestriala(int luna) {
-    return luna == 3 || luna == 6 || luna == 9 || luna == 12;
+bool LunaTrimestriala(Luna luna) {
+    return luna.IncheieTrimestrul();
 }
 
-std::string NumeSablonLot(int luna) {
+std::string NumeSablonLot(Luna luna) {
     return LunaTrimestriala(luna) ? "LOT0000" : "LOT0001";
 }
 
@@ -205,12 +205,11 @@ std::optional<TCampuriExportLot> VerificaCampuriExportLot(IDialog& dialog, const
 
 // ---- export entries ----
 
-TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& cfg, TUnitate& unitate, int luna) {
-    const Luna lunaRaportare(luna);
+TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& cfg, TUnitate& unitate, Luna luna) {
     TListaCFSiUnitate r;
     const std::vector<std::string> iteme = unitate.ListaConfig.ByGUID(kConfigCF).Config;
     for (const std::string& item : iteme) {
-        TPerCapitol& pc = cfg.ListaCF.Intrare(&unitate, lunaRaportare, item);
+        TPerCapitol& pc = cfg.ListaCF.Intrare(&unitate, luna, item);
         struct Ascuns {
             TPerCapitol& Pc;
             explicit Ascuns(TPerCapitol& pc) : Pc(pc) { Pc.NuAfisezTabel = true; }
@@ -262,8 +261,7 @@ TReferinteLot CitesteReferinteLot(const TTabelDbf& tabel) {
 }
 
 TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUnitate& intrari,
-                                         int luna) {
-    (void)Luna(luna);
+                                         Luna luna) {
     TListaLiniiDeExportat r;
     std::set<std::string> iteme;
     for (std::size_t i = 0; i < intrari.Count(); ++i) {
@@ -318,7 +316,7 @@ TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUn
 }
 
 TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
-                               const TListaCFSiUnitate& intrari, int luna,
+                               const TListaCFSiUnitate& intrari, Luna luna,
                                const TReferinteLot& referinte, const TProgresLot& progres) {
     TListaLiniiDeExportat pregatite = PregatesteLiniiLot(banca, intrari, luna);
     TRezultatTransferLot r;
@@ -383,10 +381,9 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 
 // ---- the export ----
 
-std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const std::string& lot,
+std::string ExportaLot(TDocument& document, TUnitate& unitate, Luna luna, const std::string& lot,
                        const std::string& destinatie, TListaFisiereDeTransferat* transfer,
                        const TProgresLot& progres) {
-    (void)Luna(luna);
     const std::optional<TCampuriExportLot> campuri =
         VerificaCampuriExportLot(document.Servicii().Dialog(), &unitate, lot, destinatie);
     if (!campuri) {

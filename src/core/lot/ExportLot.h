@@ -5,6 +5,7 @@
 // are appended, and which is stamped with the destination code. The two files are then offered
 // for transfer.
 
+#include "baza/Luna.h"
 #include "engine/Currency.h"
 #include "platform/Dialog.h"
 
@@ -87,9 +88,9 @@ private:
 std::string CodFormularLot(const std::string& codBuget, TTipAnexa anexa);
 
 // True for the months whose batch also holds the quarterly annexes (3, 6, 9, 12).
-bool LunaTrimestriala(int luna);
+bool LunaTrimestriala(Luna luna);
 // The batch template of a month: "LOT0000" in quarterly months, "LOT0001" otherwise.
-std::string NumeSablonLot(int luna);
+std::string NumeSablonLot(Luna luna);
 
 // The fields of the export window after the checks of its "Ok".
 struct TCampuriExportLot {
@@ -107,7 +108,7 @@ std::optional<TCampuriExportLot> VerificaCampuriExportLot(IDialog& dialog, const
 // The export entries of the unit for the month: one per item of its CONFIG_CF list, in list
 // order, with the annexes 2a, 2b, 2c and 2 built without showing them through the monthly
 // configurator's entries.
-TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& lunar, TUnitate& unitate, int luna);
+TListaCFSiUnitate PregatesteExportLot(TConfiguratorLunar& lunar, TUnitate& unitate, Luna luna);
 
 // TIPUNT, CODSECT and CODORD of a batch: the same in every live record, else an error.
 struct TReferinteLot {
@@ -121,7 +122,7 @@ TReferinteLot CitesteReferinteLot(const TTabelDbf& tabel);
 // records of every catalogue line, then in quarterly months the 2a, 2b and 2c records. The
 // figures are computed with each entry's unit as the current unit, which is restored afterwards.
 TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUnitate& intrari,
-                                         int luna);
+                                         Luna luna);
 
 struct TRezultatTransferLot {
     std::size_t Total = 0;    // prepared records
@@ -137,7 +138,7 @@ using TProgresLot = std::function<void(std::uint32_t vazute, std::uint32_t total
 // must match: "Diferenta la numarul de coloane de date!") and appends the remaining prepared
 // records that are not all zero. Nothing is written to disk.
 TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
-                               const TListaCFSiUnitate& intrari, int luna,
+                               const TListaCFSiUnitate& intrari, Luna luna,
                                const TReferinteLot& referinte, const TProgresLot& progres = {});
 
 // The whole export of the unit for the month into "ExportFinante/<lot>/LOT<lot>.DBF" (and .CDX)
@@ -145,7 +146,7 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 // total=%d;gasite=%d;inserate=%d"; on success the two batch files are appended to `transfer`
 // (when given) under their own names. Errors are thrown with their messages. `progres`, when
 // given, follows the walk over the batch table's records. The unit is one of the document's.
-std::string ExportaLot(TDocument& document, TUnitate& unitate, int luna, const std::string& lot,
+std::string ExportaLot(TDocument& document, TUnitate& unitate, Luna luna, const std::string& lot,
                        const std::string& destinatie, TListaFisiereDeTransferat* transfer,
                        const TProgresLot& progres = {});
 

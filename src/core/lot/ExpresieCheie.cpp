@@ -189,23 +189,23 @@ using PNod = std::shared_ptr<TExpresieCheie::Nod>;
 class Compilator {
 public:
     Compilator(std::string_view text, const std::vector<TCampDbf>& campuri)
-        : text_(text), campuri_(campuri), simboluri_(Imparte(text)) {}
+        : FText(text), FCampuri(campuri), FSimboluri(Imparte(text)) {}
 
     PNod Compileaza() {
         PNod r = Expresie();
         if (Curent().Fel != Atom::Sfarsit) {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
         return r;
     }
 
 private:
-    const Simbol& Curent() const { return simboluri_[poz_]; }
+    const Simbol& Curent() const { return FSimboluri[FPoz]; }
     void Asteapta(Atom fel) {
         if (Curent().Fel != fel) {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
-        ++poz_;
+        ++FPoz;
     }
 
     PNod Expresie() {
@@ -217,7 +217,7 @@ private:
         n->Tip = TExpresieCheie::Nod::Fel::Concatenare;
         n->Copii.push_back(DoarCaracter(primul));
         while (Curent().Fel == Atom::Plus) {
-            ++poz_;
+            ++FPoz;
             n->Copii.push_back(DoarCaracter(Primar()));
         }
         for (const auto& c : n->Copii) {
@@ -228,46 +228,46 @@ private:
 
     PNod DoarCaracter(PNod n) {
         if (!n->Caracter) {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
         return n;
     }
 
     int NumarIntreg() {
         if (Curent().Fel != Atom::Numar || Curent().Text.size() > 3) {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
         const int v = std::stoi(Curent().Text);
-        ++poz_;
+        ++FPoz;
         return v;
     }
 
     const TCampDbf& Camp(const std::string& nume) {
-        for (const auto& c : campuri_) {
+        for (const auto& c : FCampuri) {
             if (EgaleFaraCaz(c.Nume, nume) && (c.Indicatori & 0x01) == 0) {
                 // A null value has its own key form, which this library does not write.
                 if (c.BitNul >= 0) {
-                    Nesuportata(text_);
+                    Nesuportata(FText);
                 }
                 return c;
             }
         }
         throw Eroare(
-            Formateaza("Campul %s din expresia de index \"%s\" nu exista in tabel", nume, text_));
+            Formateaza("Campul %s din expresia de index \"%s\" nu exista in tabel", nume, FText));
     }
 
     PNod Primar() {
         const Simbol s = Curent();
         if (s.Fel == Atom::Paranteza) {
-            ++poz_;
+            ++FPoz;
             PNod n = Expresie();
             Asteapta(Atom::ParantezaInchisa);
             return n;
         }
         if (s.Fel != Atom::Nume) {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
-        ++poz_;
+        ++FPoz;
         if (Curent().Fel != Atom::Paranteza) {
             const TCampDbf& c = Camp(s.Text);
             auto n = std::make_shared<TExpresieCheie::Nod>();
@@ -283,11 +283,11 @@ private:
                 n->Lungime = 4;
                 n->Caracter = false;
             } else {
-                Nesuportata(text_);
+                Nesuportata(FText);
             }
             return n;
         }
-        ++poz_;
+        ++FPoz;
         auto n = std::make_shared<TExpresieCheie::Nod>();
         if (s.Text == "UPPER") {
             n->Tip = TExpresieCheie::Nod::Fel::Majuscule;
@@ -296,37 +296,37 @@ private:
         } else if (s.Text == "STR") {
             n->Tip = TExpresieCheie::Nod::Fel::Str;
             if (Curent().Fel != Atom::Nume) {
-                Nesuportata(text_);
+                Nesuportata(FText);
             }
             n->Camp = Camp(Curent().Text);
-            ++poz_;
+            ++FPoz;
             const char t = n->Camp.Tip;
             if (t != 'N' && t != 'F' && t != 'I' && t != 'Y' && t != 'B') {
-                Nesuportata(text_);
+                Nesuportata(FText);
             }
             if (Curent().Fel == Atom::Virgula) {
-                ++poz_;
+                ++FPoz;
                 n->LungimeStr = NumarIntreg();
                 if (Curent().Fel == Atom::Virgula) {
-                    ++poz_;
+                    ++FPoz;
                     n->ZecimaleStr = NumarIntreg();
                 }
             }
             if (n->LungimeStr < 1 || n->ZecimaleStr < 0 || n->ZecimaleStr >= n->LungimeStr) {
-                Nesuportata(text_);
+                Nesuportata(FText);
             }
             n->Lungime = static_cast<std::size_t>(n->LungimeStr);
         } else {
-            Nesuportata(text_);
+            Nesuportata(FText);
         }
         Asteapta(Atom::ParantezaInchisa);
         return n;
     }
 
-    std::string_view text_;
-    const std::vector<TCampDbf>& campuri_;
-    std::vector<Simbol> simboluri_;
-    std::size_t poz_ = 0;
+    std::string_view FText;
+    const std::vector<TCampDbf>& FCampuri;
+    std::vector<Simbol> FSimboluri;
+    std::size_t FPoz = 0;
 };
 
 void Evalueaza(const TExpresieCheie::Nod& n, std::string_view inreg, std::string& iesire) {
@@ -394,23 +394,23 @@ TExpresieCheie TExpresieCheie::Compileaza(std::string_view text,
                                           const std::vector<TCampDbf>& campuri) {
     Compilator c(text, campuri);
     TExpresieCheie r;
-    r.text_ = std::string(text);
+    r.FText = std::string(text);
     PNod radacina = c.Compileaza();
-    r.numerica_ = !radacina->Caracter;
-    r.lungime_ = radacina->Lungime;
-    if (r.lungime_ == 0 || r.lungime_ > kLungimeMaximaCheie) {
+    r.FNumerica = !radacina->Caracter;
+    r.FLungime = radacina->Lungime;
+    if (r.FLungime == 0 || r.FLungime > kLungimeMaximaCheie) {
         throw Eroare(Formateaza("Cheia expresiei de index \"%s\" are %d octeti; limita este %d",
-                                text, static_cast<int>(r.lungime_),
+                                text, static_cast<int>(r.FLungime),
                                 static_cast<int>(kLungimeMaximaCheie)));
     }
-    r.radacina_ = std::move(radacina);
+    r.FRadacina = std::move(radacina);
     return r;
 }
 
 std::string TExpresieCheie::Evalueaza(std::string_view inregistrare) const {
     std::string r;
-    r.reserve(lungime_);
-    dds::Evalueaza(*radacina_, inregistrare, r);
+    r.reserve(FLungime);
+    dds::Evalueaza(*FRadacina, inregistrare, r);
     return r;
 }
 

@@ -21,24 +21,24 @@ public:
     // suportata" for an unsupported construction, or with a message naming a missing field.
     static TExpresieCheie Compileaza(std::string_view text, const std::vector<TCampDbf>& campuri);
 
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return FText; }
     // True for numeric and date keys (trailing NUL bytes are compressed); false for character
     // keys (trailing blanks are compressed).
-    bool EsteNumerica() const { return numerica_; }
+    bool EsteNumerica() const { return FNumerica; }
     // The length in bytes of every key.
-    std::size_t Lungime() const { return lungime_; }
+    std::size_t Lungime() const { return FLungime; }
     // The padding byte of the key type: a blank for character keys, NUL for numeric keys.
-    char Umplutura() const { return numerica_ ? '\0' : ' '; }
+    char Umplutura() const { return FNumerica ? '\0' : ' '; }
     // The key of one record (`inregistrare` is the whole record, deletion byte included).
     std::string Evalueaza(std::string_view inregistrare) const;
 
     struct Nod;
 
 private:
-    std::string text_;
-    bool numerica_ = false;
-    std::size_t lungime_ = 0;
-    std::shared_ptr<const Nod> radacina_;
+    std::string FText;
+    bool FNumerica = false;
+    std::size_t FLungime = 0;
+    std::shared_ptr<const Nod> FRadacina;
 };
 
 // The 8-byte key of a number as numeric tags store it.

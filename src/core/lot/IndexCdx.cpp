@@ -93,15 +93,15 @@ std::string NumeInDirector(const std::string& nume, std::size_t lungime) {
 TIndexCdx TIndexCdx::Citeste(std::string octeti, const std::vector<TCampDbf>& campuri,
                              const std::string& numeFisier) {
     TIndexCdx r;
-    r.octeti_ = std::move(octeti);
-    const std::string_view f(r.octeti_);
+    r.FOcteti = std::move(octeti);
+    const std::string_view f(r.FOcteti);
     auto invalid = [&numeFisier](const std::string& motiv) {
         throw Eroare(Formateaza("Fisierul %s nu este un index .cdx valid: %s", numeFisier, motiv));
     };
     if (f.size() < kAntet + cdx::kPagina) {
         invalid("fisier prea scurt");
     }
-    r.antetDirector_ = std::string(f.substr(0, kAntet));
+    r.FAntetDirector = std::string(f.substr(0, kAntet));
     const std::uint16_t lungimeNume = cdx::CitesteLE16(f, 12);
     const auto optiuni = static_cast<std::uint8_t>(f[14]);
     if ((optiuni & kCompact) == 0 || (optiuni & kCompus) == 0) {
@@ -132,14 +132,14 @@ TIndexCdx TIndexCdx::Citeste(std::string octeti, const std::vector<TCampDbf>& ca
         e.Expresie = ExpresieDinPool(e.Antet, cdx::CitesteLE16(e.Antet, 508),
                                      cdx::CitesteLE16(e.Antet, 510));
         PregatesteEticheta(e, campuri, numeFisier);
-        r.etichete_.push_back(std::move(e));
+        r.FEtichete.push_back(std::move(e));
     }
-    std::sort(r.etichete_.begin(), r.etichete_.end(),
+    std::sort(r.FEtichete.begin(), r.FEtichete.end(),
               [](const TEtichetaCdx& a, const TEtichetaCdx& b) {
                   return a.DeplasamentAntet < b.DeplasamentAntet;
               });
-    for (std::size_t i = 1; i < r.etichete_.size(); ++i) {
-        if (r.etichete_[i].DeplasamentAntet == r.etichete_[i - 1].DeplasamentAntet) {
+    for (std::size_t i = 1; i < r.FEtichete.size(); ++i) {
+        if (r.FEtichete[i].DeplasamentAntet == r.FEtichete[i - 1].DeplasamentAntet) {
             invalid("doua etichete au acelasi antet");
         }
     }
@@ -149,7 +149,7 @@ TIndexCdx TIndexCdx::Citeste(std::string octeti, const std::vector<TCampDbf>& ca
 TIndexCdx TIndexCdx::Nou(const std::vector<TDefinitieEticheta>& etichete,
                          const std::vector<TCampDbf>& campuri) {
     TIndexCdx r;
-    r.antetDirector_ = AntetNou(kLungimeNumeEticheta, kCompact | kCompus | kStructural, "");
+    r.FAntetDirector = AntetNou(kLungimeNumeEticheta, kCompact | kCompus | kStructural, "");
     for (const auto& d : etichete) {
         TEtichetaCdx e;
         e.Nume = UpperAscii(d.Nume);
@@ -158,7 +158,7 @@ TIndexCdx TIndexCdx::Nou(const std::vector<TDefinitieEticheta>& etichete,
         for (const char c : e.Nume) {
             bun = bun && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
         }
-        for (const auto& alta : r.etichete_) {
+        for (const auto& alta : r.FEtichete) {
             bun = bun && alta.Nume != e.Nume;
         }
         if (!bun) {
@@ -170,14 +170,14 @@ TIndexCdx TIndexCdx::Nou(const std::vector<TDefinitieEticheta>& etichete,
         e.Optiuni = static_cast<std::uint8_t>(kCompact | kCompus | (d.Unica ? kUnica : 0));
         e.Semnatura = 0x01;
         e.Antet = AntetNou(e.LungimeCheie, e.Optiuni, e.Expresie);
-        e.DeplasamentAntet = static_cast<std::uint32_t>(r.etichete_.size() + 1);
-        r.etichete_.push_back(std::move(e));
+        e.DeplasamentAntet = static_cast<std::uint32_t>(r.FEtichete.size() + 1);
+        r.FEtichete.push_back(std::move(e));
     }
     return r;
 }
 
 const TEtichetaCdx* TIndexCdx::GasesteEticheta(std::string_view nume) const {
-    for (const auto& e : etichete_) {
+    for (const auto& e : FEtichete) {
         if (EgaleFaraCaz(e.Nume, nume)) {
             return &e;
         }
@@ -204,10 +204,10 @@ std::vector<cdx::TCheie> TIndexCdx::CheiAsteptate(const TEtichetaCdx& eticheta,
 }
 
 std::string TIndexCdx::Construieste(const TTabelDbf& tabel) const {
-    const std::uint16_t lungimeNume = cdx::CitesteLE16(antetDirector_, 12);
+    const std::uint16_t lungimeNume = cdx::CitesteLE16(FAntetDirector, 12);
     std::vector<std::vector<cdx::TCheie>> chei;
     std::vector<std::size_t> pagini;
-    for (const auto& e : etichete_) {
+    for (const auto& e : FEtichete) {
         if (e.Nume.size() > lungimeNume) {
             throw Eroare(Formateaza("Numele etichetei %s este prea lung", e.Nume));
         }
@@ -225,7 +225,7 @@ std::string TIndexCdx::Construieste(const TTabelDbf& tabel) const {
     while (true) {
         antete.clear();
         std::size_t poz = kAntet + paginiDirector * cdx::kPagina;
-        for (std::size_t i = 0; i < etichete_.size(); ++i) {
+        for (std::size_t i = 0; i < FEtichete.size(); ++i) {
             antete.push_back(static_cast<std::uint32_t>(poz));
             poz += kAntet + pagini[i] * cdx::kPagina;
         }
@@ -233,8 +233,8 @@ std::string TIndexCdx::Construieste(const TTabelDbf& tabel) const {
             throw Eroare("Indexul depaseste dimensiunea maxima a unui fisier .cdx");
         }
         std::vector<cdx::TCheie> intrari;
-        for (std::size_t i = 0; i < etichete_.size(); ++i) {
-            intrari.push_back({NumeInDirector(etichete_[i].Nume, lungimeNume), antete[i]});
+        for (std::size_t i = 0; i < FEtichete.size(); ++i) {
+            intrari.push_back({NumeInDirector(FEtichete[i].Nume, lungimeNume), antete[i]});
         }
         std::sort(intrari.begin(), intrari.end(), cdx::InainteDe);
         director = cdx::ConstruiesteArbore(intrari, lungimeNume, ' ', kAntet);
@@ -244,12 +244,12 @@ std::string TIndexCdx::Construieste(const TTabelDbf& tabel) const {
         paginiDirector = director.NumarPagini;
     }
 
-    std::string r = antetDirector_;
+    std::string r = FAntetDirector;
     cdx::ScrieLE32(r, 0, director.Radacina);
     cdx::ScrieLE32(r, 4, 0);
     r += director.Pagini;
-    for (std::size_t i = 0; i < etichete_.size(); ++i) {
-        const TEtichetaCdx& e = etichete_[i];
+    for (std::size_t i = 0; i < FEtichete.size(); ++i) {
+        const TEtichetaCdx& e = FEtichete[i];
         const cdx::TArbore arbore =
             cdx::ConstruiesteArbore(chei[i], e.LungimeCheie, e.Cheie.Umplutura(),
                                     antete[i] + static_cast<std::uint32_t>(kAntet));
@@ -263,18 +263,18 @@ std::string TIndexCdx::Construieste(const TTabelDbf& tabel) const {
 }
 
 cdx::TCitireArbore TIndexCdx::CitesteEticheta(const TEtichetaCdx& eticheta) const {
-    if (octeti_.empty()) {
+    if (FOcteti.empty()) {
         cdx::TCitireArbore r;
         r.Eroare = "Indexul nu a fost inca scris";
         return r;
     }
-    return cdx::CitesteArbore(octeti_, eticheta.Radacina, eticheta.LungimeCheie,
+    return cdx::CitesteArbore(FOcteti, eticheta.Radacina, eticheta.LungimeCheie,
                               eticheta.Cheie.Umplutura());
 }
 
 std::vector<TVerificareEticheta> TIndexCdx::Verifica(const TTabelDbf& tabel) const {
     std::vector<TVerificareEticheta> rezultat;
-    for (const auto& e : etichete_) {
+    for (const auto& e : FEtichete) {
         TVerificareEticheta v;
         v.Nume = e.Nume;
         const cdx::TCitireArbore citire = CitesteEticheta(e);

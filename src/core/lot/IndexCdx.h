@@ -66,10 +66,10 @@ public:
                          const std::vector<TCampDbf>& campuri);
 
     // The tags in creation order.
-    const std::vector<TEtichetaCdx>& Etichete() const { return etichete_; }
+    const std::vector<TEtichetaCdx>& Etichete() const { return FEtichete; }
     const TEtichetaCdx* GasesteEticheta(std::string_view nume) const;
     // The bytes of the file as read; empty for a new index.
-    const std::string& Octeti() const { return octeti_; }
+    const std::string& Octeti() const { return FOcteti; }
 
     // The keys a tag holds for the table: one per record (deleted ones too) sorted by bytes and
     // record number; a unique tag keeps the first record of each key.
@@ -84,9 +84,9 @@ public:
     std::vector<TVerificareEticheta> Verifica(const TTabelDbf& tabel) const;
 
 private:
-    std::string octeti_;
-    std::string antetDirector_;
-    std::vector<TEtichetaCdx> etichete_;
+    std::string FOcteti;
+    std::string FAntetDirector;
+    std::vector<TEtichetaCdx> FEtichete;
 };
 
 } // namespace dds

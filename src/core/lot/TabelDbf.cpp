@@ -90,21 +90,21 @@ TTabelDbf TTabelDbf::Deschide(const fs::path& caleDbf) {
 TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisier,
                                const CititorIndex& citesteIndex) {
     TTabelDbf t;
-    t.cale_ = caleDbf;
+    t.FCale = caleDbf;
     if (fisier.size() < 32 + 1) {
         TabelInvalid(caleDbf, "antet incomplet");
     }
     const std::string_view f(fisier);
     const std::size_t lungimeAntet = cdx::CitesteLE16(f, 8);
-    t.lungimeInregistrare_ = cdx::CitesteLE16(f, 10);
-    t.numar_ = cdx::CitesteLE32(f, 4);
+    t.FLungimeInregistrare = cdx::CitesteLE16(f, 10);
+    t.FNumar = cdx::CitesteLE32(f, 4);
     if (lungimeAntet < 32 + 1 || lungimeAntet > fisier.size()) {
         TabelInvalid(caleDbf, "lungimea antetului este gresita");
     }
-    if (t.lungimeInregistrare_ < 1) {
+    if (t.FLungimeInregistrare < 1) {
         TabelInvalid(caleDbf, "lungimea inregistrarii este gresita");
     }
-    t.antet_ = fisier.substr(0, lungimeAntet);
+    t.FAntet = fisier.substr(0, lungimeAntet);
     const auto tip = static_cast<std::uint8_t>(fisier[0]);
 
     // Field descriptors up to the 0x0D mark.
@@ -148,7 +148,7 @@ TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisie
         toate.push_back(c);
         poz += kDescriptor;
     }
-    if (deplasament > t.lungimeInregistrare_) {
+    if (deplasament > t.FLungimeInregistrare) {
         TabelInvalid(caleDbf, "campurile depasesc lungimea inregistrarii");
     }
 
@@ -157,7 +157,7 @@ TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisie
     int bit = 0;
     for (auto& c : toate) {
         if (c.Tip == '0') {
-            t.campNul_ = c;
+            t.FCampNul = c;
             continue;
         }
         if (c.Tip == 'V' || c.Tip == 'Q') {
@@ -166,24 +166,24 @@ TTabelDbf TTabelDbf::DinOcteti(const fs::path& caleDbf, const std::string& fisie
         if ((c.Indicatori & 0x02) != 0) {
             c.BitNul = bit++;
         }
-        t.campuri_.push_back(c);
+        t.FCampuri.push_back(c);
     }
-    if (bit > 0 && (!t.campNul_ || bit > static_cast<int>(t.campNul_->Lungime * 8))) {
+    if (bit > 0 && (!t.FCampNul || bit > static_cast<int>(t.FCampNul->Lungime * 8))) {
         TabelInvalid(caleDbf, "lipseste campul _NullFlags");
     }
 
     const std::size_t necesar =
-        lungimeAntet + static_cast<std::size_t>(t.numar_) * t.lungimeInregistrare_;
+        lungimeAntet + static_cast<std::size_t>(t.FNumar) * t.FLungimeInregistrare;
     if (necesar > fisier.size()) {
         throw Eroare(Formateaza("Fisierul %s este incomplet: antetul anunta %d inregistrari",
-                                TextCale(caleDbf), static_cast<long long>(t.numar_)));
+                                TextCale(caleDbf), static_cast<long long>(t.FNumar)));
     }
-    t.date_ = fisier.substr(lungimeAntet, necesar - lungimeAntet);
+    t.FDate = fisier.substr(lungimeAntet, necesar - lungimeAntet);
 
     if ((t.Indicatori() & 0x01) != 0) {
-        std::string index = citesteIndex(t.caleIndex_);
-        t.index_ =
-            TIndexCdx::Citeste(std::move(index), t.campuri_, TextCale(t.caleIndex_.filename()));
+        std::string index = citesteIndex(t.FCaleIndex);
+        t.FIndex =
+            TIndexCdx::Citeste(std::move(index), t.FCampuri, TextCale(t.FCaleIndex.filename()));
     }
     return t;
 }
@@ -194,10 +194,10 @@ TTabelDbf TTabelDbf::Creeaza(const fs::path& caleDbf, const std::vector<TDefinit
         throw Eroare("Un tabel are intre 1 si 255 de campuri");
     }
     TTabelDbf t;
-    t.cale_ = caleDbf;
+    t.FCale = caleDbf;
     const std::size_t lungimeAntet = 32 + campuri.size() * kDescriptor + 1 + kBacklink;
-    t.antet_.assign(lungimeAntet, '\0');
-    t.antet_[0] = static_cast<char>(0x30);
+    t.FAntet.assign(lungimeAntet, '\0');
+    t.FAntet[0] = static_cast<char>(0x30);
     std::uint32_t deplasament = 1;
     for (std::size_t i = 0; i < campuri.size(); ++i) {
         const TDefinitieCamp& d = campuri[i];
@@ -242,7 +242,7 @@ TTabelDbf TTabelDbf::Creeaza(const fs::path& caleDbf, const std::vector<TDefinit
                                     std::string(1, d.Tip), static_cast<int>(d.Lungime),
                                     static_cast<int>(d.Zecimale)));
         }
-        for (const auto& alt : t.campuri_) {
+        for (const auto& alt : t.FCampuri) {
             if (alt.Nume == c.Nume) {
                 throw Eroare(Formateaza("Campul %s apare de doua ori", c.Nume));
             }
@@ -250,48 +250,48 @@ TTabelDbf TTabelDbf::Creeaza(const fs::path& caleDbf, const std::vector<TDefinit
         c.Deplasament = deplasament;
         deplasament += c.Lungime;
         const std::size_t poz = 32 + i * kDescriptor;
-        t.antet_.replace(poz, c.Nume.size(), c.Nume);
-        t.antet_[poz + 11] = c.Tip;
-        cdx::ScrieLE32(t.antet_, poz + 12, c.Deplasament);
-        t.antet_[poz + 16] = static_cast<char>(c.Lungime);
-        t.antet_[poz + 17] = static_cast<char>(c.Zecimale);
-        t.campuri_.push_back(c);
+        t.FAntet.replace(poz, c.Nume.size(), c.Nume);
+        t.FAntet[poz + 11] = c.Tip;
+        cdx::ScrieLE32(t.FAntet, poz + 12, c.Deplasament);
+        t.FAntet[poz + 16] = static_cast<char>(c.Lungime);
+        t.FAntet[poz + 17] = static_cast<char>(c.Zecimale);
+        t.FCampuri.push_back(c);
     }
-    t.antet_[32 + campuri.size() * kDescriptor] = kSfarsitDescriptori;
-    t.lungimeInregistrare_ = deplasament;
-    if (t.lungimeInregistrare_ > 0xFFFF) {
+    t.FAntet[32 + campuri.size() * kDescriptor] = kSfarsitDescriptori;
+    t.FLungimeInregistrare = deplasament;
+    if (t.FLungimeInregistrare > 0xFFFF) {
         throw Eroare("Inregistrarea tabelului depaseste 65535 de octeti");
     }
-    cdx::ScrieLE16(t.antet_, 8, static_cast<std::uint16_t>(lungimeAntet));
-    cdx::ScrieLE16(t.antet_, 10, static_cast<std::uint16_t>(t.lungimeInregistrare_));
-    t.antet_[29] = static_cast<char>(0xC8); // Windows-1250
+    cdx::ScrieLE16(t.FAntet, 8, static_cast<std::uint16_t>(lungimeAntet));
+    cdx::ScrieLE16(t.FAntet, 10, static_cast<std::uint16_t>(t.FLungimeInregistrare));
+    t.FAntet[29] = static_cast<char>(0xC8); // Windows-1250
     if (!etichete.empty()) {
-        t.antet_[28] = 0x01;
-        t.caleIndex_ = CaleIndexNoua(caleDbf);
-        t.index_ = TIndexCdx::Nou(etichete, t.campuri_);
+        t.FAntet[28] = 0x01;
+        t.FCaleIndex = CaleIndexNoua(caleDbf);
+        t.FIndex = TIndexCdx::Nou(etichete, t.FCampuri);
     }
-    t.modificat_ = true;
+    t.FModificat = true;
     return t;
 }
 
 std::string TTabelDbf::Nume() const {
-    return TextCale(cale_.stem());
+    return TextCale(FCale.stem());
 }
 
 std::uint8_t TTabelDbf::TipFisier() const {
-    return static_cast<std::uint8_t>(antet_[0]);
+    return static_cast<std::uint8_t>(FAntet[0]);
 }
 
 std::uint8_t TTabelDbf::Indicatori() const {
-    return static_cast<std::uint8_t>(antet_[28]);
+    return static_cast<std::uint8_t>(FAntet[28]);
 }
 
 std::uint8_t TTabelDbf::CodPagina() const {
-    return static_cast<std::uint8_t>(antet_[29]);
+    return static_cast<std::uint8_t>(FAntet[29]);
 }
 
 const TCampDbf* TTabelDbf::GasesteCamp(std::string_view nume) const {
-    for (const auto& c : campuri_) {
+    for (const auto& c : FCampuri) {
         if (EgaleFaraCaz(c.Nume, nume)) {
             return &c;
         }
@@ -307,23 +307,23 @@ const TCampDbf& TTabelDbf::Camp(std::string_view nume) const {
 }
 
 std::size_t TTabelDbf::Pozitie(std::uint32_t nr) const {
-    if (nr < 1 || nr > numar_) {
+    if (nr < 1 || nr > FNumar) {
         throw Eroare(Formateaza("Inregistrarea %d nu exista in tabelul %s",
                                 static_cast<long long>(nr), Nume()));
     }
-    return static_cast<std::size_t>(nr - 1) * lungimeInregistrare_;
+    return static_cast<std::size_t>(nr - 1) * FLungimeInregistrare;
 }
 
 std::string_view TTabelDbf::Inregistrare(std::uint32_t nr) const {
-    return std::string_view(date_).substr(Pozitie(nr), lungimeInregistrare_);
+    return std::string_view(FDate).substr(Pozitie(nr), FLungimeInregistrare);
 }
 
 bool TTabelDbf::EsteStearsa(std::uint32_t nr) const {
-    return date_[Pozitie(nr)] == kStearsa;
+    return FDate[Pozitie(nr)] == kStearsa;
 }
 
 void TTabelDbf::MarcheazaStearsa(std::uint32_t nr, bool stearsa) {
-    date_[Pozitie(nr)] = stearsa ? kStearsa : kVie;
+    FDate[Pozitie(nr)] = stearsa ? kStearsa : kVie;
     MarcheazaModificat();
 }
 
@@ -332,7 +332,7 @@ TValoareDbf TTabelDbf::Citeste(std::uint32_t nr, std::string_view camp) const {
     const std::string_view inreg = Inregistrare(nr);
     if (c.BitNul >= 0) {
         const auto octet = static_cast<unsigned char>(
-            inreg[campNul_->Deplasament + static_cast<std::size_t>(c.BitNul / 8)]);
+            inreg[FCampNul->Deplasament + static_cast<std::size_t>(c.BitNul / 8)]);
         if ((octet >> (c.BitNul % 8)) & 1) {
             return TValoareDbf();
         }
@@ -343,75 +343,75 @@ TValoareDbf TTabelDbf::Citeste(std::uint32_t nr, std::string_view camp) const {
 void TTabelDbf::Scrie(std::uint32_t nr, std::string_view camp, const TValoareDbf& v) {
     const TCampDbf& c = Camp(camp);
     const std::size_t poz = Pozitie(nr);
-    std::string inreg = date_.substr(poz, lungimeInregistrare_);
+    std::string inreg = FDate.substr(poz, FLungimeInregistrare);
     ScrieValoareCamp(c, inreg, v);
     if (c.BitNul >= 0) {
-        char& octet = inreg[campNul_->Deplasament + static_cast<std::size_t>(c.BitNul / 8)];
+        char& octet = inreg[FCampNul->Deplasament + static_cast<std::size_t>(c.BitNul / 8)];
         const auto masca = static_cast<unsigned char>(1u << (c.BitNul % 8));
         octet = static_cast<char>(v.EsteNul() ? (static_cast<unsigned char>(octet) | masca)
                                               : (static_cast<unsigned char>(octet) & ~masca));
     }
-    date_.replace(poz, lungimeInregistrare_, inreg);
+    FDate.replace(poz, FLungimeInregistrare, inreg);
     MarcheazaModificat();
 }
 
 std::uint32_t TTabelDbf::Adauga() {
-    if (numar_ == 0xFFFFFFFFu) {
+    if (FNumar == 0xFFFFFFFFu) {
         throw Eroare(Formateaza("Tabelul %s este plin", Nume()));
     }
-    std::string inreg(lungimeInregistrare_, ' ');
-    for (const auto& c : campuri_) {
+    std::string inreg(FLungimeInregistrare, ' ');
+    for (const auto& c : FCampuri) {
         inreg.replace(c.Deplasament, c.Lungime, CampGol(c));
     }
-    if (campNul_) {
-        inreg.replace(campNul_->Deplasament, campNul_->Lungime,
-                      std::string(campNul_->Lungime, '\0'));
+    if (FCampNul) {
+        inreg.replace(FCampNul->Deplasament, FCampNul->Lungime,
+                      std::string(FCampNul->Lungime, '\0'));
     }
     inreg[0] = kVie;
-    date_ += inreg;
-    ++numar_;
+    FDate += inreg;
+    ++FNumar;
     MarcheazaModificat();
-    return numar_;
+    return FNumar;
 }
 
 void TTabelDbf::MutaLa(const fs::path& caleDbf) {
-    cale_ = caleDbf;
-    if (index_) {
-        caleIndex_ = CaleIndexNoua(caleDbf);
+    FCale = caleDbf;
+    if (FIndex) {
+        FCaleIndex = CaleIndexNoua(caleDbf);
     }
 }
 
 void TTabelDbf::MarcheazaModificat() {
-    modificat_ = true;
+    FModificat = true;
 }
 
 std::vector<TVerificareEticheta> TTabelDbf::VerificaIndex() const {
-    if (!index_) {
+    if (!FIndex) {
         return {};
     }
-    return index_->Verifica(*this);
+    return FIndex->Verifica(*this);
 }
 
 void TTabelDbf::Salveaza(const TServicii& servicii) {
-    std::string antet = antet_;
-    cdx::ScrieLE32(antet, 4, numar_);
-    if (modificat_) {
+    std::string antet = FAntet;
+    cdx::ScrieLE32(antet, 4, FNumar);
+    if (FModificat) {
         const DataOra azi = servicii.Ceas().AcumLocal();
         antet[1] = static_cast<char>(azi.An % 100);
         antet[2] = static_cast<char>(azi.Luna);
         antet[3] = static_cast<char>(azi.Zi);
     }
     std::vector<TFisierDeScris> fisiere;
-    fisiere.push_back({cale_, antet + date_ + kSfarsitFisier});
-    if (index_) {
-        fisiere.push_back({caleIndex_, index_->Construieste(*this)});
+    fisiere.push_back({FCale, antet + FDate + kSfarsitFisier});
+    if (FIndex) {
+        fisiere.push_back({FCaleIndex, FIndex->Construieste(*this)});
     }
     ScrieFisiereSigur(fisiere, &servicii);
-    antet_ = std::move(antet);
-    if (index_) {
-        index_ = TIndexCdx::Citeste(fisiere[1].Continut, campuri_, TextCale(caleIndex_.filename()));
+    FAntet = std::move(antet);
+    if (FIndex) {
+        FIndex = TIndexCdx::Citeste(fisiere[1].Continut, FCampuri, TextCale(FCaleIndex.filename()));
     }
-    modificat_ = false;
+    FModificat = false;
 }
 
 } // namespace dds

@@ -52,24 +52,24 @@ public:
                              const std::vector<TDefinitieCamp>& campuri,
                              const std::vector<TDefinitieEticheta>& etichete);
 
-    const std::filesystem::path& Cale() const { return cale_; }
+    const std::filesystem::path& Cale() const { return FCale; }
     // The path of the structural index; empty when the table has none.
-    const std::filesystem::path& CaleIndex() const { return caleIndex_; }
+    const std::filesystem::path& CaleIndex() const { return FCaleIndex; }
     // The table's name: the file name without extension ("LOT1234").
     std::string Nume() const;
 
     std::uint8_t TipFisier() const;
     std::uint8_t Indicatori() const;
     std::uint8_t CodPagina() const;
-    std::size_t LungimeAntet() const { return antet_.size(); }
-    std::size_t LungimeInregistrare() const { return lungimeInregistrare_; }
+    std::size_t LungimeAntet() const { return FAntet.size(); }
+    std::size_t LungimeInregistrare() const { return FLungimeInregistrare; }
 
     // The user fields (the hidden _NullFlags field is not listed).
-    const std::vector<TCampDbf>& Campuri() const { return campuri_; }
+    const std::vector<TCampDbf>& Campuri() const { return FCampuri; }
     // The field with this name, without regard to case; nullptr when there is none.
     const TCampDbf* GasesteCamp(std::string_view nume) const;
 
-    std::uint32_t NumarInregistrari() const { return numar_; }
+    std::uint32_t NumarInregistrari() const { return FNumar; }
     bool EsteStearsa(std::uint32_t nr) const;
     void MarcheazaStearsa(std::uint32_t nr, bool stearsa);
 
@@ -85,11 +85,11 @@ public:
     std::string_view Inregistrare(std::uint32_t nr) const;
 
     // The structural index as read (or as created); nullptr for a table without one.
-    const TIndexCdx* Index() const { return index_ ? &*index_ : nullptr; }
+    const TIndexCdx* Index() const { return FIndex ? &*FIndex : nullptr; }
     // Checks every tag of the index file as read against the table's records.
     std::vector<TVerificareEticheta> VerificaIndex() const;
 
-    bool Modificat() const { return modificat_; }
+    bool Modificat() const { return FModificat; }
     // From now on the table is the file `caleDbf`, with its index beside it (.CDX): Salveaza writes
     // them there. Nothing is written now, and the files the table was read from stay as they are.
     void MutaLa(const std::filesystem::path& caleDbf);
@@ -104,16 +104,16 @@ private:
     std::size_t Pozitie(std::uint32_t nr) const;
     void MarcheazaModificat();
 
-    std::filesystem::path cale_;
-    std::filesystem::path caleIndex_;
-    std::string antet_;
-    std::vector<TCampDbf> campuri_;
-    std::optional<TCampDbf> campNul_;
-    std::size_t lungimeInregistrare_ = 0;
-    std::uint32_t numar_ = 0;
-    std::string date_;
-    std::optional<TIndexCdx> index_;
-    bool modificat_ = false;
+    std::filesystem::path FCale;
+    std::filesystem::path FCaleIndex;
+    std::string FAntet;
+    std::vector<TCampDbf> FCampuri;
+    std::optional<TCampDbf> FCampNul;
+    std::size_t FLungimeInregistrare = 0;
+    std::uint32_t FNumar = 0;
+    std::string FDate;
+    std::optional<TIndexCdx> FIndex;
+    bool FModificat = false;
 };
 
 } // namespace dds

@@ -24,62 +24,62 @@ bool DataValida(const TDataDbf& data) {
 
 TValoareDbf TValoareDbf::DinText(std::string utf8) {
     TValoareDbf r;
-    r.v_ = std::move(utf8);
+    r.FV = std::move(utf8);
     return r;
 }
 
 TValoareDbf TValoareDbf::DinSuma(Currency suma) {
     TValoareDbf r;
-    r.v_ = SumaExacta{suma};
+    r.FV = SumaExacta{suma};
     return r;
 }
 
 TValoareDbf TValoareDbf::DinIntreg(std::int64_t v) {
     TValoareDbf r;
-    r.v_ = v;
+    r.FV = v;
     return r;
 }
 
 TValoareDbf TValoareDbf::DinReal(double v) {
     TValoareDbf r;
-    r.v_ = v;
+    r.FV = v;
     return r;
 }
 
 TValoareDbf TValoareDbf::DinLogic(bool v) {
     TValoareDbf r;
-    r.v_ = v;
+    r.FV = v;
     return r;
 }
 
 TValoareDbf TValoareDbf::DinData(const TDataDbf& data) {
     TValoareDbf r;
-    r.v_ = data;
+    r.FV = data;
     return r;
 }
 
 const std::string& TValoareDbf::Text() const {
-    if (const auto* p = std::get_if<std::string>(&v_)) {
+    if (const auto* p = std::get_if<std::string>(&FV)) {
         return *p;
     }
     TipGresit("text");
 }
 
 Currency TValoareDbf::Suma() const {
-    if (const auto* p = std::get_if<SumaExacta>(&v_)) {
+    if (const auto* p = std::get_if<SumaExacta>(&FV)) {
         return p->Valoare;
     }
-    if (const auto* p = std::get_if<std::int64_t>(&v_)) {
+    if (const auto* p = std::get_if<std::int64_t>(&FV)) {
         return Currency::DinUnitati(*p);
     }
     TipGresit("suma");
 }
 
 std::int64_t TValoareDbf::Intreg() const {
-    if (const auto* p = std::get_if<std::int64_t>(&v_)) {
+    if (const auto* p = std::get_if<std::int64_t>(&FV)) {
         return *p;
     }
-    if (const auto* p = std::get_if<SumaExacta>(&v_)) {
+    if (const auto* p = std::get_if<SumaExacta>(&FV)) {
         if (p->Valoare.Brut() % kUnitateCurrency == 0) {
             return p->Valoare.Brut() / kUnitateCurrency;
         }
@@ -88,21 +88,21 @@ std::int64_t TValoareDbf::Intreg() const {
 }
 
 double TValoareDbf::Real() const {
-    if (const auto* p = std::get_if<double>(&v_)) {
+    if (const auto* p = std::get_if<double>(&FV)) {
         return *p;
     }
     TipGresit("real");
 }
 
 bool TValoareDbf::Logic() const {
-    if (const auto* p = std::get_if<bool>(&v_)) {
+    if (const auto* p = std::get_if<bool>(&FV)) {
         return *p;
     }
     TipGresit("logic");
 }
 
 TDataDbf TValoareDbf::Data() const {
-    if (const auto* p = std::get_if<TDataDbf>(&v_)) {
+    if (const auto* p = std::get_if<TDataDbf>(&FV)) {
         return *p;
     }
     TipGresit("data");

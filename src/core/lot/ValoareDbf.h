@@ -33,7 +33,7 @@ public:
     static TValoareDbf DinLogic(bool v);
     static TValoareDbf DinData(const TDataDbf& data);
 
-    Tip TipValoare() const { return static_cast<Tip>(v_.index()); }
+    Tip TipValoare() const { return static_cast<Tip>(FV.index()); }
     bool EsteNul() const { return TipValoare() == Tip::Nul; }
 
     // Each accessor fails with an "UPS" error when the value is of another kind, except that Suma
@@ -52,7 +52,7 @@ private:
         Currency Valoare{};
         bool operator==(const SumaExacta&) const = default;
     };
-    std::variant<std::monostate, std::string, SumaExacta, std::int64_t, double, bool, TDataDbf> v_;
+    std::variant<std::monostate, std::string, SumaExacta, std::int64_t, double, bool, TDataDbf> FV;
 };
 
 } // namespace dds

@@ -50,17 +50,6 @@ std::string TextCapitol(const TPerCapitol& pc) {
     const std::string set = SetTabele(pc);
     return Bucata(set, 2, 2) + "." + Bucata(set, 4, 2);
 }
-int LunaIntrarii(const TPerCapitol& pc) {
-    return pc.Cheie.LunaRaportare.Numar();
-}
-
-// The quarter of a month for the 2a and 2c builders, whose refusal keeps its own wording.
-int Trimestru(int luna) {
-    if (luna < 1 || luna > 12) {
-        throw Eroare(Formateaza("Luna %d nu este itre 1 si 12", luna));
-    }
-    return Luna(luna).Trimestru();
-}
 
 const TUnitate& Unitatea(const TPerCapitol& pc) {
     if (pc.U == nullptr) {
@@ -70,43 +59,41 @@ const TUnitate& Unitatea(const TPerCapitol& pc) {
 }
 
 // The payments before month luna are typed in luna rather than summed from earlier months.
-bool FaraLunileAnterioare(const TPerCapitol& pc, int luna) {
-    (void)Luna(luna);
-    return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
+bool FaraLunileAnterioare(const TPerCapitol& pc, Luna luna) {
+    return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna.Numar() - 1)];
 }
 
 // The split rule of the entry's table set in month luna, with the level it was found at.
-TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, int luna) {
-    (void)Luna(luna);
+TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, Luna luna) {
     const TUnitate& u = Unitatea(pc);
     if (u.BancaDate == nullptr) {
         throw Eroare("UPS - unitatea " + u.Cod + " nu are banca de date");
     }
     return RegulaCuNivel(SetTabele(pc), u.BancaDate->KvoTrimDefault, u.TrimConfig,
-                         u.TrimCOnfigLuna[static_cast<std::size_t>(luna - 1)]);
+                         u.TrimCOnfigLuna[static_cast<std::size_t>(luna.Numar() - 1)]);
 }
 
-const TElemConfig& RegulaLunii(const TPerCapitol& pc, int luna) {
+const TElemConfig& RegulaLunii(const TPerCapitol& pc, Luna luna) {
     return *RegulaLuniiCuNivel(pc, luna).Regula;
 }
 
 // The rule that splits the quarter of month luna: the first month of the quarter entered
 // explicitly, else the quarter's last month (as Formula2_litera_calc reads them).
-TRegulaAplicata RegulaTrimestrului(const TPerCapitol& pc, int luna) {
-    const int primaLuna = (luna - 1) / 3 * 3 + 1;
-    for (int m = primaLuna; m < primaLuna + 3; ++m) {
-        const TRegulaAplicata r = RegulaLuniiCuNivel(pc, m);
+TRegulaAplicata RegulaTrimestrului(const TPerCapitol& pc, Luna luna) {
+    const Luna ultima = luna.UltimaDinTrimestru();
+    for (int m = luna.PrimaDinTrimestru().Numar(); m <= ultima.Numar(); ++m) {
+        const TRegulaAplicata r = RegulaLuniiCuNivel(pc, Luna(m));
         if (r.Regula->Explicit()) {
             return r;
         }
     }
-    return RegulaLuniiCuNivel(pc, primaLuna + 2);
+    return RegulaLuniiCuNivel(pc, ultima);
 }
 
 // The lines over an annex that say which unit, item (with its name from the classification
 // library, when it has one) and period it shows and, for the quarterly annexes, by which rule the
 // payments are split.
-std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
+std::string ContextAnexa(const TPerCapitol& pc, Luna luna, bool trimestriala) {
     const std::string set = SetTabele(pc);
     const bool paragraf = set.size() > 6;
     std::string cod = TextCapitol(pc);
@@ -123,8 +110,8 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
     if (!trimestriala) {
         return text + "Luna: " + NumeLuna(luna) + " " + kAnul;
     }
-    text += Formateaza("Trimestrul %d, cumulat pana in luna %s %s", Trimestru(luna), NumeLuna(luna),
-                       kAnul);
+    text += Formateaza("Trimestrul %d, cumulat pana in luna %s %s", luna.Trimestru(),
+                       NumeLuna(luna), kAnul);
     const TRegulaAplicata r = RegulaTrimestrului(pc, luna);
     return text + "\nRegula de impartire: " +
            (r.Regula->Explicit() ? std::string("valori introduse explicit")
@@ -132,7 +119,7 @@ std::string ContextAnexa(const TPerCapitol& pc, int luna, bool trimestriala) {
            " (stabilita la nivel de " + TextNivelRegula(r.Nivel) + ")";
 }
 
-TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, int luna, TTipAnexa tip) {
+TIdentitateTabel IdentitateAnexa(const TPerCapitol& pc, Luna luna, TTipAnexa tip) {
     const TUnitate& u = Unitatea(pc);
     return {NumeAnexa(tip), u.Cod + " " + u.Denumire, pc.Cheie.Item, NumeLuna(luna) + " " + kAnul};
 }
@@ -222,7 +209,7 @@ void AdaugaLinii(TTabelGUI& t, const TListaLiniiTabelLunar& linii,
     }
 }
 
-std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
+std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, Luna luna) {
     auto t = std::make_unique<TTabelGUI>();
     t->TitluMare = "SITUATIE PRIVIND MONITORIZAREA";
     t->TitluMic = "CHELTUIELILOR DE PERSONAL PE LUNA " + UpperAscii(NumeLuna(luna)) + " ANUL " +
@@ -280,7 +267,7 @@ std::unique_ptr<TTabelGUI> Anexa2(const TPerCapitol& pc, int luna) {
     return t;
 }
 
-std::unique_ptr<TTabelGUI> AnexaTrimestriala(const TPerCapitol& pc, int luna, char litera) {
+std::unique_ptr<TTabelGUI> AnexaTrimestriala(const TPerCapitol& pc, Luna luna, char litera) {
     static const char* const kCategorii[] = {"AFERENTE FUNCTIONARILOR PUBLICI",
                                              "AFERENTE PERSONALULUI CONTRACTUAL",
                                              "AFERENTE ALTOR CATEGORII DE PERSONAL"};
@@ -310,7 +297,7 @@ std::unique_ptr<TTabelGUI> AnexaTrimestriala(const TPerCapitol& pc, int luna, ch
     return t;
 }
 
-std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, int luna) {
+std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, Luna luna) {
     auto t = std::make_unique<TTabelGUI>();
     t->TitluMare = "SITUATIE PRIVIND MONITORIZAREA";
     t->TitluMic = "CHELTUIELILOR DE PERSONAL PE LUNA " + UpperAscii(NumeLuna(luna)) + " ANUL " +
@@ -339,7 +326,7 @@ std::unique_ptr<TTabelGUI> Anexa2abc(const TPerCapitol& pc, int luna) {
     return t;
 }
 
-std::unique_ptr<TTabelGUI> Construieste(const TPerCapitol& pc, int luna, TTipAnexa tip) {
+std::unique_ptr<TTabelGUI> Construieste(const TPerCapitol& pc, Luna luna, TTipAnexa tip) {
     switch (tip) {
     case TTipAnexa::Anexa2:
         return Anexa2(pc, luna);
@@ -402,7 +389,7 @@ const char* NumeAnexa(TTipAnexa tip) {
 }
 
 TTabelGUI& DefinitieAnexa(TPerCapitol& intrare, TTipAnexa tip) {
-    const int luna = LunaIntrarii(intrare);
+    const Luna luna = intrare.Cheie.LunaRaportare;
     std::unique_ptr<TTabelGUI>& camp = Camp(intrare.PerSituatie(luna), tip);
     if (!camp) {
         camp = Construieste(intrare, luna, tip);
@@ -451,39 +438,35 @@ void InregistreazaAnexe(TComenziLunare& c, const TAfiseazaTabel& afisare) {
 
 // ---- formulas ----
 
-std::string FormulaTotalLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
-    (void)Luna(luna);
-    if (luna == 1) {
+std::string FormulaTotalLuna(const TPerCapitol& intrare, Luna luna, const std::string& x) {
+    if (luna == Luna(1)) {
         return CelulaLuna(intrare, x, "01");
     }
     return FormulaTotalAnteriorLuna(intrare, luna, x) + "+" +
-           CelulaLuna(intrare, x, Luna(luna).DouaCifre());
+           CelulaLuna(intrare, x, luna.DouaCifre());
 }
 
-std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const std::string& x) {
-    if (luna == 0) {
-        return "0";
-    }
+std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, Luna luna, const std::string& x) {
     if (FaraLunileAnterioare(intrare, luna)) {
-        return LunaTa(intrare, x, Luna(luna).DouaCifre());
+        return LunaTa(intrare, x, luna.DouaCifre());
     }
-    if (luna == 1) {
+    if (luna == Luna(1)) {
         return "0";
     }
-    return FormulaTotalLuna(intrare, luna - 1, x);
+    return FormulaTotalLuna(intrare, Luna(luna.Numar() - 1), x);
 }
 
-std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x) {
     return Formula2_litera_calc(intrare, linii, luna, x, 'a');
 }
 
-std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x) {
     return Formula2_litera_calc(intrare, linii, luna, x, 'b');
 }
 
-std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x) {
     if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
             return Formula2c(paragraf, linii, luna, x);
@@ -500,7 +483,7 @@ std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& l
 }
 
 std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
-                                 int luna, const std::string& x, char litera) {
+                                 Luna luna, const std::string& x, char litera) {
     if (auto suma = SumaParagrafelor(intrare, [&](const TPerCapitol& paragraf) {
             return Formula2_litera_calc(paragraf, linii, luna, x, litera);
         })) {
@@ -525,15 +508,13 @@ std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTa
         return Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, litera);
     }
 
-    (void)Luna(luna);
-    const int primaLuna = (luna - 1) / 3 * 3 + 1;
-    for (int m = primaLuna; m < primaLuna + 3; ++m) {
-        if (RegulaLunii(intrare, m).Explicit()) {
-            return Trim(intrare, x, litera, Trimestru(luna));
+    const Luna ultimaLuna = luna.UltimaDinTrimestru();
+    for (int m = luna.PrimaDinTrimestru().Numar(); m <= ultimaLuna.Numar(); ++m) {
+        if (RegulaLunii(intrare, Luna(m)).Explicit()) {
+            return Trim(intrare, x, litera, luna.Trimestru());
         }
     }
 
-    const int ultimaLuna = primaLuna + 2;
     const TElemConfig& regula = RegulaLunii(intrare, ultimaLuna);
     const char l = Majuscula(litera);
     if (l != 'A' && l != 'B') {
@@ -547,7 +528,7 @@ std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTa
 }
 
 std::string Formula2_lit_calc_R8xxx(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
-                                    int rand, int luna, const std::string& x, char litera) {
+                                    int rand, Luna luna, const std::string& x, char litera) {
     if (rand == 80) {
         return "(" + Formula2_lit_calc_R8xxx(intrare, linii, 81, luna, linii.IdRand("81"), litera) +
                "+0)+(" +
@@ -555,7 +536,7 @@ std::string Formula2_lit_calc_R8xxx(const TPerCapitol& intrare, const TListaLini
                "+0)";
     }
     if (Majuscula(litera) != 'C') {
-        return Trim(intrare, x, litera, Trimestru(luna));
+        return Trim(intrare, x, litera, luna.Trimestru());
     }
     return "(" + CelulaLuna(intrare, x, LunaText(intrare)) + "+0)-(" +
            Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, 'A') + "+0)-(" +

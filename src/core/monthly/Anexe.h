@@ -11,6 +11,7 @@
 //   {X/AN@A/<set>@.}            annual programme
 //   {X/A2A@T/<set>/<q>@.}       civil servants of quarter q, typed (A2B: contract staff)
 
+#include "baza/Luna.h"
 #include "monthly/TabelGUI.h"
 
 #include <functional>
@@ -51,31 +52,31 @@ void ClicPeEditorTrimComplex(TPerCapitol& intrare, const TAfiseazaTabel& afisare
 // commands. Calling it again only changes how they show.
 void InregistreazaAnexe(TComenziLunare& comenzi, const TAfiseazaTabel& afisare);
 
-// ---- formula builders of an entry; luna is the month 1 to 12, x a catalogue line identifier ----
+// ---- formula builders of an entry; luna is the month, x a catalogue line identifier ----
 
 // The payments of line x from January to month luna.
-std::string FormulaTotalLuna(const TPerCapitol& intrare, int luna, const std::string& x);
+std::string FormulaTotalLuna(const TPerCapitol& intrare, Luna luna, const std::string& x);
 // The payments of line x before month luna: typed in luna when its exclude flag is set, otherwise
-// summed from the earlier months ("0" for month 0 and for January).
-std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, int luna, const std::string& x);
+// summed from the earlier months ("0" for January).
+std::string FormulaTotalAnteriorLuna(const TPerCapitol& intrare, Luna luna, const std::string& x);
 
 // The civil servants' (a), contract staff's (b) and other personnel's (c) share of line x in the
 // quarter of month luna. For a chapter with paragraphs, the sum of its paragraphs' shares.
-std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2a(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x);
-std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2b(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x);
-std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, int luna,
+std::string Formula2c(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii, Luna luna,
                       const std::string& x);
 // The share of category `litera` ('a' or 'b', either case): the join of the children's shares for
 // a total line, the staff-number form for rows 80 to 89, the typed quarterly value when any month
 // of the quarter is entered explicitly, and otherwise the split of the cumulative payments by the
 // percentages of the quarter's last month.
 std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
-                                 int luna, const std::string& x, char litera);
+                                 Luna luna, const std::string& x, char litera);
 // The staff numbers of row `rand` (80 to 89) for category `litera`: typed per quarter for 'a' and
 // 'b'; for 'c' the month's number less both; row 80 is rows 81 and 83 together.
 std::string Formula2_lit_calc_R8xxx(const TPerCapitol& intrare, const TListaLiniiTabelLunar& linii,
-                                    int rand, int luna, const std::string& x, char litera);
+                                    int rand, Luna luna, const std::string& x, char litera);
 
 } // namespace dds

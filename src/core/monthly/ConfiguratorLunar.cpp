@@ -88,14 +88,13 @@ std::string TPerCapitol::DenumireItem() const {
     return NumeItem(Clasificatii, U, Cheie.Item);
 }
 
-std::string TPerCapitol::MascaSituatieCurenta(int luna) const {
-    (void)Luna(luna);
+std::string TPerCapitol::MascaSituatieCurenta(Luna luna) const {
     if (U == nullptr) {
         throw Eroare("UPS - intrarea " + cfa + " nu are unitate");
     }
-    const auto m = static_cast<std::size_t>(luna - 1);
+    const auto m = static_cast<std::size_t>(luna.Numar() - 1);
     const TListaElemConfig& program = U->BancaDate->KvoTrimDefault;
-    std::string masca = "[" + U->Cod + "--" + std::to_string(luna) + "--";
+    std::string masca = "[" + U->Cod + "--" + std::to_string(luna.Numar()) + "--";
     masca += U->FaraLunileAnterioare[m] ? "x" : "-";
     for (const std::string& item : U->ListaConfig.ByGUID(kConfigCF).Config) {
         const TElemConfig& r = RegulaEfectiva(item, program, U->TrimConfig, U->TrimCOnfigLuna[m]);
@@ -110,14 +109,14 @@ std::string TPerCapitol::MascaSituatieCurenta(int luna) const {
     return masca + "]";
 }
 
-TPerSituatie& TPerCapitol::PerSituatie(int luna) {
+TPerSituatie& TPerCapitol::PerSituatie(Luna luna) {
     // The annexes of a month also read the exclude flags of the earlier months and the rules of
     // the other months of its quarter: the cache key holds the other months' state as well, so a
     // change there never brings back a definition built under the old state.
     std::string masca = MascaSituatieCurenta(luna);
     for (int alta = 1; alta <= 12; ++alta) {
-        if (alta != luna) {
-            masca += "|" + MascaSituatieCurenta(alta);
+        if (alta != luna.Numar()) {
+            masca += "|" + MascaSituatieCurenta(Luna(alta));
         }
     }
     if (TPerSituatie* s = Lista.CuMasca(masca)) {
@@ -305,15 +304,14 @@ void TConfiguratorLunar::StergeParagraf(IDialog& dialog) {
     }
 }
 
-void TConfiguratorLunar::GenereazaMeniu(TBancaDeDate& banca, int luna,
+void TConfiguratorLunar::GenereazaMeniu(TBancaDeDate& banca, Luna luna,
                                         const TCallbackMeniu& callback) {
-    (void)Luna(luna);
     for (const auto& unitate : banca.ListaUnitati) {
         GenereazaMeniuUnitate(*unitate, luna, callback);
     }
 }
 
-void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
+void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, Luna luna,
                                                const TCallbackMeniu& callback) {
     const std::string p = unitate.Denumire + "/";
     TUnitate* u = &unitate;
@@ -380,20 +378,20 @@ void TConfiguratorLunar::GenereazaMeniuUnitate(TUnitate& unitate, int luna,
 
     const std::vector<std::string> intrari =
         IntrariMeniu(unitate.ListaConfig.ByGUID(kConfigCF).Config);
-    const Luna lunaRaportare(luna);
     for (const std::string& e : intrari) {
-        TPerCapitol& pc = ListaCF.Intrare(u, lunaRaportare, e);
+        TPerCapitol& pc = ListaCF.Intrare(u, luna, e);
         const std::string cale = p + NumeLuna(luna) + " - " + DenumireIntrare(e);
-        inregistreazaItem(e, cale, cale, peCapitol("anexa2", pc, &C::Anexa2), pc, luna + 26);
+        inregistreazaItem(e, cale, cale, peCapitol("anexa2", pc, &C::Anexa2), pc,
+                          luna.Numar() + 26);
     }
     separator(p + "-", nullptr);
 
-    if (luna % 3 != 0) {
+    if (!luna.IncheieTrimestrul()) {
         return;
     }
-    const int q = (luna - 1) / 3 + 1;
+    const int q = luna.Trimestru();
     for (const std::string& e : intrari) {
-        TPerCapitol& pc = ListaCF.Intrare(u, lunaRaportare, e);
+        TPerCapitol& pc = ListaCF.Intrare(u, luna, e);
         const std::string t = p + "Trimestru - " + DenumireIntrare(e);
         inregistreazaItem(e, t, t + "/Anexa 2a", peCapitol("anexa2a", pc, &C::Anexa2a), pc, q + 52);
         inregistreazaItem(e, t, t + "/Anexa 2b", peCapitol("anexa2b", pc, &C::Anexa2b), pc, q + 52);
@@ -426,11 +424,11 @@ std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& 
     return AdaugaParagraf(unitate, sursa + "/" + clasificatie);
 }
 
-std::string NumeLuna(int luna) {
+std::string NumeLuna(Luna luna) {
     static const char* const kLuni[] = {"Ianuarie",   "Februarie", "Martie",    "Aprilie",
                                         "Mai",        "Iunie",     "Iulie",     "August",
                                         "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
-    return kLuni[Luna(luna).Numar() - 1];
+    return kLuni[luna.Numar() - 1];
 }
 
 std::vector<std::string> IntrariMeniu(const std::vector<std::string>& iteme) {

@@ -84,11 +84,11 @@ public:
     TListaPerSituatie Lista;
     bool NuAfisezTabel = false; // the annex commands build their definitions without a screen
 
-    // The state text of the unit's configuration for a month (1 to 12): the unit, the month, the
-    // month's exclude flag and the split rule of every reported item.
-    std::string MascaSituatieCurenta(int luna) const;
+    // The state text of the unit's configuration for a month: the unit, the month, the month's
+    // exclude flag and the split rule of every reported item.
+    std::string MascaSituatieCurenta(Luna luna) const;
     // The definitions of the current state, created empty the first time the state is met.
-    TPerSituatie& PerSituatie(int luna);
+    TPerSituatie& PerSituatie(Luna luna);
     // The item's name in the classification library; empty without one.
     std::string DenumireItem() const;
 };
@@ -143,7 +143,7 @@ public:
     TConfiguratorLunar& operator=(const TConfiguratorLunar&) = delete;
 
     using TConfigurator::GenereazaMeniu;
-    void GenereazaMeniu(TBancaDeDate& banca, int luna, const TCallbackMeniu& callback) override;
+    void GenereazaMeniu(TBancaDeDate& banca, Luna luna, const TCallbackMeniu& callback) override;
     void GenereazaTabele(TBancaDeDate& banca, TUnitate& unitate) override;
 
     // The template of a table: the base template for a paragraph; for a chapter (paragrafe not
@@ -169,7 +169,7 @@ public:
 private:
     void GenereazaSet(TUnitate& unitate, const std::string& item,
                       const std::vector<std::string>& paragrafe);
-    void GenereazaMeniuUnitate(TUnitate& unitate, int luna, const TCallbackMeniu& callback);
+    void GenereazaMeniuUnitate(TUnitate& unitate, Luna luna, const TCallbackMeniu& callback);
 };
 
 // Appends an item (02/51.02.01) to the unit's reported items unless the list already holds it,
@@ -186,8 +186,8 @@ std::string AdaugaClasificatiaFunctionala(TUnitate& unitate, const std::string& 
 std::vector<std::string> ParagrafeleCapitolului(const std::vector<std::string>& iteme,
                                                 const std::string& capitol);
 
-// The menu name of a reporting month (1 to 12): "Ianuarie" to "Decembrie".
-std::string NumeLuna(int luna);
+// The menu name of a reporting month: "Ianuarie" to "Decembrie".
+std::string NumeLuna(Luna luna);
 
 // The menu entries of a unit's items: every item and the chapter of every paragraph, each once
 // (without regard to case), sorted.

@@ -5,24 +5,24 @@
 namespace dds {
 
 TDocument::TDocument()
-    : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()) {
-    lunar_->ListaCF.Clasificatii = &clasificatii_;
-    configuratoare_.Adauga(lunar_);
-    banca_ = BancaGoala();
+    : FServicii(std::make_shared<TServicii>()), FLunar(std::make_shared<TConfiguratorLunar>()) {
+    FLunar->ListaCF.Clasificatii = &FClasificatii;
+    FConfiguratoare.Adauga(FLunar);
+    FBanca = BancaGoala();
 }
 
 TDocument::TDocument(TListaConfiguratoare configuratoare)
-    : servicii_(std::make_shared<TServicii>()), lunar_(std::make_shared<TConfiguratorLunar>()),
-      configuratoare_(std::move(configuratoare)) {
-    lunar_->ListaCF.Clasificatii = &clasificatii_;
-    banca_ = BancaGoala();
+    : FServicii(std::make_shared<TServicii>()), FLunar(std::make_shared<TConfiguratorLunar>()),
+      FConfiguratoare(std::move(configuratoare)) {
+    FLunar->ListaCF.Clasificatii = &FClasificatii;
+    FBanca = BancaGoala();
 }
 
 TDocument::~TDocument() = default;
 
 std::unique_ptr<TBancaDeDate> TDocument::BancaGoala() const {
-    auto banca = std::make_unique<TBancaDeDate>(servicii_);
-    banca->Configuratoare = configuratoare_;
+    auto banca = std::make_unique<TBancaDeDate>(FServicii);
+    banca->Configuratoare = FConfiguratoare;
     return banca;
 }
 
@@ -31,18 +31,18 @@ TBancaDeDate& TDocument::BancaNoua() {
 }
 
 TBancaDeDate& TDocument::InlocuiesteBanca(std::unique_ptr<TBancaDeDate> banca) {
-    auto veche = std::exchange(banca_, std::move(banca));
-    lunar_->ListaCF.Clear();
+    auto veche = std::exchange(FBanca, std::move(banca));
+    FLunar->ListaCF.Clear();
     Stergeri.clear();
     veche.reset(); // after the entries: nothing points at its units any more
-    return *banca_;
+    return *FBanca;
 }
 
 TConfigGeneralitati& TDocument::ConfigGeneralitati() {
-    if (!config_) {
-        config_ = std::make_unique<TConfigGeneralitati>(servicii_->Setari());
+    if (!FConfig) {
+        FConfig = std::make_unique<TConfigGeneralitati>(FServicii->Setari());
     }
-    return *config_;
+    return *FConfig;
 }
 
 namespace {
@@ -54,31 +54,31 @@ class BlocareNoua {
 public:
     BlocareNoua(std::unique_ptr<TBlocareArhiva>& document, const TBlocareArhiva* tinuta,
                 std::unique_ptr<TBlocareArhiva> noua)
-        : document_(document), tinuta_(tinuta), noua_(std::move(noua)) {}
+        : FDocument(document), FTinuta(tinuta), FNoua(std::move(noua)) {}
     ~BlocareNoua() {
-        if (noua_ && noua_.get() == tinuta_) {
-            document_ = std::move(noua_);
+        if (FNoua && FNoua.get() == FTinuta) {
+            FDocument = std::move(FNoua);
         }
     }
     BlocareNoua(const BlocareNoua&) = delete;
     BlocareNoua& operator=(const BlocareNoua&) = delete;
-    void Reusit() { document_ = std::move(noua_); }
+    void Reusit() { FDocument = std::move(FNoua); }
 
 private:
-    std::unique_ptr<TBlocareArhiva>& document_;
-    const TBlocareArhiva* tinuta_;
-    std::unique_ptr<TBlocareArhiva> noua_;
+    std::unique_ptr<TBlocareArhiva>& FDocument;
+    const TBlocareArhiva* FTinuta;
+    std::unique_ptr<TBlocareArhiva> FNoua;
 };
 
 } // namespace
 
 std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier,
                                                        bool cuLocInterzis) {
-    if (blocare_ && blocare_->Al(fisier)) {
-        return std::move(blocare_);
+    if (FBlocare && FBlocare->Al(fisier)) {
+        return std::move(FBlocare);
     }
     try {
-        return std::make_unique<TBlocareArhiva>(fisier, ProgramBlocare, servicii_->Ceas(),
+        return std::make_unique<TBlocareArhiva>(fisier, ProgramBlocare, FServicii->Ceas(),
                                                 AsteptareBlocareSecunde);
     } catch (const EroareArhivaBlocata&) {
         throw;
@@ -91,38 +91,103 @@ std::unique_ptr<TBlocareArhiva> TDocument::BlocareaLui(const std::string& fisier
 }
 
 void TDocument::BlocheazaArhiva(const std::string& fisier, bool cuLocInterzis) {
-    const TBlocareArhiva* tinuta = blocare_.get();
-    BlocareNoua blocare(blocare_, tinuta, BlocareaLui(fisier, cuLocInterzis));
+    const TBlocareArhiva* tinuta = FBlocare.get();
+    BlocareNoua blocare(FBlocare, tinuta, BlocareaLui(fisier, cuLocInterzis));
     blocare.Reusit();
 }
 
 TBancaDeDate& TDocument::Deschide(const std::string& fisier, bool pentruScriere,
                                   const std::function<void()>& inainte) {
     // An archive on read-only media opens all the same; its save fails on the lock.
-    const TBlocareArhiva* tinuta = blocare_.get();
-    BlocareNoua blocare(blocare_, tinuta, pentruScriere ? BlocareaLui(fisier, true) : nullptr);
+    const TBlocareArhiva* tinuta = FBlocare.get();
+    BlocareNoua blocare(FBlocare, tinuta, pentruScriere ? BlocareaLui(fisier, true) : nullptr);
     std::unique_ptr<TBancaDeDate> incarcata = BancaGoala();
     incarcata->LoadFromFile(fisier);
     if (inainte) {
         inainte();
     }
     TBancaDeDate& banca = InlocuiesteBanca(std::move(incarcata));
-    banca.NumeFisier = fisier;
+    banca.FNumeFisier = fisier;
     // Another archive open: the lock of the one before goes.
     blocare.Reusit();
     return banca;
 }
 
 void TDocument::Salveaza(const std::string& fisier) {
-    const TBlocareArhiva* tinuta = blocare_.get();
-    BlocareNoua blocare(blocare_, tinuta, BlocareaLui(fisier));
-    banca_->SaveToFile(fisier);
+    const TBlocareArhiva* tinuta = FBlocare.get();
+    BlocareNoua blocare(FBlocare, tinuta, BlocareaLui(fisier));
+    FBanca->SaveToFile(fisier);
     blocare.Reusit();
 }
 
+void TDocument::SalveazaCa(const std::string& fisier) {
+    Salveaza(fisier);
+    TBancaDeDate& banca = *FBanca;
+    banca.FNumeFisier = fisier;
+    if (banca.FJurnal) {
+        banca.FJurnal->Muta(fisier);
+    } else {
+        PornesteJurnalul(IdentitateArhiva(fisier));
+    }
+}
+
+void TDocument::CopieDeSiguranta() {
+    if (!FBanca->FNumeFisier.empty()) {
+        FBanca->SaveCopy(FBanca->FNumeFisier);
+    }
+}
+
+void TDocument::Numeste(const std::string& fisier) {
+    if (fisier != FBanca->FNumeFisier) {
+        FBanca->FJurnal.reset();
+        FBanca->FNumeFisier = fisier;
+    }
+}
+
+void TDocument::PornesteJurnalul(const TIdentitateArhiva& identitate, std::size_t pastreaza) {
+    FBanca->FJurnal.reset(); // its file is the one started below: closed before it is
+    if (!FBanca->FNumeFisier.empty()) {
+        FBanca->FJurnal =
+            std::make_unique<TJurnal>(FServicii, FBanca->FNumeFisier, identitate, pastreaza);
+    }
+}
+
+void TDocument::OpresteJurnalul() {
+    FBanca->FJurnal.reset();
+}
+
+void TDocument::RenuntaLaModificari() {
+    if (TJurnal* jurnal = FBanca->Jurnal()) {
+        jurnal->Goleste();
+    }
+}
+
+TBancaDeDate& TDocument::Reincarca(const std::function<void(TBancaDeDate&)>& incarca,
+                                   const std::function<void()>& goleste) {
+    incarca(*BancaGoala());
+    TBancaDeDate& veche = *FBanca;
+    const std::string nume = veche.FNumeFisier;
+    const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
+    std::unique_ptr<TJurnal> jurnal = std::move(veche.FJurnal);
+    std::vector<TStergere> stergeri = std::move(Stergeri);
+    if (goleste) {
+        goleste();
+    } else {
+        BancaNoua();
+    }
+    Stergeri = std::move(stergeri);
+    TBancaDeDate& noua = *FBanca;
+    incarca(noua);
+    noua.FNumeFisier = nume;
+    noua.SetModificat(true);
+    noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
+    noua.FJurnal = std::move(jurnal);
+    return noua;
+}
+
 void TDocument::AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator) {
-    configuratoare_.Adauga(configurator);
-    banca_->Configuratoare.Adauga(std::move(configurator));
+    FConfiguratoare.Adauga(configurator);
+    FBanca->Configuratoare.Adauga(std::move(configurator));
 }
 
 } // namespace dds

@@ -7,11 +7,13 @@
 #include "classifications/FurnizorClasificatii.h"
 #include "engine/BancaDeDate.h"
 #include "engine/BlocareArhiva.h"
+#include "engine/Jurnal.h"
 #include "engine/Setari.h"
 #include "monthly/ConfiguratorLunar.h"
 #include "monthly/Stergere.h"
 #include "platform/Servicii.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,13 +31,13 @@ public:
     TDocument(const TDocument&) = delete;
     TDocument& operator=(const TDocument&) = delete;
 
-    TBancaDeDate& Banca() const { return *banca_; }
+    TBancaDeDate& Banca() const { return *FBanca; }
     // The host's services, shared by every bank of the document: the programs and the tests fill
     // them in before the document is used.
-    TServicii& Servicii() const { return *servicii_; }
-    TConfiguratorLunar& Lunar() const { return *lunar_; }
+    TServicii& Servicii() const { return *FServicii; }
+    TConfiguratorLunar& Lunar() const { return *FLunar; }
     // The classification provider, its mapping and what was read from it.
-    TFurnizorClasificatii& Clasificatii() { return clasificatii_; }
+    TFurnizorClasificatii& Clasificatii() { return FClasificatii; }
 
     // A new, empty bank with the document's configurators, to load an archive into aside; it
     // becomes the document's through InlocuiesteBanca.
@@ -49,7 +51,7 @@ public:
     // on first use.
     TConfigGeneralitati& ConfigGeneralitati();
     // Forgets them, so that the next use reads the store again (after the store was replaced).
-    void UitaConfigGeneralitati() { config_.reset(); }
+    void UitaConfigGeneralitati() { FConfig.reset(); }
 
     // Adds a configurator after the monthly one, for the current bank and every later one.
     void AdaugaConfigurator(std::shared_ptr<TConfigurator> configurator);
@@ -70,10 +72,39 @@ public:
     void BlocheazaArhiva(const std::string& fisier, bool cuLocInterzis = false);
     // Saves the bank under `fisier` with the safe save, holding that archive's lock first.
     void Salveaza(const std::string& fisier);
+    // Saves the bank under `fisier` as Salveaza does, and makes it the document's archive: the
+    // archive just written holds everything, so the journal before is emptied and that of
+    // `fisier` takes its place, empty.
+    void SalveazaCa(const std::string& fisier);
+    // The rolling backup copies of the document's archive, beside it (one per ten minutes, hour
+    // and day); none for a document without a file name.
+    void CopieDeSiguranta();
+    // The archive of a document not loaded from it (a first session, before anything is on
+    // disk); empty for none. The journal goes with another name: it belongs to its archive.
+    void Numeste(const std::string& fisier);
+
+    // The recovery journal of the document's archive: started for an archive of this identity,
+    // keeping `pastreaza` bytes of the journal's file (see TJurnal); none without a file name.
+    void PornesteJurnalul(const TIdentitateArhiva& identitate, std::size_t pastreaza = 0);
+    // Lets the journal go and leaves its file as it is (what is replayed is not journaled again).
+    void OpresteJurnalul();
+    // The changes were dropped on purpose (the user chose not to save them): the journal is
+    // emptied, so that they are not offered back.
+    void RenuntaLaModificari();
+
+    // Replaces the bank by one `incarca` fills, after `goleste` (which lets go of what points at
+    // the old bank and replaces it) or else a new bank, keeping what belongs to the document: its
+    // file name, its journal, its current unit and the removals that can be undone. The new bank
+    // is modified: it is not what the archive holds. `incarca` runs first on a bank of its own,
+    // so that a failure leaves the bank as it was; should the second load fail after all, the
+    // half-loaded bank gets no file name and no journal, so that nothing saves it over the
+    // archive and the journal's file keeps what it holds.
+    TBancaDeDate& Reincarca(const std::function<void(TBancaDeDate&)>& incarca,
+                            const std::function<void()>& goleste = {});
     // Lets the lock go (a new, unsaved document).
-    void ElibereazaArhiva() { blocare_.reset(); }
+    void ElibereazaArhiva() { FBlocare.reset(); }
     // The archive whose lock the document holds; nullptr when it holds none.
-    const TBlocareArhiva* Blocare() const { return blocare_.get(); }
+    const TBlocareArhiva* Blocare() const { return FBlocare.get(); }
     // Named in the lock file ("dds", "dds-cli"), and how long to wait for another writer.
     std::string ProgramBlocare = "dds";
     double AsteptareBlocareSecunde = 0;
@@ -83,13 +114,13 @@ public:
     std::vector<TStergere> Stergeri;
 
 private:
-    std::shared_ptr<TServicii> servicii_;
-    TFurnizorClasificatii clasificatii_;
-    std::shared_ptr<TConfiguratorLunar> lunar_;
-    TListaConfiguratoare configuratoare_;
-    std::unique_ptr<TBancaDeDate> banca_;
-    std::unique_ptr<TConfigGeneralitati> config_;
-    std::unique_ptr<TBlocareArhiva> blocare_;
+    std::shared_ptr<TServicii> FServicii;
+    TFurnizorClasificatii FClasificatii;
+    std::shared_ptr<TConfiguratorLunar> FLunar;
+    TListaConfiguratoare FConfiguratoare;
+    std::unique_ptr<TBancaDeDate> FBanca;
+    std::unique_ptr<TConfigGeneralitati> FConfig;
+    std::unique_ptr<TBlocareArhiva> FBlocare;
 
     // The lock of `fisier`: the one held when it is that archive's, else a new one; with
     // `cuLocInterzis` none when the folder refuses the lock file.

@@ -293,12 +293,11 @@ const TListaElemConfig& ListaProgramA(const TUnitate& unitate) {
 
 } // namespace
 
-TEdReguliTrim::TEdReguliTrim(TUnitate& unitate, int luna)
+TEdReguliTrim::TEdReguliTrim(TUnitate& unitate, Luna luna)
     : TEdReguliTrim(ListaProgramA(unitate), unitate, luna) {}
 
-TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& unitate, int luna)
-    : Unitate(unitate), Luna(luna) {
-    (void)dds::Luna(luna);
+TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& unitate, Luna luna)
+    : Unitate(unitate), FLuna(luna) {
     PaginaProgram.Titlu = "Valori implicite\r\ndin program";
     PaginaProgram.Nota = "Configuratiile de mai jos sunt configuratiile implicite ale aplicatiei "
                          "si NU pot fi modificate!";
@@ -319,9 +318,9 @@ TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& uni
                       "lunile (inclusiv lunile anterioare) le puteti introduce in pagina "
                       "\"Valori implicite unitate\"";
     PaginaLuna.Cadru.TextUrmeaza = "Fac cum zice configuratia implicita pt unitate";
-    PaginaLuna.Cadru.CitesteDin(unitate.TrimCOnfigLuna[static_cast<std::size_t>(luna - 1)]);
+    PaginaLuna.Cadru.CitesteDin(unitate.TrimCOnfigLuna[static_cast<std::size_t>(luna.Numar() - 1)]);
 
-    FaraLunileAnterioare = unitate.FaraLunileAnterioare[static_cast<std::size_t>(luna - 1)];
+    FaraLunileAnterioare = unitate.FaraLunileAnterioare[static_cast<std::size_t>(luna.Numar() - 1)];
 }
 
 bool TEdReguliTrim::Ok(IDialog& dialog) {
@@ -335,7 +334,7 @@ bool TEdReguliTrim::Ok(IDialog& dialog) {
     TListaElemConfig listaUnitate = PaginaUnitate.Cadru.ListaRezultat();
     TListaElemConfig listaLuna = PaginaLuna.Cadru.ListaRezultat();
 
-    const std::size_t m = static_cast<std::size_t>(Luna - 1);
+    const std::size_t m = static_cast<std::size_t>(FLuna.Numar() - 1);
     const bool schimbat = Unitate.FaraLunileAnterioare[m] != FaraLunileAnterioare ||
                           !AceleasiReguli(Unitate.TrimConfig, listaUnitate) ||
                           !AceleasiReguli(Unitate.TrimCOnfigLuna[m], listaLuna);

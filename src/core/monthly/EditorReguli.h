@@ -5,6 +5,7 @@
 //
 // Percentages are whole numbers in hundredths of a percent (6000 is 60,00 %).
 
+#include "baza/Luna.h"
 #include "engine/ListaElemConfig.h"
 
 #include "platform/Dialog.h"
@@ -160,10 +161,10 @@ public:
         "NU iau in calcul valorile introduse in lunile anterioare pentru realizarea situatiei "
         "curente";
 
-    // For unit U and month M (1 to 12); the program's list is shown read-only.
-    TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& unitate, int luna);
+    // For unit U and month M; the program's list is shown read-only.
+    TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& unitate, Luna luna);
     // The program's list of the unit's data bank.
-    TEdReguliTrim(TUnitate& unitate, int luna);
+    TEdReguliTrim(TUnitate& unitate, Luna luna);
 
     TPaginaReguli PaginaProgram;
     TPaginaReguli PaginaUnitate;
@@ -182,7 +183,7 @@ public:
 
 private:
     TUnitate& Unitate;
-    int Luna;
+    Luna FLuna;
 };
 
 } // namespace dds

@@ -141,9 +141,9 @@ std::string NumeJurnalPastrat(ICeas& ceas, const std::string& arhiva) {
 
 void PornesteJurnal(TDocument& document) {
     // Nothing replayed below is journaled again: the journal keeps its records.
-    document.Banca().Jurnal.reset();
+    document.OpresteJurnalul();
     // Replaying a removal replaces the data bank: it is not held across the replay.
-    const std::string arhiva = document.Banca().NumeFisier;
+    const std::string arhiva = document.Banca().NumeFisier();
     const TServicii& servicii = document.Servicii();
     if (arhiva.empty()) {
         return;
@@ -195,8 +195,7 @@ void PornesteJurnal(TDocument& document) {
             }
         }
     }
-    document.Banca().Jurnal =
-        std::make_unique<TJurnal>(document.Banca().Servicii, arhiva, identitate, pastreaza);
+    document.PornesteJurnalul(identitate, pastreaza);
 }
 
 } // namespace dds

@@ -16,7 +16,7 @@ class TDocument;
 inline constexpr const char* kIntrebareRecuperare =
     "Programul nu a fost inchis corect. Recuperez modificarile nesalvate?";
 
-// Runs after the document's data bank was loaded from its archive (its NumeFisier), or when that
+// Runs after the document's data bank was loaded from its archive (its NumeFisier()), or when that
 // file does not exist yet. A journal with changes is offered back: "Da" replays them onto the bank,
 // which is then modified, and says how many came back; "Nu" keeps the journal under a dated name
 // and starts clean. A journal of another archive, or one that cannot be read, is never replayed: it

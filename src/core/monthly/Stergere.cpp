@@ -233,34 +233,6 @@ void PuneInapoi(const TStergere& stergere, const std::string& continut, TBancaDe
 
 namespace {
 
-// Replaces the document's data bank by the one `incarca` fills, keeping what belongs to the
-// document: its file name, its current unit and its journal. `incarca` runs first on a bank of
-// its own, so that a failure leaves the bank as it was.
-TBancaDeDate& ReincarcaBanca(TDocument& document, const std::function<void(TBancaDeDate&)>& incarca,
-                             const std::function<void()>& goleste) {
-    incarca(*document.BancaGoala());
-    TBancaDeDate& veche = document.Banca();
-    const std::string nume = veche.NumeFisier;
-    const std::string curenta = veche.UnitateImplicita ? veche.UnitateImplicita->Cod : "";
-    std::unique_ptr<TJurnal> jurnal = std::move(veche.Jurnal);
-    std::vector<TStergere> stergeri = std::move(document.Stergeri);
-    if (goleste) {
-        goleste();
-    } else {
-        document.BancaNoua();
-    }
-    document.Stergeri = std::move(stergeri);
-    // Should the load fail after all, the half-loaded bank gets no file name, so that nothing
-    // saves it over the archive, and no journal: the journal's file keeps what it holds.
-    TBancaDeDate& noua = document.Banca();
-    incarca(noua);
-    noua.NumeFisier = nume;
-    noua.SetModificat(true);
-    noua.UnitateImplicita = noua.ListaUnitati.UnitateCuId(curenta);
-    noua.Jurnal = std::move(jurnal);
-    return noua;
-}
-
 TInregistrareJurnal Inregistrare(const TStergere& stergere, TTipInregistrare tip) {
     TInregistrareJurnal i;
     i.Tip = tip;
@@ -279,8 +251,8 @@ TInregistrareJurnal Inregistrare(const TStergere& stergere, TTipInregistrare tip
 
 void StergeDinBanca(TDocument& document, const TStergere& stergere,
                     const std::function<void()>& goleste) {
-    TBancaDeDate& noua = ReincarcaBanca(
-        document, [&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); }, goleste);
+    TBancaDeDate& noua =
+        document.Reincarca([&](TBancaDeDate& goala) { AplicaStergerea(stergere, goala); }, goleste);
     StergereJurnalizata(noua, Inregistrare(stergere, stergere.Item.empty()
                                                          ? TTipInregistrare::StergereUnitate
                                                          : TTipInregistrare::StergereParagraf));
@@ -290,8 +262,8 @@ void PuneInapoiInBanca(TDocument& document, const TStergere& stergere,
                        const std::function<void()>& goleste) {
     VerificaRestaurarea(stergere, document.Banca());
     const std::string continut = ContinutDeRefacut(document.Banca());
-    TBancaDeDate& noua = ReincarcaBanca(
-        document, [&](TBancaDeDate& goala) { PuneInapoi(stergere, continut, goala); }, goleste);
+    TBancaDeDate& noua = document.Reincarca(
+        [&](TBancaDeDate& goala) { PuneInapoi(stergere, continut, goala); }, goleste);
     StergereJurnalizata(noua, Inregistrare(stergere, TTipInregistrare::Restaurare));
 }
 

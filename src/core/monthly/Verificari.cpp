@@ -389,8 +389,7 @@ const TValoriAnexa* TValoriItem::Anexa(TTipAnexa tip) const {
     return nullptr;
 }
 
-TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, int luna) {
-    const Luna l(luna);
+TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, Luna luna) {
     if (unitate.BancaDate == nullptr) {
         throw Eroare("UPS - unitatea " + unitate.Cod + " nu are banca de date");
     }
@@ -408,7 +407,7 @@ TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, int lu
         }
     }
     std::vector<TTipAnexa> tipuri{TTipAnexa::Anexa2};
-    if (luna % 3 == 0) {
+    if (luna.IncheieTrimestrul()) {
         tipuri.insert(tipuri.end(), {TTipAnexa::Anexa2a, TTipAnexa::Anexa2b, TTipAnexa::Anexa2c});
     }
     for (const std::string& e : IntrariMeniu(iteme)) {
@@ -416,7 +415,7 @@ TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, int lu
         if (unitate.ListaTabele.TabCuId("A/" + DoarLitereSiCifre(e)) == nullptr) {
             continue;
         }
-        TPerCapitol& pc = lunar.ListaCF.Intrare(&unitate, l, e);
+        TPerCapitol& pc = lunar.ListaCF.Intrare(&unitate, luna, e);
         TValoriItem vi;
         vi.Item = e;
         vi.Capitol = e.size() <= kLungimeCapitol;
@@ -456,12 +455,12 @@ std::vector<TConstatare> VerificaValori(const TValoriUnitate& valori) {
     return r;
 }
 
-std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TUnitate& unitate, int luna) {
+std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TUnitate& unitate, Luna luna) {
     return VerificaValori(CulegeValori(lunar, unitate, luna));
 }
 
 std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TBancaDeDate& banca,
-                                          int luna) {
+                                          Luna luna) {
     std::vector<TConstatare> r;
     for (const auto& u : banca.ListaUnitati) {
         std::vector<TConstatare> aleUnitatii = VerificaRaportul(lunar, *u, luna);

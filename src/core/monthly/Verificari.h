@@ -10,6 +10,7 @@
 // look at again: payments above the annual programme or without one, a negative payment of the
 // month, an explicitly split line whose split was not entered.
 
+#include "baza/Luna.h"
 #include "engine/Currency.h"
 #include "monthly/Anexe.h"
 
@@ -42,7 +43,7 @@ struct TConstatare {
     TNivelConstatare Nivel = TNivelConstatare::Eroare;
     std::string Verificare; // which check: a short fixed code (plati-peste-program, ...)
     std::string Unitate;    // the unit's code
-    int Luna = 1;           // the reporting month checked
+    dds::Luna Luna{1};      // the reporting month checked
     std::string Item;       // 02/51.02.01, or the chapter 02/51.02
     TTipAnexa Anexa = TTipAnexa::Anexa2;
     int Linie = 0; // the line's place in the annex (from 0), as the screen shows it
@@ -77,21 +78,22 @@ struct TValoriItem {
 
 struct TValoriUnitate {
     std::string Unitate; // the unit's code
-    int Luna = 1;
+    dds::Luna Luna{1};
     std::vector<std::string> Paragrafe; // the unit's reported paragraphs, as its list holds them
     std::vector<TValoriItem> Iteme;     // the unit's menu entries that have tables, in menu order
 };
 
 // Reads the annexes of every menu entry of the unit for the month, with the unit as the current
 // unit while the formulas are compiled and read (restored afterwards).
-TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, int luna);
+TValoriUnitate CulegeValori(TConfiguratorLunar& lunar, TUnitate& unitate, Luna luna);
 
 // The findings of the figures, in the order of the entries, annexes, lines and columns.
 std::vector<TConstatare> VerificaValori(const TValoriUnitate& valori);
 
-// The checks of one unit, or of every unit of the bank in its order, for the month (1 to 12).
-std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TUnitate& unitate, int luna);
-std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TBancaDeDate& banca, int luna);
+// The checks of one unit, or of every unit of the bank in its order, for the month.
+std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TUnitate& unitate, Luna luna);
+std::vector<TConstatare> VerificaRaportul(TConfiguratorLunar& lunar, TBancaDeDate& banca,
+                                          Luna luna);
 
 // The figures of a finding as one text: "Total plati=1.234,56; program anual=1.000,00".
 std::string TextCifre(const TConstatare& constatare);

@@ -26,7 +26,7 @@ public:
 
 private:
     struct Stare;
-    std::unique_ptr<Stare> stare_;
+    std::unique_ptr<Stare> FStare;
 };
 
 // The MD5 digest of bytes in memory.

@@ -13,8 +13,8 @@ struct TCalculMD5::Stare {
     std::unique_ptr<EVP_MD_CTX, Elibereaza> ctx{EVP_MD_CTX_new()};
 };
 
-TCalculMD5::TCalculMD5() : stare_(std::make_unique<Stare>()) {
-    if (!stare_->ctx || EVP_DigestInit_ex(stare_->ctx.get(), EVP_md5(), nullptr) != 1) {
+TCalculMD5::TCalculMD5() : FStare(std::make_unique<Stare>()) {
+    if (!FStare->ctx || EVP_DigestInit_ex(FStare->ctx.get(), EVP_md5(), nullptr) != 1) {
         throw Eroare("Nu pot calcula amprenta MD5");
     }
 }
@@ -22,7 +22,7 @@ TCalculMD5::TCalculMD5() : stare_(std::make_unique<Stare>()) {
 TCalculMD5::~TCalculMD5() = default;
 
 void TCalculMD5::Adauga(std::string_view octeti) {
-    if (EVP_DigestUpdate(stare_->ctx.get(), octeti.data(), octeti.size()) != 1) {
+    if (EVP_DigestUpdate(FStare->ctx.get(), octeti.data(), octeti.size()) != 1) {
         throw Eroare("Nu pot calcula amprenta MD5");
     }
 }
@@ -30,7 +30,7 @@ void TCalculMD5::Adauga(std::string_view octeti) {
 DigestMD5 TCalculMD5::Rezultat() {
     DigestMD5 digest{};
     unsigned int lungime = 0;
-    if (EVP_DigestFinal_ex(stare_->ctx.get(), digest.data(), &lungime) != 1 ||
+    if (EVP_DigestFinal_ex(FStare->ctx.get(), digest.data(), &lungime) != 1 ||
         lungime != digest.size()) {
         throw Eroare("Nu pot calcula amprenta MD5");
     }

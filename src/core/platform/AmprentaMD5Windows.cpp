@@ -48,9 +48,9 @@ struct TCalculMD5::Stare {
     }
 };
 
-TCalculMD5::TCalculMD5() : stare_(std::make_unique<Stare>()) {
-    if (!Reusit(BCryptCreateHash(Algoritm(), &stare_->hash, nullptr, 0, nullptr, 0, 0))) {
-        stare_->hash = nullptr;
+TCalculMD5::TCalculMD5() : FStare(std::make_unique<Stare>()) {
+    if (!Reusit(BCryptCreateHash(Algoritm(), &FStare->hash, nullptr, 0, nullptr, 0, 0))) {
+        FStare->hash = nullptr;
         Esec();
     }
 }
@@ -64,7 +64,7 @@ void TCalculMD5::Adauga(std::string_view octeti) {
         const std::size_t n = std::min(octeti.size(), kParte);
         // The call does not write through the pointer; its type only lacks the const.
         auto* date = reinterpret_cast<PUCHAR>(const_cast<char*>(octeti.data()));
-        if (!Reusit(BCryptHashData(stare_->hash, date, static_cast<ULONG>(n), 0))) {
+        if (!Reusit(BCryptHashData(FStare->hash, date, static_cast<ULONG>(n), 0))) {
             Esec();
         }
         octeti.remove_prefix(n);
@@ -74,7 +74,7 @@ void TCalculMD5::Adauga(std::string_view octeti) {
 DigestMD5 TCalculMD5::Rezultat() {
     DigestMD5 digest{};
     if (!Reusit(
-            BCryptFinishHash(stare_->hash, digest.data(), static_cast<ULONG>(digest.size()), 0))) {
+            BCryptFinishHash(FStare->hash, digest.data(), static_cast<ULONG>(digest.size()), 0))) {
         Esec();
     }
     return digest;

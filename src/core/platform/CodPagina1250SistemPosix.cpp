@@ -9,21 +9,21 @@ namespace {
 // Closes the conversion descriptor on every way out.
 class Conversie {
 public:
-    Conversie() : cd_(iconv_open("UTF-32LE", "WINDOWS-1250")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            cd_ = iconv_open("UTF-32LE", "CP1250");
+    Conversie() : FCd(iconv_open("UTF-32LE", "WINDOWS-1250")) {
+        if (FCd == reinterpret_cast<iconv_t>(-1)) {
+            FCd = iconv_open("UTF-32LE", "CP1250");
         }
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+        if (FCd == reinterpret_cast<iconv_t>(-1)) {
             throw EroareCodificareLipsa();
         }
     }
-    ~Conversie() { iconv_close(cd_); }
+    ~Conversie() { iconv_close(FCd); }
     Conversie(const Conversie&) = delete;
     Conversie& operator=(const Conversie&) = delete;
-    iconv_t Descriptor() const { return cd_; }
+    iconv_t Descriptor() const { return FCd; }
 
 private:
-    iconv_t cd_;
+    iconv_t FCd;
 };
 
 } // namespace

@@ -17,15 +17,15 @@ public:
 // Shows the window for the lifetime of the object, closing it on every exit.
 class ProgresVizibil {
 public:
-    ProgresVizibil(IProgres& progres, const std::string& titlu) : progres_(progres) {
-        progres_.Incepe(titlu);
+    ProgresVizibil(IProgres& progres, const std::string& titlu) : FProgres(progres) {
+        FProgres.Incepe(titlu);
     }
-    ~ProgresVizibil() { progres_.Termina(); }
+    ~ProgresVizibil() { FProgres.Termina(); }
     ProgresVizibil(const ProgresVizibil&) = delete;
     ProgresVizibil& operator=(const ProgresVizibil&) = delete;
 
 private:
-    IProgres& progres_;
+    IProgres& FProgres;
 };
 
 } // namespace dds

@@ -70,49 +70,49 @@ TServicii::TServicii() {
 }
 
 SettingsStore& TServicii::Setari() const {
-    if (!setari_) {
+    if (!FSetari) {
         throw Eroare("Bug: depozitul setarilor nu a fost stabilit");
     }
-    return *setari_;
+    return *FSetari;
 }
 
 std::unique_ptr<IMasterDisc> TServicii::CreeazaMasterDisc() const {
-    if (fabricaDisc_) {
-        return fabricaDisc_();
+    if (FFabricaDisc) {
+        return FFabricaDisc();
     }
     return std::make_unique<FaraInregistratoare>();
 }
 
 bool TServicii::OperatiePermisa(OperatieFisier operatie, const std::string& nume) const {
-    return !injector_ || injector_(operatie, nume);
+    return !FInjector || FInjector(operatie, nume);
 }
 
 void TServicii::PuneDialog(std::shared_ptr<IDialog> dialog) {
-    dialog_ = dialog ? std::move(dialog) : std::make_shared<DialogTacut>();
+    FDialog = dialog ? std::move(dialog) : std::make_shared<DialogTacut>();
 }
 
 void TServicii::PuneProgres(std::shared_ptr<IProgres> progres) {
-    progres_ = progres ? std::move(progres) : std::make_shared<ProgresAscuns>();
+    FProgres = progres ? std::move(progres) : std::make_shared<ProgresAscuns>();
 }
 
 void TServicii::PuneCeas(std::shared_ptr<ICeas> ceas) {
-    ceas_ = ceas ? std::move(ceas) : std::make_shared<CeasSistem>();
+    FCeas = ceas ? std::move(ceas) : std::make_shared<CeasSistem>();
 }
 
 void TServicii::PuneSetari(std::shared_ptr<SettingsStore> setari) {
-    setari_ = std::move(setari);
+    FSetari = std::move(setari);
 }
 
 void TServicii::PuneDispozitive(std::shared_ptr<Drives> dispozitive) {
-    dispozitive_ = dispozitive ? std::move(dispozitive) : std::make_shared<FaraDispozitive>();
+    FDispozitive = dispozitive ? std::move(dispozitive) : std::make_shared<FaraDispozitive>();
 }
 
 void TServicii::PuneFabricaDisc(FabricaDisc fabrica) {
-    fabricaDisc_ = std::move(fabrica);
+    FFabricaDisc = std::move(fabrica);
 }
 
 void TServicii::PuneInjectorDefecte(InjectorDefecte injector) {
-    injector_ = std::move(injector);
+    FInjector = std::move(injector);
 }
 
 } // namespace dds

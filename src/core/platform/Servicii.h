@@ -38,13 +38,13 @@ public:
     // settings store, no floppy, stick or disc recorder, no file operation made to fail.
     TServicii();
 
-    IDialog& Dialog() const { return *dialog_; }
-    IProgres& Progres() const { return *progres_; }
-    ICeas& Ceas() const { return *ceas_; }
+    IDialog& Dialog() const { return *FDialog; }
+    IProgres& Progres() const { return *FProgres; }
+    ICeas& Ceas() const { return *FCeas; }
     // The settings store; asking for it when the host set none is a fault of the host.
     SettingsStore& Setari() const;
-    bool AreSetari() const { return setari_ != nullptr; }
-    Drives& Dispozitive() const { return *dispozitive_; }
+    bool AreSetari() const { return FSetari != nullptr; }
+    Drives& Dispozitive() const { return *FDispozitive; }
     // A new disc master; without a maker one that has no recorder.
     std::unique_ptr<IMasterDisc> CreeazaMasterDisc() const;
     // False when the file operation is to fail.
@@ -60,13 +60,13 @@ public:
     void PuneInjectorDefecte(InjectorDefecte injector);
 
 private:
-    std::shared_ptr<IDialog> dialog_;
-    std::shared_ptr<IProgres> progres_;
-    std::shared_ptr<ICeas> ceas_;
-    std::shared_ptr<SettingsStore> setari_;
-    std::shared_ptr<Drives> dispozitive_;
-    FabricaDisc fabricaDisc_;
-    InjectorDefecte injector_;
+    std::shared_ptr<IDialog> FDialog;
+    std::shared_ptr<IProgres> FProgres;
+    std::shared_ptr<ICeas> FCeas;
+    std::shared_ptr<SettingsStore> FSetari;
+    std::shared_ptr<Drives> FDispozitive;
+    FabricaDisc FFabricaDisc;
+    InjectorDefecte FInjector;
 };
 
 } // namespace dds

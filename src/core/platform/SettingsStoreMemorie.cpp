@@ -28,7 +28,7 @@ std::string SettingsStoreMemorie::Normalizeaza(const std::string& cheie) {
 }
 
 bool SettingsStoreMemorie::Protejata(const std::string& normalizata) const {
-    return std::any_of(protejate_.begin(), protejate_.end(), [&](const std::string& p) {
+    return std::any_of(FProtejate.begin(), FProtejate.end(), [&](const std::string& p) {
         return p.empty() || normalizata == p ||
                (normalizata.size() > p.size() && normalizata.compare(0, p.size(), p) == 0 &&
                 normalizata[p.size()] == '\\');
@@ -37,7 +37,7 @@ bool SettingsStoreMemorie::Protejata(const std::string& normalizata) const {
 
 bool SettingsStoreMemorie::ExistaCheie(const std::string& cheie) const {
     const auto n = Normalizeaza(cheie);
-    return n.empty() || chei_.count(n) != 0;
+    return n.empty() || FChei.count(n) != 0;
 }
 
 bool SettingsStoreMemorie::DeschideCheie(const std::string& cheie, bool creeaza) {
@@ -52,7 +52,7 @@ bool SettingsStoreMemorie::DeschideCheie(const std::string& cheie, bool creeaza)
     std::size_t poz = 0;
     while (!n.empty()) {
         poz = n.find('\\', poz);
-        chei_.try_emplace(n.substr(0, poz));
+        FChei.try_emplace(n.substr(0, poz));
         if (poz == std::string::npos) {
             break;
         }
@@ -62,8 +62,8 @@ bool SettingsStoreMemorie::DeschideCheie(const std::string& cheie, bool creeaza)
 }
 
 bool SettingsStoreMemorie::ExistaValoare(const std::string& cheie, const std::string& nume) {
-    const auto it = chei_.find(Normalizeaza(cheie));
-    if (it == chei_.end()) {
+    const auto it = FChei.find(Normalizeaza(cheie));
+    if (it == FChei.end()) {
         return false;
     }
     return std::any_of(it->second.begin(), it->second.end(),
@@ -72,8 +72,8 @@ bool SettingsStoreMemorie::ExistaValoare(const std::string& cheie, const std::st
 
 const SettingsStoreMemorie::Valoare& SettingsStoreMemorie::Gaseste(const std::string& cheie,
                                                                    const std::string& nume) const {
-    const auto it = chei_.find(Normalizeaza(cheie));
-    if (it != chei_.end()) {
+    const auto it = FChei.find(Normalizeaza(cheie));
+    if (it != FChei.end()) {
         for (const auto& v : it->second) {
             if (EgaleFaraCaz(v.Nume, nume)) {
                 return v;
@@ -105,8 +105,8 @@ SettingsStoreMemorie::Cheie& SettingsStoreMemorie::PentruScriere(const std::stri
     if (Protejata(n)) {
         throw Eroare(Formateaza(MesajCheieNescriibila, cheie));
     }
-    const auto it = chei_.find(n);
-    if (it == chei_.end()) {
+    const auto it = FChei.find(n);
+    if (it == FChei.end()) {
         throw Eroare(Formateaza("Cheia \"%s\" nu exista", cheie));
     }
     return it->second;
@@ -144,8 +144,8 @@ void SettingsStoreMemorie::StergeValoare(const std::string& cheie, const std::st
 
 std::vector<std::string> SettingsStoreMemorie::NumeValori(const std::string& cheie) const {
     std::vector<std::string> r;
-    const auto it = chei_.find(Normalizeaza(cheie));
-    if (it != chei_.end()) {
+    const auto it = FChei.find(Normalizeaza(cheie));
+    if (it != FChei.end()) {
         for (const auto& v : it->second) {
             r.push_back(v.Nume);
         }
@@ -154,7 +154,7 @@ std::vector<std::string> SettingsStoreMemorie::NumeValori(const std::string& che
 }
 
 void SettingsStoreMemorie::InterziceScrierea(const std::string& cheie) {
-    protejate_.insert(Normalizeaza(cheie));
+    FProtejate.insert(Normalizeaza(cheie));
 }
 
 } // namespace dds

@@ -46,8 +46,8 @@ private:
     void Scrie(const std::string& cheie, const std::string& nume,
                std::variant<std::string, std::int32_t> continut);
 
-    std::map<std::string, Cheie> chei_;
-    std::set<std::string> protejate_;
+    std::map<std::string, Cheie> FChei;
+    std::set<std::string> FProtejate;
 };
 
 } // namespace dds

@@ -12,15 +12,15 @@ TBlocareFisier::~TBlocareFisier() {
 }
 
 TBlocareFisier::TBlocareFisier(TBlocareFisier&& alta) noexcept
-    : cale_(std::move(alta.cale_)), maner_(std::exchange(alta.maner_, -1)),
-      detinuta_(std::exchange(alta.detinuta_, false)) {}
+    : FCale(std::move(alta.FCale)), FManer(std::exchange(alta.FManer, -1)),
+      FDetinuta(std::exchange(alta.FDetinuta, false)) {}
 
 TBlocareFisier& TBlocareFisier::operator=(TBlocareFisier&& alta) noexcept {
     if (this != &alta) {
         Elibereaza();
-        cale_ = std::move(alta.cale_);
-        maner_ = std::exchange(alta.maner_, -1);
-        detinuta_ = std::exchange(alta.detinuta_, false);
+        FCale = std::move(alta.FCale);
+        FManer = std::exchange(alta.FManer, -1);
+        FDetinuta = std::exchange(alta.FDetinuta, false);
     }
     return *this;
 }

@@ -96,14 +96,14 @@ public:
                      std::error_code& ec);
     // Deletes the lock file and lets the lock go; nothing when nothing is held.
     void Elibereaza();
-    bool Detinuta() const { return detinuta_; }
-    const std::filesystem::path& Cale() const { return cale_; }
+    bool Detinuta() const { return FDetinuta; }
+    const std::filesystem::path& Cale() const { return FCale; }
 
 private:
-    std::filesystem::path cale_;
+    std::filesystem::path FCale;
     // The open lock file: a descriptor on Linux, a HANDLE on Windows; -1 when none.
-    std::intptr_t maner_ = -1;
-    bool detinuta_ = false;
+    std::intptr_t FManer = -1;
+    bool FDetinuta = false;
 };
 
 } // namespace dds

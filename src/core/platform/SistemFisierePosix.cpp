@@ -160,9 +160,9 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
             ::close(fd);
             return TRezultat::Eroare;
         }
-        cale_ = cale;
-        maner_ = fd;
-        detinuta_ = true;
+        FCale = cale;
+        FManer = fd;
+        FDetinuta = true;
         return rezultat;
     };
     // A holder that lets go deletes the file while it still holds the lock: a lock won on a file
@@ -212,15 +212,15 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
 }
 
 void TBlocareFisier::Elibereaza() {
-    if (maner_ < 0) {
+    if (FManer < 0) {
         return;
     }
-    if (detinuta_) {
-        ::unlink(cale_.c_str());
+    if (FDetinuta) {
+        ::unlink(FCale.c_str());
     }
-    ::close(static_cast<int>(maner_));
-    maner_ = -1;
-    detinuta_ = false;
+    ::close(static_cast<int>(FManer));
+    FManer = -1;
+    FDetinuta = false;
 }
 
 } // namespace dds

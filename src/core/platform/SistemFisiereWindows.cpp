@@ -206,9 +206,9 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
             CloseHandle(h);
             return TRezultat::Eroare;
         }
-        cale_ = cale;
-        maner_ = reinterpret_cast<std::intptr_t>(h);
-        detinuta_ = true;
+        FCale = cale;
+        FManer = reinterpret_cast<std::intptr_t>(h);
+        FDetinuta = true;
         return rezultat;
     };
     // A holder that lets go deletes the file while it still holds the lock; until its handle
@@ -261,15 +261,15 @@ TBlocareFisier::TRezultat TBlocareFisier::Obtine(const std::filesystem::path& ca
 }
 
 void TBlocareFisier::Elibereaza() {
-    if (maner_ == -1) {
+    if (FManer == -1) {
         return;
     }
-    if (detinuta_) {
-        DeleteFileW(cale_.c_str());
+    if (FDetinuta) {
+        DeleteFileW(FCale.c_str());
     }
-    CloseHandle(reinterpret_cast<HANDLE>(maner_));
-    maner_ = -1;
-    detinuta_ = false;
+    CloseHandle(reinterpret_cast<HANDLE>(FManer));
+    FManer = -1;
+    FDetinuta = false;
 }
 
 } // namespace dds

@@ -15,7 +15,7 @@ constexpr std::string_view kPrefixCuvantCheie = "!!";
 
 } // namespace
 
-TCampuriPoza::TCampuriPoza(TEcranTabel& ecran, int lunaCurenta)
+TCampuriPoza::TCampuriPoza(TEcranTabel& ecran, Luna lunaCurenta)
     : Ecran(ecran), LunaCurenta(lunaCurenta) {
     Ecran.VerificaZecimale();
     if (Ecran.NumarLinii() == 0) {
@@ -105,8 +105,7 @@ std::string TCampuriPoza::TextCuvantCheie(std::string_view cuvant) const {
         {"contabil", p.InfoSemnaturi_nume3},
         {"denumire+cf", d.DenumirePlusCF},
         {"capitol", d.Capitol},
-        {"luna",
-         Formateaza("  a %s - a", (LunaCurenta < 10 ? "0" : "") + std::to_string(LunaCurenta))},
+        {"luna", Formateaza("  a %s - a", LunaCurenta.DouaCifre())},
         {"anul", "2017"},
         {"nume", d.Intocmit},
         {"telefon", d.Telefon},

@@ -3,6 +3,8 @@
 // is either a cell reference, line code and amount column ("100101/3": the third amount column of
 // line 100101), or "!!" and a keyword naming a header text ("!!luna", "!!director").
 
+#include "baza/Luna.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@ public:
     // Recomputes the screen's whole-number state and builds the column map from the first line.
     // A screen without lines fails with "Nu am ce tipari". `lunaCurenta` is the reporting month
     // that "!!luna" prints.
-    TCampuriPoza(TEcranTabel& ecran, int lunaCurenta);
+    TCampuriPoza(TEcranTabel& ecran, Luna lunaCurenta);
 
     // A code that, trimmed, does not start with "!!" is a cell reference.
     static bool EsteReferinta(std::string_view cod);
@@ -30,7 +32,7 @@ private:
     std::string TextCuvantCheie(std::string_view cuvant) const;
 
     TEcranTabel& Ecran;
-    int LunaCurenta;
+    Luna LunaCurenta;
     // Entry N (from 1) is the index of the screen's N-th amount column; -1 where there is none.
     std::vector<int> HartaColoane;
 };

@@ -53,7 +53,7 @@ void CopiazaArhivaPeDischeta(const TServicii& servicii, TBancaDeDate& banca,
             salveaza)) {
         return;
     }
-    const fs::path arhiva = banca.NumeFisier;
+    const fs::path arhiva = banca.NumeFisier();
     const std::string radacina = servicii.Dispozitive().RadacinaFloppy();
     CopiePeDischeta(servicii, TextCale(arhiva),
                     radacina.empty() ? std::string()
@@ -79,7 +79,7 @@ void CopiazaArhivaPeStick(const TServicii& servicii, TBancaDeDate& banca,
     if (ec) {
         throw Eroare("Nu pot crea directorul " + TextCale(dosar) + ": " + ec.message());
     }
-    const fs::path arhiva = banca.NumeFisier;
+    const fs::path arhiva = banca.NumeFisier();
     const fs::path destinatie = dosar / arhiva.filename();
     CopieFisierInBlocuri(servicii, TextCale(arhiva), TextCale(destinatie));
     servicii.Dialog().Arata(MesajCopiereStick(TextCale(destinatie)), TTipMesaj::Informatie);

@@ -75,7 +75,7 @@ TArboreMeniu::TArboreMeniu() {
 
     LunaDeRaportare = &Radacina.Adauga("Luna de raportare");
     for (int luna = 1; luna <= 12; ++luna) {
-        LunaDeRaportare->Adauga(NumeLuna(luna), luna).Bifabil = true;
+        LunaDeRaportare->Adauga(NumeLuna(Luna(luna)), luna).Bifabil = true;
     }
 
     Configurare = &Radacina.Adauga("Configurare");

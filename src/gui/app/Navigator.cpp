@@ -73,9 +73,9 @@ QString TNavigator::Cheie(const QTreeWidgetItem* element) {
     return element != nullptr ? element->data(0, kRolCheie).toString() : QString();
 }
 
-void TNavigator::Construieste(const std::vector<QString>& unitati, int lunaCurenta,
+void TNavigator::Construieste(const std::vector<QString>& unitati, dds::Luna lunaCurenta,
                               std::vector<TIntrareNavigator> intrari) {
-    QStringList semnatura{QString::number(lunaCurenta)};
+    QStringList semnatura{QString::number(lunaCurenta.Numar())};
     for (const QString& u : unitati) {
         semnatura << QStringLiteral("u|") + u;
     }
@@ -110,10 +110,11 @@ void TNavigator::Construieste(const std::vector<QString>& unitati, int lunaCuren
         const QString cheie = CheieUnitate(rand, unitati[u]);
         TElementNavigator* unitate = Rand(nullptr, this, unitati[u], cheie, rand);
         for (int m = 1; m <= 12; ++m) {
-            TElementNavigator* luna = Rand(unitate, this, QString::fromStdString(NumeLuna(m)),
-                                           cheie + QStringLiteral("|m") + QString::number(m), rand);
+            TElementNavigator* luna =
+                Rand(unitate, this, QString::fromStdString(NumeLuna(dds::Luna(m))),
+                     cheie + QStringLiteral("|m") + QString::number(m), rand);
             luna->setData(0, kRolLuna, m);
-            if (m == lunaCurenta) {
+            if (m == lunaCurenta.Numar()) {
                 luniCurente.push_back(luna);
             }
         }
@@ -187,8 +188,9 @@ void TNavigator::Construieste(const std::vector<QString>& unitati, int lunaCuren
         const QString cheie = Cheie(e);
         const bool nou = primaData || cunoscute.count(cheie) == 0;
         const bool implicitDeschis =
-            e->data(0, kRolLuna).toInt() == lunaCurenta ||
-            (e->parent() != nullptr && e->parent()->data(0, kRolLuna).toInt() == lunaCurenta);
+            e->data(0, kRolLuna).toInt() == lunaCurenta.Numar() ||
+            (e->parent() != nullptr &&
+             e->parent()->data(0, kRolLuna).toInt() == lunaCurenta.Numar());
         e->setExpanded(deschise.count(cheie) != 0 || (nou && implicitDeschis));
         if (cheie == curenta) {
             setCurrentItem(e);
@@ -237,12 +239,12 @@ TElementNavigator* TNavigator::Anexa(int unitate, const QString& sursa, const QS
     return nullptr;
 }
 
-TElementNavigator* TNavigator::Luna(int unitate, int luna) const {
+TElementNavigator* TNavigator::Luna(int unitate, dds::Luna luna) const {
     QTreeWidgetItem* u = topLevelItem(unitate);
-    if (u == nullptr || luna < 1 || luna > u->childCount()) {
+    if (u == nullptr || luna.Numar() > u->childCount()) {
         return nullptr;
     }
-    return static_cast<TElementNavigator*>(u->child(luna - 1));
+    return static_cast<TElementNavigator*>(u->child(luna.Numar() - 1));
 }
 
 void TNavigator::SelecteazaAnexa(int unitate, const QString& sursa, const QString& cod,
@@ -269,9 +271,10 @@ void TNavigator::Activeaza(QTreeWidgetItem* element) {
         if (std::function<void()> deschide = FDeschideri[static_cast<std::size_t>(deschidere)]) {
             QMetaObject::invokeMethod(this, std::move(deschide), Qt::QueuedConnection);
         }
-    } else if (luna > 0 && luna != FLunaCurenta) {
+    } else if (luna > 0 && (!FLunaCurenta || luna != FLunaCurenta->Numar())) {
         QMetaObject::invokeMethod(
-            this, [this, luna] { emit lunaAleasa(luna); }, Qt::QueuedConnection);
+            this, [this, aleasa = dds::Luna(luna)] { emit lunaAleasa(aleasa); },
+            Qt::QueuedConnection);
     } else {
         element->setExpanded(!element->isExpanded());
     }

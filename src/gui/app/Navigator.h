@@ -6,10 +6,13 @@
 // its menu entry does, on another month makes that month the reporting month. The menus stay as
 // they are; with many units the navigator reaches what the menu bar hides behind its chevron.
 
+#include "baza/Luna.h"
+
 #include <QString>
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,7 +45,7 @@ public:
 
     // Shows the units (their names, in archive order) with the annexes of the reporting month.
     // The rows open and the current row stay as they were when the same rows come back.
-    void Construieste(const std::vector<QString>& unitati, int lunaCurenta,
+    void Construieste(const std::vector<QString>& unitati, dds::Luna lunaCurenta,
                       std::vector<TIntrareNavigator> intrari);
 
     // No rows (the archive goes); the next build starts afresh.
@@ -64,21 +67,21 @@ public:
     TElementNavigator* Anexa(int unitate, const QString& sursa, const QString& cod,
                              const QString& anexa) const;
     // The row of a month of a unit, or null.
-    TElementNavigator* Luna(int unitate, int luna) const;
+    TElementNavigator* Luna(int unitate, dds::Luna luna) const;
 
 signals:
     // A row of another unit became current.
     void unitateAleasa(int rand);
     // Enter or a double click on a month that is not the reporting month.
-    void lunaAleasa(int luna);
+    void lunaAleasa(dds::Luna luna);
 
 private:
     void Activeaza(QTreeWidgetItem* element);
     static QString Cheie(const QTreeWidgetItem* element);
 
     std::vector<std::function<void()>> FDeschideri;
-    QStringList FSemnatura; // the rows last built, to rebuild only when they change
-    int FLunaCurenta = 0;
+    QStringList FSemnatura;                // the rows last built, to rebuild only when they change
+    std::optional<dds::Luna> FLunaCurenta; // none before the first build
 };
 
 } // namespace dds

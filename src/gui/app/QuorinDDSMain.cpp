@@ -5,7 +5,6 @@
 #include "ecran/DXBLink.h"
 #include "engine/BancaDeDate.h"
 #include "engine/BlocareArhiva.h"
-#include "engine/Jurnal.h"
 #include "engine/Setari.h"
 #include "gui/app/CautareMeniu.h"
 #include "gui/app/EcranImplicit.h"
@@ -142,7 +141,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
     connect(FListaUnitati, &TNavigator::unitateAleasa, this,
             [this](int rand) { Executa([this, rand] { SelecteazaUnitatea(rand); }); });
     connect(FListaUnitati, &TNavigator::lunaAleasa, this,
-            [this](int luna) { Executa([this, luna] { SelecteazaLuna(luna); }); });
+            [this](Luna luna) { Executa([this, luna] { SelecteazaLuna(luna); }); });
 
     AdaugaUnitate = [this](QWidget*) {
         Nedisponibila(FDocument->Servicii().Dialog());
@@ -185,7 +184,7 @@ TQuorinDDSMain::TQuorinDDSMain(const TParametriProgram& parametri,
         bool salvat = false;
         if (Executa([&] { salvat = Salveaza(); }) && salvat) {
             statusBar()->showMessage(QStringLiteral("Arhiva a fost salvata: ") +
-                                         QString::fromStdString(FDocument->Banca().NumeFisier),
+                                         QString::fromStdString(FDocument->Banca().NumeFisier()),
                                      5000);
         }
     });
@@ -239,7 +238,7 @@ void TQuorinDDSMain::LeagaComenzileStatice() {
     };
     for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
         luna->OnClick = [this, m = luna->Tag] {
-            SelecteazaLuna(m);
+            SelecteazaLuna(LunaDinMeniu(m));
         };
     }
     FMeniu.Configurare->Copil("Adauga unitate")->OnClick = [this] {
@@ -310,7 +309,7 @@ void TQuorinDDSMain::DeschideLaPornire(const TParametriProgram& parametri) {
         // journal keeps what is typed before the first save. Another program writing that
         // archive leaves the document without a file name.
         if (Executa([&] { CuBlocarea([&] { FDocument->BlocheazaArhiva(cale, true); }); })) {
-            FDocument->Banca().NumeFisier = cale;
+            FDocument->Numeste(cale);
             Executa([this] { PornesteJurnal(*FDocument); });
         }
     }
@@ -325,11 +324,6 @@ bool TQuorinDDSMain::Executa(const std::function<void()>& comanda) {
 
 void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
     const Steag construiesc(FBuildingGUI);
-    const int lunaCurenta = FDocument->ConfigGeneralitati().LunaCurenta;
-    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
-        luna->Checked = luna->Tag == lunaCurenta;
-        luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
-    }
     if (FImplicit == nullptr) {
         FImplicit = new TEcranImplicitDDS(FZonaEcrane);
         FImplicit->Permanent = true;
@@ -374,6 +368,13 @@ void TQuorinDDSMain::InitGUI(bool unitateaClicata) {
 
     FMeniu.StergeGenerate();
     FIntrariNavigator.clear();
+    // Read where the menus need it: a stored month that is refused leaves the screens built and
+    // the month menu there to choose another.
+    const Luna lunaCurenta = FDocument->ConfigGeneralitati().LunaCurenta;
+    for (const auto& luna : FMeniu.LunaDeRaportare->Copii()) {
+        luna->Checked = luna->Tag == lunaCurenta.Numar();
+        luna->Icon = luna->Tag + (luna->Checked ? 38 : 26);
+    }
     banca.Configuratoare.GenereazaMeniu(banca, lunaCurenta,
                                         [this](const TIntrareMeniu& e) { GenMenus(e); });
     FListaUnitati->Construieste(unitati, lunaCurenta, std::move(FIntrariNavigator));
@@ -736,7 +737,7 @@ void TQuorinDDSMain::Deschide() {
 }
 
 bool TQuorinDDSMain::Salveaza() {
-    const std::string cale = FDocument->Banca().NumeFisier;
+    const std::string cale = FDocument->Banca().NumeFisier();
     if (cale.empty()) {
         return SalveazaCuNumele();
     }
@@ -749,15 +750,7 @@ bool TQuorinDDSMain::SalveazaCuNumele() {
     if (!cale) {
         return false;
     }
-    TBancaDeDate& banca = FDocument->Banca();
-    FDocument->Salveaza(*cale);
-    banca.NumeFisier = *cale;
-    // The archive just written holds everything: its journal starts empty.
-    if (TJurnal* jurnal = banca.Jurnal.get()) {
-        jurnal->Muta(*cale);
-    } else {
-        banca.Jurnal = std::make_unique<TJurnal>(banca.Servicii, *cale, IdentitateArhiva(*cale));
-    }
+    FDocument->SalveazaCa(*cale);
     setWindowTitle(QString::fromStdString(NumeFisier(*cale)));
     return true;
 }
@@ -766,8 +759,8 @@ bool TQuorinDDSMain::OkSaInchid() {
     TBancaDeDate& banca = FDocument->Banca();
     // With the default archive the document is saved without asking. A document without a file
     // (after "Nou") is not: the question below offers "Salveaza cu numele" when it has changes.
-    if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier.empty()) {
-        Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
+    if (!FProfil.NumeFisierImplicit.empty() && !banca.NumeFisier().empty()) {
+        Executa([&] { FDocument->Salveaza(banca.NumeFisier()); });
     }
     if (!banca.Modificat()) {
         return true;
@@ -779,9 +772,7 @@ bool TQuorinDDSMain::OkSaInchid() {
         return Salveaza();
     case TRaspuns::Nu:
         // The changes are dropped on purpose: they are not offered back at the next start.
-        if (TJurnal* jurnal = banca.Jurnal.get()) {
-            jurnal->Goleste();
-        }
+        FDocument->RenuntaLaModificari();
         return true;
     case TRaspuns::Renunt:
         break;
@@ -818,28 +809,26 @@ void TQuorinDDSMain::ActiveSave() {
     }
     FSalvareAutomata.Porneste(ceas);
     TBancaDeDate& banca = FDocument->Banca();
-    if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier.empty()) {
+    if (FProfil.NumeFisierImplicit.empty() || banca.NumeFisier().empty()) {
         return;
     }
     // A backup copy that cannot be written is told, and the archive is saved all the same.
-    Executa([&] { banca.SaveCopy(banca.NumeFisier); });
-    Executa([&] { FDocument->Salveaza(banca.NumeFisier); });
+    Executa([&] { FDocument->CopieDeSiguranta(); });
+    Executa([&] { FDocument->Salveaza(banca.NumeFisier()); });
 }
 
-void TQuorinDDSMain::SelecteazaLuna(int luna) {
-    if (luna == 0) {
+Luna LunaDinMeniu(int tag) {
+    if (tag == 0) {
         throw Eroare(kLunaZero);
     }
-    NumeLuna(luna); // refuses a month outside 1 to 12 before anything changes
-    TConfigGeneralitati& config = FDocument->ConfigGeneralitati();
-    const int anterioara = config.LunaCurenta;
-    config.LunaCurenta = luna;
-    try {
-        config.Save();
-    } catch (...) {
-        config.LunaCurenta = anterioara;
-        throw;
-    }
+    return Luna(tag);
+}
+
+void TQuorinDDSMain::SelecteazaLuna(Luna luna) {
+    // Stored without reading the month stored before, which may be one that is refused; the
+    // settings are read again from what was stored. A failed write changes nothing.
+    TConfigGeneralitati::Stocheaza(FDocument->Servicii().Setari(), luna);
+    FDocument->UitaConfigGeneralitati();
     InitGUI(false);
     if (FImplicit->isHidden()) {
         Afiseaza(FImplicit);

@@ -89,8 +89,9 @@ public:
 
     void Nou();
     void Deschide();
-    // "Luna de raportare": the current reporting month becomes `luna` and is stored.
-    void SelecteazaLuna(int luna);
+    // "Luna de raportare": the current reporting month becomes `luna` and is stored, in place of
+    // whatever was stored, also a month that could not be read.
+    void SelecteazaLuna(Luna luna);
     // A click in the unit list (row of the unit, -1 for none).
     void SelecteazaUnitatea(int rand);
     // Runs a command; its error is shown in a message box. False after an error.
@@ -219,5 +220,8 @@ private:
     QAction* FReface = nullptr;
     bool FMeniuAmanat = false;
 };
+
+// The month of an entry of "Luna de raportare" from its tag: 0 fails with "Luna nu poate fi 0".
+Luna LunaDinMeniu(int tag);
 
 } // namespace dds

@@ -57,9 +57,7 @@ void Sterge(TQuorinDDSMain& fereastra, const std::string& codUnitate, const std:
     {
         // One wait window for the copies and the removal: the copies' saves show theirs in it.
         const ProgresVizibil asteptare(document.Servicii().Progres(), "Sterg datele");
-        if (!banca.NumeFisier.empty()) {
-            banca.SaveCopy(banca.NumeFisier);
-        }
+        document.CopieDeSiguranta();
         Reconstruieste(fereastra, [&](const std::function<void()>& goleste) {
             StergeDinBanca(document, stergere, goleste);
         });

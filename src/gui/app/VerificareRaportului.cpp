@@ -20,14 +20,14 @@ namespace dds {
 
 namespace {
 
-int LunaCurenta(TQuorinDDSMain& f) {
+Luna LunaCurenta(TQuorinDDSMain& f) {
     return f.Document().ConfigGeneralitati().LunaCurenta;
 }
 
 } // namespace
 
 TVerificareRaportDlg* ArataConstatarile(TQuorinDDSMain& f, std::vector<TConstatare> constatari,
-                                        int luna) {
+                                        Luna luna) {
     // One list at a time: the new one holds the figures of now.
     for (auto* veche : f.findChildren<TVerificareRaportDlg*>()) {
         veche->close();
@@ -59,7 +59,7 @@ void DuLaCelula(TQuorinDDSMain& f, const TConstatare& c) {
     // The unit becomes the current one, as a click in the unit list makes it: the annex's
     // formulas name it, the list shows it selected.
     banca.UnitateImplicita = unitate;
-    TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(unitate, Luna(c.Luna), c.Item);
+    TPerCapitol& intrare = document.Lunar().ListaCF.Intrare(unitate, c.Luna, c.Item);
     f.GoDDSTab(DefinitieAnexa(intrare, c.Anexa), unitate, std::make_unique<TDXBLink>());
     f.InitGUI(false);
     auto* ecran = qobject_cast<TEcranDDSDoc*>(f.EcranAfisat());
@@ -76,7 +76,7 @@ void DuLaCelula(TQuorinDDSMain& f, const TConstatare& c) {
 
 bool PoatePleca(TQuorinDDSMain& f, TUnitate& unitate) {
     TDocument& document = f.Document();
-    const int luna = LunaCurenta(f);
+    const Luna luna = LunaCurenta(f);
     std::vector<TConstatare> constatari = VerificaRaportul(document.Lunar(), unitate, luna);
     const std::size_t erori = NumarErori(constatari);
     if (erori == 0 ||
@@ -93,7 +93,7 @@ void InregistreazaVerificarea(TQuorinDDSMain& f) {
     f.VerificaRaportul = [p](TEcranDDSDoc&) {
         if (p) {
             TDocument& document = p->Document();
-            const int luna = LunaCurenta(*p);
+            const Luna luna = LunaCurenta(*p);
             ArataConstatarile(*p, VerificaRaportul(document.Lunar(), document.Banca(), luna), luna);
         }
     };

@@ -21,7 +21,7 @@ void InregistreazaVerificarea(TQuorinDDSMain& fereastra);
 
 // Opens the list of findings beside the window, in place of a list already open.
 TVerificareRaportDlg* ArataConstatarile(TQuorinDDSMain& fereastra,
-                                        std::vector<TConstatare> constatari, int luna);
+                                        std::vector<TConstatare> constatari, Luna luna);
 
 // Shows the cell of a finding: its unit current, its annex open on the line and column.
 void DuLaCelula(TQuorinDDSMain& fereastra, const TConstatare& constatare);

@@ -24,33 +24,33 @@ constexpr int kRolElement = Qt::UserRole;
 TAdaugaClasificatieFunctionala::TAdaugaClasificatieFunctionala(const TClasificatiiBuget& catalog,
                                                                const std::string& descriere,
                                                                QWidget* parinte)
-    : QDialog(parinte), catalog_(catalog), surse_(new QListWidget(this)),
-      clasificatii_(new QTreeWidget(this)), filtru_(new QLineEdit(this)),
-      ok_(new QPushButton(QStringLiteral("Ok"), this)),
-      renunt_(new QPushButton(QStringLiteral("Renunt"), this)) {
+    : QDialog(parinte), FCatalog(catalog), FSurse(new QListWidget(this)),
+      FClasificatii(new QTreeWidget(this)), FFiltru(new QLineEdit(this)),
+      FOk(new QPushButton(QStringLiteral("Ok"), this)),
+      FRenunt(new QPushButton(QStringLiteral("Renunt"), this)) {
     setWindowTitle(QStringLiteral("Adauga clasificatie functionala"));
     resize(760, 520);
 
-    for (std::size_t i = 0; i < catalog_.SF.Count(); ++i) {
-        surse_->addItem(Q(TextElement(catalog_.SF[i].Simbol, catalog_.SF[i].Denumire)));
+    for (std::size_t i = 0; i < FCatalog.SF.Count(); ++i) {
+        FSurse->addItem(Q(TextElement(FCatalog.SF[i].Simbol, FCatalog.SF[i].Denumire)));
     }
-    surse_->setMaximumHeight(120);
+    FSurse->setMaximumHeight(120);
 
-    clasificatii_->setColumnCount(1);
-    clasificatii_->setHeaderLabels({QStringLiteral("Simbol si denumire")});
-    clasificatii_->setRootIsDecorated(false);
-    clasificatii_->setUniformRowHeights(true);
-    clasificatii_->header()->setStretchLastSection(true);
-    filtru_->setPlaceholderText(QStringLiteral("Cauta dupa simbol sau denumire"));
-    filtru_->setClearButtonEnabled(true);
-    ok_->setDefault(true);
+    FClasificatii->setColumnCount(1);
+    FClasificatii->setHeaderLabels({QStringLiteral("Simbol si denumire")});
+    FClasificatii->setRootIsDecorated(false);
+    FClasificatii->setUniformRowHeights(true);
+    FClasificatii->header()->setStretchLastSection(true);
+    FFiltru->setPlaceholderText(QStringLiteral("Cauta dupa simbol sau denumire"));
+    FFiltru->setClearButtonEnabled(true);
+    FOk->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Sursa de finantare (bugetul)"), this));
-    layout->addWidget(surse_);
+    layout->addWidget(FSurse);
     layout->addWidget(new QLabel(QStringLiteral("Clasificatia functionala"), this));
-    layout->addWidget(filtru_);
-    layout->addWidget(clasificatii_, 1);
+    layout->addWidget(FFiltru);
+    layout->addWidget(FClasificatii, 1);
     if (!descriere.empty()) {
         auto* eticheta = new QLabel(Q(descriere), this);
         eticheta->setWordWrap(true);
@@ -58,48 +58,48 @@ TAdaugaClasificatieFunctionala::TAdaugaClasificatieFunctionala(const TClasificat
     }
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
-    butoane->addWidget(ok_);
-    butoane->addWidget(renunt_);
+    butoane->addWidget(FOk);
+    butoane->addWidget(FRenunt);
     layout->addLayout(butoane);
 
-    connect(surse_, &QListWidget::currentRowChanged, this, [this](int rand) { ArataSursa(rand); });
-    connect(filtru_, &QLineEdit::textChanged, this, [this] { Filtreaza(); });
-    connect(clasificatii_, &QTreeWidget::itemDoubleClicked, this, [this] { Ok(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(renunt_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FSurse, &QListWidget::currentRowChanged, this, [this](int rand) { ArataSursa(rand); });
+    connect(FFiltru, &QLineEdit::textChanged, this, [this] { Filtreaza(); });
+    connect(FClasificatii, &QTreeWidget::itemDoubleClicked, this, [this] { Ok(); });
+    connect(FOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(FRenunt, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAdaugaClasificatieFunctionala::ArataSursa(int rand) {
-    clasificatii_->clear();
-    elemente_.clear();
-    sursa_ = rand >= 0 && static_cast<std::size_t>(rand) < catalog_.SF.Count()
-                 ? &catalog_.SF[static_cast<std::size_t>(rand)]
+    FClasificatii->clear();
+    FElemente.clear();
+    FSursa = rand >= 0 && static_cast<std::size_t>(rand) < FCatalog.SF.Count()
+                 ? &FCatalog.SF[static_cast<std::size_t>(rand)]
                  : nullptr;
-    if (sursa_ == nullptr) {
+    if (FSursa == nullptr) {
         return;
     }
-    elemente_ = ElementeSursa(*sursa_);
+    FElemente = ElementeSursa(*FSursa);
     QList<QTreeWidgetItem*> linii;
-    for (std::size_t i = 0; i < elemente_.size(); ++i) {
+    for (std::size_t i = 0; i < FElemente.size(); ++i) {
         auto* linie =
-            new QTreeWidgetItem({Q(TextElement(elemente_[i].Clasif, elemente_[i].Denumire))});
+            new QTreeWidgetItem({Q(TextElement(FElemente[i].Clasif, FElemente[i].Denumire))});
         linie->setData(0, kRolElement, static_cast<int>(i));
-        if (!elemente_[i].Ok) {
+        if (!FElemente[i].Ok) {
             linie->setFlags(linie->flags() & ~Qt::ItemIsSelectable);
         }
         linii.append(linie);
     }
-    clasificatii_->addTopLevelItems(linii);
+    FClasificatii->addTopLevelItems(linii);
     Filtreaza();
 }
 
 void TAdaugaClasificatieFunctionala::Filtreaza() {
-    const QString text = filtru_->text().trimmed();
+    const QString text = FFiltru->text().trimmed();
     // A symbol may be typed with or without its dots: 510201 finds 51.02.01.
     const std::string cifre = DoarLitereSiCifre(S(text));
-    for (int i = 0; i < clasificatii_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* linie = clasificatii_->topLevelItem(i);
-        const TElem& e = elemente_[static_cast<std::size_t>(linie->data(0, kRolElement).toInt())];
+    for (int i = 0; i < FClasificatii->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* linie = FClasificatii->topLevelItem(i);
+        const TElem& e = FElemente[static_cast<std::size_t>(linie->data(0, kRolElement).toInt())];
         const bool potrivit = text.isEmpty() ||
                               linie->text(0).contains(text, Qt::CaseInsensitive) ||
                               (!cifre.empty() && DoarLitereSiCifre(e.Clasif).find(cifre) == 0);
@@ -108,15 +108,15 @@ void TAdaugaClasificatieFunctionala::Filtreaza() {
 }
 
 void TAdaugaClasificatieFunctionala::Ok() {
-    QTreeWidgetItem* linie = clasificatii_->currentItem();
-    if (sursa_ == nullptr || linie == nullptr || !linie->isSelected() || linie->isHidden()) {
+    QTreeWidgetItem* linie = FClasificatii->currentItem();
+    if (FSursa == nullptr || linie == nullptr || !linie->isSelected() || linie->isHidden()) {
         return;
     }
-    const TElem& e = elemente_[static_cast<std::size_t>(linie->data(0, kRolElement).toInt())];
+    const TElem& e = FElemente[static_cast<std::size_t>(linie->data(0, kRolElement).toInt())];
     if (!e.Ok) {
         return;
     }
-    alegere_ = TAlegere{sursa_->Simbol, e.Clasif};
+    FAlegere = TAlegere{FSursa->Simbol, e.Clasif};
     accept();
 }
 

@@ -36,27 +36,27 @@ public:
     void Ok();
 
     // The choice "Ok" closed the dialog with.
-    const std::optional<TAlegere>& Alegere() const { return alegere_; }
+    const std::optional<TAlegere>& Alegere() const { return FAlegere; }
 
-    QListWidget* Surse() const { return surse_; }
-    QTreeWidget* Clasificatii() const { return clasificatii_; }
-    QLineEdit* Filtru() const { return filtru_; }
-    QPushButton* ButonOk() const { return ok_; }
-    QPushButton* ButonRenunt() const { return renunt_; }
+    QListWidget* Surse() const { return FSurse; }
+    QTreeWidget* Clasificatii() const { return FClasificatii; }
+    QLineEdit* Filtru() const { return FFiltru; }
+    QPushButton* ButonOk() const { return FOk; }
+    QPushButton* ButonRenunt() const { return FRenunt; }
 
 private:
     void ArataSursa(int rand);
     void Filtreaza();
 
-    const TClasificatiiBuget& catalog_;
-    const TSursaDeFinantare* sursa_ = nullptr;
-    std::vector<TElem> elemente_;
-    std::optional<TAlegere> alegere_;
-    QListWidget* surse_;
-    QTreeWidget* clasificatii_;
-    QLineEdit* filtru_;
-    QPushButton* ok_;
-    QPushButton* renunt_;
+    const TClasificatiiBuget& FCatalog;
+    const TSursaDeFinantare* FSursa = nullptr;
+    std::vector<TElem> FElemente;
+    std::optional<TAlegere> FAlegere;
+    QListWidget* FSurse;
+    QTreeWidget* FClasificatii;
+    QLineEdit* FFiltru;
+    QPushButton* FOk;
+    QPushButton* FRenunt;
 };
 
 } // namespace dds

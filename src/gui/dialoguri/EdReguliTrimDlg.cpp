@@ -17,7 +17,7 @@
 
 namespace dds {
 
-TEdReguliTrimDlg::TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna, QWidget* parinte)
+TEdReguliTrimDlg::TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, Luna luna, QWidget* parinte)
     : QDialog(parinte), FDialog(dialog), FModel(unitate, luna), FPagini(new QTabWidget(this)),
       FFaraLunileAnterioare(new QCheckBox(Q(TEdReguliTrim::TextFaraLunileAnterioare), this)) {
     setWindowTitle(Q(TexteReguli::TitluFereastra));

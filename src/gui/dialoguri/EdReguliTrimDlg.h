@@ -24,7 +24,7 @@ class TEdReguliTrimDlg : public QDialog {
 public:
     // For the unit and the month (1 to 12); a month out of range fails. The unit and the dialog
     // that speaks to the user must outlive the window.
-    TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, int luna, QWidget* parinte = nullptr);
+    TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, Luna luna, QWidget* parinte = nullptr);
 
     TEdReguliTrim& Model() { return FModel; }
     QTabWidget* Pagini() const { return FPagini; }

@@ -28,7 +28,7 @@ std::string Numar(std::size_t n, const char* unu, const char* multe) {
 
 } // namespace
 
-std::string RezumatConstatari(const std::vector<TConstatare>& constatari, int luna) {
+std::string RezumatConstatari(const std::vector<TConstatare>& constatari, Luna luna) {
     const std::string prefix = "Luna " + NumeLuna(luna) + ": ";
     if (constatari.empty()) {
         return prefix + "verificarea nu a gasit nimic de semnalat.";
@@ -39,7 +39,7 @@ std::string RezumatConstatari(const std::vector<TConstatare>& constatari, int lu
 }
 
 TVerificareRaportDlg::TVerificareRaportDlg(IDialog& dialog, std::vector<TConstatare> constatari,
-                                           int luna,
+                                           Luna luna,
                                            std::function<void(const TConstatare&)> duLaCelula,
                                            QWidget* parinte)
     : QDialog(parinte), FDialog(dialog), FConstatari(std::move(constatari)),

@@ -22,7 +22,7 @@ class TVerificareRaportDlg : public QDialog {
 public:
     // `duLaCelula` shows the cell of a finding; its errors are shown through `dialog`, which
     // outlives the window.
-    TVerificareRaportDlg(IDialog& dialog, std::vector<TConstatare> constatari, int luna,
+    TVerificareRaportDlg(IDialog& dialog, std::vector<TConstatare> constatari, Luna luna,
                          std::function<void(const TConstatare&)> duLaCelula,
                          QWidget* parinte = nullptr);
 
@@ -50,6 +50,6 @@ private:
 
 // The summary line of the window: "Luna Martie: 2 erori, 1 avertisment", or that nothing was
 // found.
-std::string RezumatConstatari(const std::vector<TConstatare>& constatari, int luna);
+std::string RezumatConstatari(const std::vector<TConstatare>& constatari, Luna luna);
 
 } // namespace dds

@@ -11,7 +11,7 @@
 
 namespace dds {
 
-TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta)
+TTiparirePozaEcran::TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<Luna()> lunaCurenta)
     : FTiparire(tiparire), FLunaCurenta(std::move(lunaCurenta)) {}
 
 TTiparirePoza TTiparirePozaEcran::Tiparire() const {
@@ -20,7 +20,7 @@ TTiparirePoza TTiparirePozaEcran::Tiparire() const {
     };
 }
 
-void TTiparirePozaEcran::Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, int luna) {
+void TTiparirePozaEcran::Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, Luna luna) {
     std::optional<tiparire::TRaport> raport;
     std::optional<tiparire::TFisierRaportTemporar> stocat; // gone when the preview closes
     {

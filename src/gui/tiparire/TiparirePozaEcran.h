@@ -3,6 +3,7 @@
 // the run: the report over the screen's picture document, kept in the stored report file while
 // the preview "Vizualizare raport" shows it (from where it prints and saves as PDF).
 
+#include "baza/Luna.h"
 #include "gui/ecran/EcranDDSDoc.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class TTiparirePozaEcran {
 public:
     // The preview uses `tiparire`'s printers and the report shows the reporting month
     // `lunaCurenta` gives when it is made.
-    TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<int()> lunaCurenta);
+    TTiparirePozaEcran(TTiparireGrile& tiparire, std::function<Luna()> lunaCurenta);
 
     // The picture print to give a table screen (TEcranDDSDoc::TiparirePoza); it must not outlive
     // this object.
@@ -25,11 +26,11 @@ public:
 
     // The print of one screen: the hourglass while the report is laid out, then the preview
     // (modal). Errors end it with their message; the stored report file is removed in every case.
-    static void Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, int luna);
+    static void Tipareste(TEcranDDSDoc& ecran, TTiparireGrile& grile, Luna luna);
 
 private:
     TTiparireGrile& FTiparire;
-    std::function<int()> FLunaCurenta;
+    std::function<Luna()> FLunaCurenta;
 };
 
 } // namespace dds

@@ -24,7 +24,8 @@
 
 namespace dds {
 
-TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, int luna, QWidget* parinte)
+TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, dds::Luna luna,
+                                 QWidget* parinte)
     : QDialog(parinte), FDocument(document), FUnitate(unitate), FLuna(luna),
       FLot(new QLineEdit(this)), cod_titular(new QLineEdit(this)), FFel(new QComboBox(this)),
       FProgres(new QProgressBar(this)), FOk(new QPushButton(QStringLiteral("Ok"), this)),

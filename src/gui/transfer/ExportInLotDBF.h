@@ -4,6 +4,8 @@
 // table. "Ok" checks the fields, runs the export, shows its summary in the title and hands the
 // two batch files to the file-transfer window.
 
+#include "baza/Luna.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -23,14 +25,15 @@ class TUnitate;
 class TExportInLotDBF : public QDialog {
     Q_OBJECT
 public:
-    // The export of `unitate` (none: "Ok" only warns) for the reporting month `luna` (1 to 12).
-    TExportInLotDBF(TDocument& document, TUnitate* unitate, int luna, QWidget* parinte = nullptr);
+    // The export of `unitate` (none: "Ok" only warns) for the reporting month `luna`.
+    TExportInLotDBF(TDocument& document, TUnitate* unitate, dds::Luna luna,
+                    QWidget* parinte = nullptr);
 
     // Opens the file-transfer window with the batch files; by default modally (StartExport).
     std::function<void(const TListaFisiereDeTransferat& fisiere)> DeschideTransfer;
 
     TUnitate* Unitate() const { return FUnitate; }
-    int Luna() const { return FLuna; }
+    dds::Luna Luna() const { return FLuna; }
 
     QLineEdit* CampLot() const { return FLot; }
     QLineEdit* CampCodTitular() const { return cod_titular; }
@@ -51,7 +54,7 @@ public slots:
 private:
     TDocument& FDocument;
     TUnitate* FUnitate;
-    int FLuna;
+    dds::Luna FLuna;
 
     QLineEdit* FLot;
     QLineEdit* cod_titular;

@@ -35,7 +35,7 @@ protected:
 TEST_F(BlocareGui, TheOpenArchiveIsRefusedToAnotherWriterAndTheTypedFigureSurvivesTheClose) {
     ArhivaCuParagraf();
     TQuorinDDSMain& f = Porneste();
-    ASSERT_EQ(Banca().NumeFisier, Arhiva());
+    ASSERT_EQ(Banca().NumeFisier(), Arhiva());
     // A command-line writer meanwhile: refused, naming the desktop program.
     try {
         TBlocareArhiva cli(Arhiva(), "dds-cli", *CeasTest);
@@ -75,7 +75,7 @@ TEST_F(BlocareGui, AnArchiveAnotherProgramWritesIsNotOpenedAndNeverSavedOver) {
                                      std::string(kArhivaNedeschisa)),
               std::string::npos)
         << D->Mesaje[0].Text;
-    EXPECT_TRUE(Banca().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier().empty());
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
     f.show();
     EXPECT_TRUE(f.close());
@@ -84,7 +84,7 @@ TEST_F(BlocareGui, AnArchiveAnotherProgramWritesIsNotOpenedAndNeverSavedOver) {
 
 TEST_F(BlocareGui, AFirstSessionHoldsTheArchiveItWillSaveAndANewDocumentLetsItGo) {
     TQuorinDDSMain& f = Porneste({"fisier"});
-    ASSERT_EQ(Banca().NumeFisier, Arhiva());
+    ASSERT_EQ(Banca().NumeFisier(), Arhiva());
     EXPECT_THROW(TBlocareArhiva(Arhiva(), "dds-cli", *CeasTest), EroareArhivaBlocata);
     f.Nou();
     TBlocareArhiva libera(Arhiva(), "dds-cli", *CeasTest);

@@ -280,7 +280,7 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     // This profile hides "Deschide"; the command is the same.
     f.Executa([&] { f.Deschide(); });
     Proceseaza();
-    EXPECT_EQ(Banca().NumeFisier, alta);
+    EXPECT_EQ(Banca().NumeFisier(), alta);
     EXPECT_FALSE(Banca().Anulari.PoateAnula());
     Actiune({"Editare", "Anuleaza"})->trigger();
     EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Nu este nimic de anulat."));

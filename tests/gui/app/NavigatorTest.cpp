@@ -21,7 +21,7 @@ class NavigatorTest : public FixturaApp {
 protected:
     void SetUp() override {
         FixturaApp::SetUp();
-        Doc().ConfigGeneralitati().LunaCurenta = 3;
+        Doc().ConfigGeneralitati().LunaCurenta = Luna(3);
         for (int i = 1; i <= kUnitati; ++i) {
             Unitate("Unitatea " + std::to_string(i)).ListaConfig.ByGUID(kConfigCF).Config = {
                 "02/51.02.01"};
@@ -72,7 +72,7 @@ TEST_F(NavigatorTest, TheLastUnitsAnnexesAreReachedAndOpenedWithTheKeyboard) {
     EXPECT_EQ(Nav().item(kUnitati - 1)->text(), QStringLiteral("Unitatea 20"));
     // Twelve months under every unit; the reporting month holds its source, chapter and
     // paragraph, the paragraph under its chapter.
-    TElementNavigator* martie = Nav().Luna(kUnitati - 1, 3);
+    TElementNavigator* martie = Nav().Luna(kUnitati - 1, Luna(3));
     ASSERT_NE(martie, nullptr);
     EXPECT_EQ(Nav().item(0)->childCount(), 12);
     ASSERT_EQ(martie->childCount(), 1);
@@ -124,14 +124,14 @@ TEST_F(NavigatorTest, TheLastUnitsAnnexesAreReachedAndOpenedWithTheKeyboard) {
 
 TEST_F(NavigatorTest, EnterOnAnotherMonthMakesItTheReportingMonth) {
     Nav().setFocus();
-    Nav().setCurrentItem(Nav().Luna(4, 5));
+    Nav().setCurrentItem(Nav().Luna(4, Luna(5)));
     Proceseaza();
     Tasta(Qt::Key_Return);
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 5);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 5);
     // May's rows now hold the annexes (no quarter annexes in May), March's none.
-    ASSERT_NE(Nav().Luna(4, 5), nullptr);
-    EXPECT_EQ(Nav().Luna(4, 5)->childCount(), 1);
-    EXPECT_EQ(Nav().Luna(4, 3)->childCount(), 0);
+    ASSERT_NE(Nav().Luna(4, Luna(5)), nullptr);
+    EXPECT_EQ(Nav().Luna(4, Luna(5))->childCount(), 1);
+    EXPECT_EQ(Nav().Luna(4, Luna(3))->childCount(), 0);
     EXPECT_NE(Nav().Anexa(4, "Buget local", "51.02.01", "Anexa 2"), nullptr);
     EXPECT_EQ(Nav().Anexa(4, "Buget local", "51.02.01", "Anexa 2a"), nullptr);
 }
@@ -161,7 +161,7 @@ TEST_F(NavigatorTest, TheListFollowsTheScreenAndTheShownUnitIsTheOneRemoved) {
     EXPECT_TRUE(UnitatiOferite.empty());
 
     // The main default screen shows no unit: the user is asked which, and that one goes.
-    Fereastra->Executa([&] { Fereastra->SelecteazaLuna(6); });
+    Fereastra->Executa([&] { Fereastra->SelecteazaLuna(Luna(6)); });
     ASSERT_EQ(Fereastra->UnitateAfisata(), nullptr);
     UnitateAleasa = "0004 - Unitatea 5";
     D->Raspunsuri = {TRaspuns::Da};

@@ -5,6 +5,7 @@
 #include "classifications/ExporturiBiblioteca.h"
 #include "classifications/SincronizareClasificatii.h"
 #include "ecran/DXBLink.h"
+#include "engine/Setari.h"
 #include "gui/app/EcranImplicit.h"
 #include "gui/app/Texte.h"
 #include "gui/ecran/EcranDDSDoc.h"
@@ -35,7 +36,7 @@ void AdaugaItem(TUnitate& u, const std::string& item) {
 // Registers one entry "<unit>/Comanda test" per unit; its command notes the current unit.
 class ConfiguratorTest : public TConfigurator {
 public:
-    void GenereazaMeniu(TBancaDeDate& banca, int, const TCallbackMeniu& callback) override {
+    void GenereazaMeniu(TBancaDeDate& banca, Luna, const TCallbackMeniu& callback) override {
         ++Generari;
         for (const auto& u : banca.ListaUnitati) {
             callback(TIntrareMeniu{u->Denumire + "/Comanda test", 3, u.get(),
@@ -78,9 +79,9 @@ TEST_F(FereastraTest, MonthEntriesFollowTheCurrentMonth) {
     ASSERT_NE(martie, nullptr);
     martie->trigger();
     Proceseaza();
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3);
     Doc().UitaConfigGeneralitati();
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 3); // stored
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3); // stored
     EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
     EXPECT_FALSE(Actiune({"Luna de raportare", "Ianuarie"})->isChecked());
     EXPECT_EQ(f.Meniu().LunaDeRaportare->Copil("Martie")->Icon, 3 + 38);
@@ -132,12 +133,41 @@ TEST_F(FereastraTest, ItemEntriesShowTheNameBesideTheCodeThatStillNamesThem) {
 
 TEST_F(FereastraTest, MonthZeroIsRefusedAndNothingChanges) {
     TQuorinDDSMain& f = Porneste();
-    EXPECT_FALSE(f.Executa([&] { f.SelecteazaLuna(0); }));
+    EXPECT_FALSE(f.Executa([&] { f.SelecteazaLuna(LunaDinMeniu(0)); }));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Luna nu poate fi 0");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
-    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta, 1);
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 1);
     EXPECT_FALSE(f.BuildingGUI());
+}
+
+TEST_F(FereastraTest, AStoredMonthOutsideTheYearIsToldAndAnotherMonthReplacesIt) {
+    AdaugaItem(Unitate("Primaria A"), "02/51.02.01");
+    {
+        auto reg = TRegConfigGeneralitati::Creeaza(*Setari);
+        reg->LunaCurenta = "13";
+        reg->Salveaza();
+    }
+    TQuorinDDSMain& f = Porneste();
+    ASSERT_FALSE(D->Mesaje.empty());
+    for (const auto& m : D->Mesaje) {
+        EXPECT_EQ(m.Text, "Luna 13 nu este intre 1 si 12");
+        EXPECT_EQ(m.Tip, TTipMesaj::Eroare);
+    }
+    EXPECT_FALSE(f.BuildingGUI());
+    EXPECT_EQ(Actiune({"Primaria A", "Martie - Buget local"}), nullptr);
+    // Every read refuses it again: nothing stands in for the month the user has not chosen.
+    EXPECT_THROW(Doc().ConfigGeneralitati(), Eroare);
+
+    D->Mesaje.clear();
+    Actiune({"Luna de raportare", "Martie"})->trigger();
+    Proceseaza();
+    EXPECT_TRUE(D->Mesaje.empty());
+    EXPECT_EQ(Doc().ConfigGeneralitati().LunaCurenta.Numar(), 3);
+    EXPECT_EQ(TRegConfigGeneralitati::Creeaza(*Setari)->LunaCurenta, "3");
+    EXPECT_TRUE(Actiune({"Luna de raportare", "Martie"})->isChecked());
+    EXPECT_NE(Actiune({"Primaria A", "Martie - Buget local", "51.02.01"}), nullptr);
+    EXPECT_EQ(f.ListaUnitati()->count(), 1);
 }
 
 TEST_F(FereastraTest, GeneratedEntriesSitBeforeAjutor) {
@@ -343,7 +373,7 @@ TEST_F(FereastraTest, TheWindowAndItsScreensSpeakThroughItsDocumentsDialog) {
     QGuiApplication::clipboard()->setText("nu este un tabel");
     ecran->ActiuneLipeste()->trigger();
 
-    Banca().NumeFisier.clear();
+    Doc().Numeste("");
     Banca().SetModificat(true);
     propriu->Raspunsuri = {TRaspuns::Renunt};
     EXPECT_FALSE(f.OkSaInchid());
@@ -365,7 +395,7 @@ TEST_F(FereastraTest, TheWindowAndItsScreensSpeakThroughItsDocumentsDialog) {
 TEST_F(FereastraTest, FreshProgramFolderStartsEmptyWithTheDefaultArchiveName) {
     TQuorinDDSMain& f = Porneste();
     EXPECT_EQ(Banca().ListaUnitati.Count(), 0u);
-    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(Banca().NumeFisier(), ArhivaImplicita().string());
     EXPECT_FALSE(Banca().Modificat());
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
     EXPECT_EQ(f.EcranAfisat(), f.Implicit());
@@ -410,7 +440,7 @@ TEST_F(FereastraTest, StartOpensTheDefaultArchiveAndListsItsUnits) {
     TQuorinDDSMain& f = Porneste();
     ASSERT_EQ(f.ListaUnitati()->count(), 2);
     EXPECT_EQ(f.ListaUnitati()->item(1)->text(), QStringLiteral("Scoala B"));
-    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(Banca().NumeFisier(), ArhivaImplicita().string());
     // The window names the archive it opened, not "Document nou".
     EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
     EXPECT_EQ(Banca().ListaUnitati[0].ListaTabele.Count(), 34u); // paragraph and chapter
@@ -452,7 +482,7 @@ TEST_F(FereastraTest, DamagedDefaultArchiveIsReportedAndNeverOverwritten) {
     TQuorinDDSMain& f = Porneste();
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text, "Fisierul \"" + ArhivaImplicita().string() + "\" nu este valid");
-    EXPECT_TRUE(Banca().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier().empty());
     f.show();
     EXPECT_TRUE(f.close());
     std::ifstream in(ArhivaImplicita(), std::ios::binary);
@@ -474,7 +504,7 @@ TEST_F(FereastraTest, ProfileFileOpensItsArchive) {
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Primaria din profil"));
     EXPECT_EQ(f.windowTitle().toStdString(), arhiva.string());
-    EXPECT_EQ(Banca().NumeFisier, arhiva.string());
+    EXPECT_EQ(Banca().NumeFisier(), arhiva.string());
 }
 
 // "dds ARHIVA.ch17", as a file manager starts it: that archive, not the default one, with the file
@@ -497,7 +527,7 @@ TEST_F(FereastraTest, ArchiveOnTheCommandLineOpensAsDeschideDoes) {
         TQuorinDDSMain& f = Porneste({arhiva.string()});
         ASSERT_EQ(f.ListaUnitati()->count(), 1);
         EXPECT_EQ(f.ListaUnitati()->item(0)->text().toStdString(), std::string("Din ") + nume);
-        EXPECT_EQ(Banca().NumeFisier, arhiva.string());
+        EXPECT_EQ(Banca().NumeFisier(), arhiva.string());
         EXPECT_EQ(f.windowTitle().toStdString(), nume);
         EXPECT_EQ(Intrari({"Fisier"}),
                   (QStringList{"Nou", "-", "Salveaza", "Salveaza cu numele", "-", "Deschide", "-",
@@ -510,7 +540,7 @@ TEST_F(FereastraTest, ArchiveOnTheCommandLineOpensAsDeschideDoes) {
     TQuorinDDSMain& f = Porneste({lipsa.string()});
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_NE(D->Mesaje[0].Text.find(lipsa.string()), std::string::npos) << D->Mesaje[0].Text;
-    EXPECT_TRUE(Banca().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier().empty());
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
 }
 
@@ -545,7 +575,7 @@ TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
         TQuorinDDSMain& f = PornesteCu(p);
         const fs::path cale = Dosar / "doc.ch17";
         fs::remove(cale);
-        Banca().NumeFisier = c.CuNume ? cale.string() : "";
+        Doc().Numeste(c.CuNume ? cale.string() : "");
         Unitate("U");
         Banca().SetModificat(c.Modificat);
         f.AlegeFisierSalvare = [](QWidget*) {
@@ -568,7 +598,7 @@ TEST_F(FereastraTest, CloseQuestionOnlyForChangesOutsideTheDefaultArchive) {
 TEST_F(FereastraTest, CancelledCloseKeepsTheWindow) {
     TQuorinDDSMain& f = Porneste({"fisier"});
     f.show();
-    Banca().NumeFisier.clear();
+    Doc().Numeste("");
     Banca().SetModificat(true);
     D->Raspunsuri = {TRaspuns::Renunt};
     EXPECT_FALSE(f.close());
@@ -584,7 +614,7 @@ TEST_F(FereastraTest, NewAndSaveAsNameTheDocument) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Document nou"));
     EXPECT_EQ(Banca().ListaUnitati.Count(), 0u);
     EXPECT_EQ(f.ListaUnitati()->count(), 0);
-    EXPECT_TRUE(Banca().NumeFisier.empty());
+    EXPECT_TRUE(Banca().NumeFisier().empty());
     EXPECT_EQ(f.EcranAfisat(), f.Implicit());
     EXPECT_TRUE(fs::exists(implicita)); // the silent save of the old document
 
@@ -595,7 +625,7 @@ TEST_F(FereastraTest, NewAndSaveAsNameTheDocument) {
     };
     Actiune({"Fisier", "Salveaza"})->trigger();
     EXPECT_TRUE(fs::exists(cale));
-    EXPECT_EQ(Banca().NumeFisier, cale.string());
+    EXPECT_EQ(Banca().NumeFisier(), cale.string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("nou.ch17"));
     EXPECT_FALSE(Banca().Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
@@ -630,7 +660,7 @@ TEST_F(FereastraTest, OpenReplacesTheDocumentOrKeepsItWhenTheFileIsBad) {
     Actiune({"Fisier", "Deschide"})->trigger();
     ASSERT_EQ(f.ListaUnitati()->count(), 1);
     EXPECT_EQ(f.ListaUnitati()->item(0)->text(), QStringLiteral("Din fisier"));
-    EXPECT_EQ(Banca().NumeFisier, buna.string());
+    EXPECT_EQ(Banca().NumeFisier(), buna.string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("buna.ch17"));
     // The menu bar is rebuilt once the click has been handled.
     Proceseaza();

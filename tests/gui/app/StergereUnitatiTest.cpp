@@ -90,7 +90,7 @@ TEST_F(StergereFereastraTest, AParagraphGoesAfterTheQuestionAndComesBack) {
     EXPECT_EQ(Figura(), 0);
     EXPECT_TRUE(fs::exists(Dosar / "1zi"));
     EXPECT_TRUE(Banca().Modificat());
-    EXPECT_EQ(Banca().NumeFisier, ArhivaImplicita().string());
+    EXPECT_EQ(Banca().NumeFisier(), ArhivaImplicita().string());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("DDSDB.ch17"));
     EXPECT_EQ(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.01"}), nullptr);
     EXPECT_NE(Actiune({"Primaria A", "Ianuarie - Buget local", "51.02.02"}), nullptr);

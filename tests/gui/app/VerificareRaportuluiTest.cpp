@@ -40,7 +40,7 @@ protected:
             ++Exporturi;
         };
         InregistreazaVerificarea(*Fereastra);
-        Fereastra->SelecteazaLuna(2);
+        Fereastra->SelecteazaLuna(Luna(2));
         Proceseaza();
     }
 
@@ -212,8 +212,8 @@ TEST_F(VerificareRaportuluiTest, ARowWhoseUnitIsGoneSaysSoAndLeavesTheScreen) {
     TConstatare c;
     c.Unitate = "9999";
     c.Item = "02/65.02.03";
-    c.Luna = 2;
-    TVerificareRaportDlg* lista = ArataConstatarile(*Fereastra, {c}, 2);
+    c.Luna = Luna(2);
+    TVerificareRaportDlg* lista = ArataConstatarile(*Fereastra, {c}, Luna(2));
     lista->DuLaRand(0);
     ASSERT_EQ(D->Mesaje.size(), 1U);
     EXPECT_EQ(D->Mesaje[0].Text, "Nu exista unitatea 9999");

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     auto document = std::make_unique<TDocument>();
     document->Servicii().PuneDialog(dialog);
     document->Servicii().PuneSetari(setari);
-    document->ConfigGeneralitati().LunaCurenta = 3;
+    document->ConfigGeneralitati().LunaCurenta = Luna(3);
 
     TQuorinDDSMain fereastra(AnalizeazaParametri({}), std::move(document));
     fereastra.resize(1640, 900);
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
 
     const QString unitate = QString::fromUtf8(argv[2]);
     QAction* anexa = ActiuneDinMeniu(
-        *fereastra.menuBar(),
-        {unitate, QString::fromUtf8(NumeLuna(3)) + " - Buget local", QString::fromUtf8(argv[3])});
+        *fereastra.menuBar(), {unitate, QString::fromUtf8(NumeLuna(Luna(3))) + " - Buget local",
+                               QString::fromUtf8(argv[3])});
     if (anexa == nullptr) {
         std::cerr << "no menu entry for " << argv[3] << " in the menu of " << argv[2] << '\n';
         return 1;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     auto document = std::make_unique<TDocument>();
     document->Servicii().PuneDialog(dialog);
     document->Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
-    document->ConfigGeneralitati().LunaCurenta = argc == 6 ? std::atoi(argv[5]) : 3;
+    document->ConfigGeneralitati().LunaCurenta = Luna(argc == 6 ? std::atoi(argv[5]) : 3);
 
     TQuorinDDSMain fereastra(AnalizeazaParametri({}), std::move(document));
     fereastra.resize(1400, 860);

@@ -124,7 +124,7 @@ TEST_F(AdaugaClasificatie, ChoosingAParagraphAddsItWithItsTablesAndMenuEntries) 
     }
     EXPECT_EQ(Unitate->ListaTabele.Count(), 34u); // the paragraph's 17 and its chapter's 17
     std::vector<std::string> meniu;
-    Doc.Lunar().GenereazaMeniu(Doc.Banca(), 3, [&](const TIntrareMeniu& intrare) {
+    Doc.Lunar().GenereazaMeniu(Doc.Banca(), Luna(3), [&](const TIntrareMeniu& intrare) {
         if (intrare.Cale.find("/51.02") != std::string::npos) {
             meniu.push_back(intrare.Cale);
         }

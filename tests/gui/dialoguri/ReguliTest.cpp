@@ -355,7 +355,7 @@ protected:
 } // namespace
 
 TEST_F(ReguliTrimestru, ShowsThreeTabsWithTheProgramTabReadOnly) {
-    TEdReguliTrimDlg fereastra(*D, *U, 3);
+    TEdReguliTrimDlg fereastra(*D, *U, Luna(3));
     EXPECT_EQ(fereastra.windowTitle(), "Editor reguli trimestru");
     ASSERT_EQ(fereastra.Pagini()->count(), 3);
     EXPECT_EQ(fereastra.Pagini()->tabText(0), "Valori implicite\ndin program");
@@ -390,12 +390,12 @@ TEST_F(ReguliTrimestru, ShowsThreeTabsWithTheProgramTabReadOnly) {
     EXPECT_EQ(fereastra.FaraLunileAnterioare()->parentWidget(), fereastra.Pagini()->widget(2));
     EXPECT_FALSE(fereastra.FaraLunileAnterioare()->isChecked());
     U->FaraLunileAnterioare[2] = true;
-    EXPECT_TRUE(TEdReguliTrimDlg(*D, *U, 3).FaraLunileAnterioare()->isChecked());
+    EXPECT_TRUE(TEdReguliTrimDlg(*D, *U, Luna(3)).FaraLunileAnterioare()->isChecked());
 }
 
 TEST_F(ReguliTrimestru, ListsTheRuleEveryParagraphTakesAsTheTabsStand) {
     U->ListaConfig.ByGUID(kConfigCF).Config = {"02/61.02.03", "02/51.02.01"};
-    TEdReguliTrimDlg fereastra(*D, *U, 3);
+    TEdReguliTrimDlg fereastra(*D, *U, Luna(3));
     const auto efective = [&] {
         std::vector<std::string> r;
         const QTreeWidget& lista = *fereastra.ReguliEfective();
@@ -437,7 +437,7 @@ TEST_F(ReguliTrimestru, ListsTheRuleEveryParagraphTakesAsTheTabsStand) {
 }
 
 TEST_F(ReguliTrimestru, OkWritesTheMonthFlagAndBothLists) {
-    TEdReguliTrimDlg fereastra(*D, *U, 3);
+    TEdReguliTrimDlg fereastra(*D, *U, Luna(3));
     fereastra.FaraLunileAnterioare()->setChecked(true);
     // The unit tab follows the program: its "*" rule goes, its chapter rule stays.
     fereastra.CadruUnitate()->OptiuneUrmeaza()->click();
@@ -463,7 +463,7 @@ TEST_F(ReguliTrimestru, OkWritesTheMonthFlagAndBothLists) {
 
 TEST_F(ReguliTrimestru, RenuntChangesNothing) {
     {
-        TEdReguliTrimDlg fereastra(*D, *U, 3);
+        TEdReguliTrimDlg fereastra(*D, *U, Luna(3));
         fereastra.FaraLunileAnterioare()->setChecked(true);
         fereastra.CadruUnitate()->OptiuneExplicit()->click();
         fereastra.CadruLuna()->Lista()->topLevelItem(0)->setSelected(true);
@@ -491,7 +491,7 @@ TEST_F(ReguliTrimestru, ARefusedPercentageKeepsTheWindowOpenOnItsTab) {
     };
     for (const Caz& c : cazuri) {
         D->Mesaje.clear();
-        TEdReguliTrimDlg fereastra(*D, *U, 3);
+        TEdReguliTrimDlg fereastra(*D, *U, Luna(3));
         fereastra.show();
         fereastra.FaraLunileAnterioare()->setChecked(true);
         fereastra.Pagini()->setCurrentIndex(1);
@@ -525,7 +525,7 @@ TEST_F(ReguliTrimestru, TheMenuCommandOpensTheCurrentUnitInTheCurrentMonth) {
     QWidget principala;
     TDocument document;
     document.Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
-    document.ConfigGeneralitati().LunaCurenta = 5;
+    document.ConfigGeneralitati().LunaCurenta = Luna(5);
     InregistreazaComenziDialoguri(document, &principala);
     EXPECT_EQ(RuleazaComanda<TEdReguliTrimDlg>(document, &TComenziLunare::ModCalculTrimestru,
                                                [](TEdReguliTrimDlg& f) { f.reject(); }),

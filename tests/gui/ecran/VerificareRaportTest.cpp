@@ -21,8 +21,8 @@ protected:
         c.Nivel = TNivelConstatare::Eroare;
         c.Unitate = "0000";
         c.Item = "02/51.02.01";
-        c.Luna = 3;
-        Lista = std::make_unique<TVerificareRaportDlg>(D, std::vector<TConstatare>{c, c}, 3,
+        c.Luna = Luna(3);
+        Lista = std::make_unique<TVerificareRaportDlg>(D, std::vector<TConstatare>{c, c}, Luna(3),
                                                        [this](const TConstatare&) { ++Duse; });
         Lista->show();
         QApplication::processEvents();

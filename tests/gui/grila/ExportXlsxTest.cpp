@@ -124,7 +124,7 @@ protected:
     TKvoVirtualGrid G;
 };
 
-TEST_F(ExportXlsxTest, ValorileTipurileSiLatimileSuntCititeInapoi) {
+TEST_F(ExportXlsxTest, TheValuesKindsAndWidthsAreReadBack) {
     const fs::path fisier = Fisier("grila.xlsx");
     ExportaXlsx(G, fisier);
     EXPECT_FALSE(fs::exists(fs::path(fisier.string() + ".tmp")));
@@ -159,7 +159,7 @@ TEST_F(ExportXlsxTest, ValorileTipurileSiLatimileSuntCititeInapoi) {
     }
 }
 
-TEST_F(ExportXlsxTest, UnExportEsuatNuAtingeFisierulExistent) {
+TEST_F(ExportXlsxTest, AFailedExportLeavesTheExistingFileAlone) {
     const fs::path fisier = Fisier("vechi.xlsx");
     std::ofstream(fisier) << "continut vechi";
     const auto valori = G.OnGetCellValue;
@@ -191,7 +191,7 @@ TEST_F(ExportXlsxTest, UnExportEsuatNuAtingeFisierulExistent) {
     }
 }
 
-TEST_F(ExportXlsxTest, ComandaGrileiScrieFisierulAles) {
+TEST_F(ExportXlsxTest, TheGridsCommandWritesTheChosenFile) {
     TGrilaWidget w(*D, G);
     const fs::path fisier = Fisier("din-grila");
     w.AlegeFisierExport = [&](QWidget*) {
@@ -241,7 +241,7 @@ std::vector<std::string> ProprietatiOpenpyxl(const fs::path& fisier) {
     return linii;
 }
 
-TEST_F(ExportXlsxTest, RegistrulSpuneCeAnexaUnitateItemSiLunaTine) {
+TEST_F(ExportXlsxTest, TheWorkbookSaysWhichAnnexUnitItemAndMonthItHolds) {
     G.Identitate = {"Anexa 2a+2b+2c", "0000 Primaria Test", "02/51.02.01", "Martie 2017"};
     const fs::path fisier = Fisier("anexa.xlsx");
     ExportaXlsx(G, fisier);
@@ -256,7 +256,7 @@ TEST_F(ExportXlsxTest, RegistrulSpuneCeAnexaUnitateItemSiLunaTine) {
     EXPECT_EQ(celule.at("A2"), "s|Salarii de baza|");
 }
 
-TEST(NumeFoaieXlsx, DinAnexaSiItemFaraCaractereleRefuzateDeExcel) {
+TEST(NumeFoaieXlsx, FromTheAnnexAndItemWithoutTheCharactersExcelRefuses) {
     const struct {
         TIdentitateTabel identitate;
         std::string foaie;

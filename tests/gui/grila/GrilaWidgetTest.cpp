@@ -118,7 +118,7 @@ protected:
     std::unique_ptr<TGrilaWidget> W;
 };
 
-TEST_F(GrilaWidgetTest, ModelulCitesteTexteleSiCuloriledinGrila) {
+TEST_F(GrilaWidgetTest, TheModelReadsTheTextsAndColoursFromTheGrid) {
     EXPECT_EQ(W->Model()->rowCount(), kLinii);
     EXPECT_EQ(W->Model()->columnCount(), 4);
     EXPECT_EQ(W->Model()->headerData(1, Qt::Horizontal).toString(), "Suma");
@@ -147,7 +147,7 @@ TEST_F(GrilaWidgetTest, ModelulCitesteTexteleSiCuloriledinGrila) {
               QColor(Qt::white));
 }
 
-TEST_F(GrilaWidgetTest, EnterDeschideEditorulSiValoareaAjungeLaProprietar) {
+TEST_F(GrilaWidgetTest, EnterOpensTheEditorAndTheValueReachesTheOwner) {
     W->SeteazaCelulaCurenta(0, 1);
     Apasa(W->Vedere(), Qt::Key_Return);
     ASSERT_TRUE(W->EditorDeschis());
@@ -164,7 +164,7 @@ TEST_F(GrilaWidgetTest, EnterDeschideEditorulSiValoareaAjungeLaProprietar) {
     EXPECT_EQ(Text(0, 1), "1.234,50");
 }
 
-TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
+TEST_F(GrilaWidgetTest, ATypedDigitReplacesTheContents) {
     W->SeteazaCelulaCurenta(4, 1);
     Apasa(W->Vedere(), Qt::Key_5, Qt::NoModifier, "5");
     ASSERT_TRUE(W->EditorDeschis());
@@ -188,7 +188,7 @@ TEST_F(GrilaWidgetTest, CifraTastataInlocuiesteContinutul) {
 // On a system whose locale is not Romanian a typed figure is still read in the form the grid
 // shows: "1.500" is fifteen hundred, never one and a half; a figure that could be meant two ways
 // is refused with a message and nothing is written.
-TEST_F(GrilaWidgetTest, CifraTastataSeCitesteCaInGrilaOricareArFiLocalizarea) {
+TEST_F(GrilaWidgetTest, ATypedFigureIsReadAsInTheGridWhateverTheLocale) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(locale);
         Scrise.clear();
@@ -226,7 +226,7 @@ TEST_F(GrilaWidgetTest, CifraTastataSeCitesteCaInGrilaOricareArFiLocalizarea) {
     }
 }
 
-TEST_F(GrilaWidgetTest, EscapeRenuntaSiNimicNuSeScrie) {
+TEST_F(GrilaWidgetTest, EscapeCancelsAndNothingIsWritten) {
     W->SeteazaCelulaCurenta(1, 1);
     Apasa(W->Vedere(), Qt::Key_9, Qt::NoModifier, "9");
     ASSERT_TRUE(W->EditorDeschis());
@@ -236,7 +236,7 @@ TEST_F(GrilaWidgetTest, EscapeRenuntaSiNimicNuSeScrie) {
     EXPECT_EQ(Text(1, 1), "8,25");
 }
 
-TEST_F(GrilaWidgetTest, CeNuSeEditeazaNuDeschideEditorul) {
+TEST_F(GrilaWidgetTest, WhatCannotBeEditedDoesNotOpenTheEditor) {
     // A computed cell: the owner refuses.
     W->SeteazaCelulaCurenta(0, 3);
     Apasa(W->Vedere(), Qt::Key_Return);
@@ -266,7 +266,7 @@ TEST_F(GrilaWidgetTest, CeNuSeEditeazaNuDeschideEditorul) {
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
-TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
+TEST_F(GrilaWidgetTest, AWrongNumberIsRefusedWithAMessageAndTheEditorStays) {
     W->SeteazaCelulaCurenta(2, 1);
     Apasa(W->Vedere(), Qt::Key_Return);
     CampText()->setText("1.5"); // "." groups thousands here
@@ -295,7 +295,7 @@ TEST_F(GrilaWidgetTest, ONumarGresitEsteRefuzatCuMesajSiEditorulRamane) {
 // room the window has and however narrow the user drags the column; a name cut short wraps while
 // there is no room and shows on one line once there is; a long title wraps and the header grows
 // to show it.
-TEST_F(GrilaWidgetTest, CifreleSuntIntotdeaunaIntregi) {
+TEST_F(GrilaWidgetTest, FiguresAreAlwaysShownWhole) {
     Valori[{3, 1}] = TKvoValoareDate::Suma(Currency::Maxim());
     Valori[{4, 3}] = TKvoValoareDate::Suma(Currency::Minim());
     const std::string nume = "Indemnizatii platite unor persoane din afara unitatii";
@@ -350,7 +350,7 @@ TEST_F(GrilaWidgetTest, CifreleSuntIntotdeaunaIntregi) {
     EXPECT_TRUE(intreg(4, 3));
 }
 
-TEST_F(GrilaWidgetTest, ListaDeVariante) {
+TEST_F(GrilaWidgetTest, TheListOfChoices) {
     G.OnGetVarianteText = [](TKvoVirtualGridLine&, int, std::vector<std::string>& v, std::string&) {
         v = {"Bucuresti", "Brasov", "Cluj"};
     };
@@ -377,7 +377,7 @@ TEST_F(GrilaWidgetTest, ListaDeVariante) {
     EXPECT_EQ((Valori[{0, 2}]), TKvoValoareDate::Text("Bucuresti"));
 }
 
-TEST_F(GrilaWidgetTest, AntetulColoaneleFixeSiCeluleleUnite) {
+TEST_F(GrilaWidgetTest, TheHeaderTheFixedColumnsAndTheMergedCells) {
     G.Coloane[1].Umbrela1 = "Plati";
     G.Coloane[2].Umbrela1 = "Plati";
     G.OnGetMergeID = [](TKvoVirtualGridLine& l, int col, std::string& id) {
@@ -410,7 +410,7 @@ TEST_F(GrilaWidgetTest, AntetulColoaneleFixeSiCeluleleUnite) {
     EXPECT_FALSE(W->VedereFixa()->isVisible());
 }
 
-TEST_F(GrilaWidgetTest, DupaReconstruireVedereaRevineSusSiCelulaCurentaRamane) {
+TEST_F(GrilaWidgetTest, AfterARebuildTheViewGoesBackToTheTopAndTheCurrentCellStays) {
     std::vector<std::pair<int, int>> mutari;
     QObject::connect(W.get(), &TGrilaWidget::celulaCurentaSchimbata, [&](int linie, int col) {
         mutari.push_back({linie, col});
@@ -432,7 +432,7 @@ TEST_F(GrilaWidgetTest, DupaReconstruireVedereaRevineSusSiCelulaCurentaRamane) {
     EXPECT_EQ(W->ColoanaCurenta(), 3);
 }
 
-TEST_F(GrilaWidgetTest, TastaEliberataSiExportulRenuntat) {
+TEST_F(GrilaWidgetTest, AReleasedKeyAndACancelledExport) {
     std::vector<int> taste;
     QObject::connect(W.get(), &TGrilaWidget::tastaEliberata,
                      [&](int tasta, Qt::KeyboardModifiers) { taste.push_back(tasta); });
@@ -451,7 +451,7 @@ TEST_F(GrilaWidgetTest, TastaEliberataSiExportulRenuntat) {
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
-TEST_F(GrilaWidgetTest, ExportulAdaugaXlsxChiarCandNumeleAreDejaPuncte) {
+TEST_F(GrilaWidgetTest, TheExportAddsXlsxEvenWhenTheNameAlreadyHasDots) {
     const std::filesystem::path dosar =
         std::filesystem::temp_directory_path() / ("dds-xlsx-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dosar);
@@ -484,7 +484,7 @@ TEST_F(GrilaWidgetTest, ExportulAdaugaXlsxChiarCandNumeleAreDejaPuncte) {
 namespace dds {
 namespace {
 
-TEST(GrilaWidgetData, DataSeAlegeCuCalendarul) {
+TEST(GrilaWidgetData, TheDateIsChosenWithTheCalendar) {
     using namespace std::chrono;
     TKvoVirtualGrid g;
     auto& c = g.AdaugaColoana();

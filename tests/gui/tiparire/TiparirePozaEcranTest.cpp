@@ -37,7 +37,7 @@ class TiparirePozaEcranTest : public teste::FixturaTiparire {
 protected:
     void SetUp() override {
         FixturaTiparire::SetUp();
-        Poza = std::make_unique<TTiparirePozaEcran>(*Tiparire, [] { return 4; });
+        Poza = std::make_unique<TTiparirePozaEcran>(*Tiparire, [] { return Luna(4); });
 
         // One A4 page at 150 dpi with a box for the amount of line A and one for the month.
         QImage imagine(1240, 1754, QImage::Format_Mono);

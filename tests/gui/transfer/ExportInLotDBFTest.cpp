@@ -70,7 +70,7 @@ protected:
     // replaced by `transfer` (by default it only counts its calls).
     std::unique_ptr<TExportInLotDBF> Fereastra(TUnitate* unitate, int luna, const QString& lot,
                                                const QString& destinatie) {
-        auto f = std::make_unique<TExportInLotDBF>(Doc, unitate, luna);
+        auto f = std::make_unique<TExportInLotDBF>(Doc, unitate, Luna(luna));
         f->DeschideTransfer = [this](const TListaFisiereDeTransferat& fisiere) {
             ++Transferuri;
             if (Transfer) {
@@ -291,7 +291,7 @@ TEST_F(ExportFereastra, FailuresOfTheExportAreShownAndOfferNoFiles) {
 TEST(ComenziTransfer, ExportLotOpensTheWindowForTheCurrentUnitAndMonth) {
     TDocument document;
     document.Servicii().PuneSetari(std::make_shared<SettingsStoreMemorie>());
-    document.ConfigGeneralitati().LunaCurenta = 6;
+    document.ConfigGeneralitati().LunaCurenta = Luna(6);
     TBancaDeDate& banca = document.Banca();
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = "0001";
@@ -303,7 +303,7 @@ TEST(ComenziTransfer, ExportLotOpensTheWindowForTheCurrentUnitAndMonth) {
     EXPECT_TRUE(static_cast<bool>(document.Lunar().Comenzi.ExportLot));
     const std::unique_ptr<TExportInLotDBF> f(CreeazaExportLot(document, &parinte));
     EXPECT_EQ(f->Unitate(), banca.UnitateImplicita);
-    EXPECT_EQ(f->Luna(), 6);
+    EXPECT_EQ(f->Luna().Numar(), 6);
     EXPECT_EQ(f->parentWidget(), &parinte);
     EXPECT_TRUE(f->isModal());
 }

@@ -23,7 +23,7 @@ inline constexpr int kUnitati = 20;
 // Fills `banca` (empty, made by a document's configurators) with the units, their tables and
 // their figures. Every stored value is a whole number of hundredths times `inmultitor`: 1 gives
 // amounts below 10.000, larger factors give the figures of a big town hall.
-inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
+inline void UmpleArhivaBench(TBancaDeDate& banca, std::int64_t inmultitor = 1) {
     std::int64_t v = 1;
     for (int u = 0; u < kUnitati; ++u) {
         TDateUnitateNoua d;
@@ -42,7 +42,7 @@ inline void UmpleArhivaBench(TBancaDeDate& banca, Currency inmultitor = 1) {
         for (const auto& t : unitate->ListaTabele) {
             for (const auto& r : t->ListaLinii) {
                 for (auto& x : r->Valori) {
-                    x = (v++ % 99991 + 1) * 100 * inmultitor;
+                    x = Currency::DinBrut((v++ % 99991 + 1) * 100 * inmultitor);
                 }
             }
         }

@@ -29,7 +29,7 @@ struct Capitol10 {
             if (t->CodTabel.size() > 11) { // paragraph tables only: chapters are computed
                 for (const auto& r : t->ListaLinii) {
                     for (auto& x : r->Valori) {
-                        x = (v++ % 9973) * 100;
+                        x = dds::Currency::DinBrut((v++ % 9973) * 100);
                     }
                 }
             }

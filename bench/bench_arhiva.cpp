@@ -302,7 +302,7 @@ void BM_Summary(benchmark::State& state) {
             salvareFolosit = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
             // One figure typed in every unit: every unit's tables written from their cells.
             for (const auto& u : banca.ListaUnitati) {
-                u->ListaTabele[0].ListaLinii[5].Celule[0]->SetValue(12345);
+                u->ListaTabele[0].ListaLinii[5].Celule[0]->SetValue(dds::Currency::DinBrut(12345));
             }
             salvareSchimbat = CelMaiBun([&] { banca.SaveToFile(tinta.string()); });
         }

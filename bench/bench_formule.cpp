@@ -39,7 +39,7 @@ struct Retea {
         std::int64_t v = 1;
         for (const auto& t : unitate.ListaTabele) {
             for (const auto& r : t->ListaLinii) {
-                r->Valori[0] = (v++ % 997) * 10000;
+                r->Valori[0] = dds::Currency::DinUnitati(v++ % 997);
             }
         }
     }
@@ -80,7 +80,7 @@ void BM_EvaluateNetwork(benchmark::State& state) {
         celule.push_back(CompileazaFormula(r.banca, Retea::FormulaLinie(l), "bench", false));
     }
     for (auto _ : state) {
-        dds::Currency total = 0;
+        dds::Currency total{};
         for (const auto& c : celule) {
             total += c->GetValue();
         }

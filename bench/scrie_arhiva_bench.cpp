@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "folosire: %s FISIER.ch17 [INMULTITOR]\n", argv[0]);
         return 2;
     }
-    dds::Currency inmultitor = 1;
+    std::int64_t inmultitor = 1;
     if (argc == 3) {
         const std::string_view text = argv[2];
         const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), inmultitor);

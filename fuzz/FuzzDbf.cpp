@@ -24,7 +24,7 @@ TValoareDbf ValoareDeScris(char tip) {
     case 'B':
         return TValoareDbf::DinReal(-0.5);
     default:
-        return TValoareDbf::DinSuma(-123456789);
+        return TValoareDbf::DinSuma(Currency::DinBrut(-123456789));
     }
 }
 
@@ -53,7 +53,8 @@ DDS_FUZZ_INTRARE {
         const std::uint32_t nou = t->Adauga();
         for (const TCampDbf& camp : t->Campuri()) {
             fuzz::Citeste([&] { t->Scrie(nou, camp.Nume, ValoareDeScris(camp.Tip)); });
-            fuzz::Citeste([&] { t->Scrie(1, camp.Nume, TValoareDbf::DinSuma(5000)); });
+            fuzz::Citeste(
+                [&] { t->Scrie(1, camp.Nume, TValoareDbf::DinSuma(Currency::DinBrut(5000))); });
         }
         if (t->Index() != nullptr) {
             t->Index()->Construieste(*t);

@@ -29,7 +29,7 @@ struct TColoanaContinuu {
 
 // One value: an amount, an integer (hundredths for IntregSutimi) or a text.
 struct TSumaContinuu {
-    Currency Valoare = 0;
+    Currency Valoare{};
     bool operator==(const TSumaContinuu&) const = default;
 };
 struct TIntregContinuu {

@@ -15,7 +15,11 @@ using dds::test::BancaDeTest;
 namespace {
 
 constexpr int kNiveluri = 100000;
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 std::string Repeta(const std::string& text, int n) {
     std::string r;
@@ -32,7 +36,7 @@ protected:
         TUnitate& u = AdaugaUnitate("U1");
         Banca.UnitateImplicita = &u;
         GenTabDate(u, "T", Sablon, "");
-        Cell(kX)->SetValue(3 * U);
+        Cell(kX)->SetValue(Brut(3 * U));
     }
     const std::string kX = "{1/AN@T@.}";
 };
@@ -46,21 +50,23 @@ TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
         Currency Valoare;
     };
     const Caz cazuri[] = {
-        {"unary signs", Repeta("- ", kNiveluri) + kX, 3 * U},
-        {"unary signs, odd", Repeta("- ", kNiveluri + 1) + kX, -3 * U},
-        {"not and neg", Repeta("not neg ", kNiveluri / 2) + kX, 3 * U},
-        {"calls", Repeta("daca_plus(", kNiveluri) + kX + std::string(kNiveluri, ')'), 3 * U},
-        {"parentheses", std::string(kNiveluri, '(') + kX + std::string(kNiveluri, ')'), 3 * U},
-        {"products", kX + Repeta("*1", kNiveluri), 3 * U},
-        {"nested products", std::string(kNiveluri, '(') + kX + Repeta("*1)", kNiveluri), 3 * U},
-        {"additions", kX + Repeta("+1", kNiveluri), (3 + kNiveluri) * U},
-        {"alternating signs", kX + Repeta("-1+1", kNiveluri / 2), 3 * U},
+        {"unary signs", Repeta("- ", kNiveluri) + kX, Brut(3 * U)},
+        {"unary signs, odd", Repeta("- ", kNiveluri + 1) + kX, Brut(-3 * U)},
+        {"not and neg", Repeta("not neg ", kNiveluri / 2) + kX, Brut(3 * U)},
+        {"calls", Repeta("daca_plus(", kNiveluri) + kX + std::string(kNiveluri, ')'), Brut(3 * U)},
+        {"parentheses", std::string(kNiveluri, '(') + kX + std::string(kNiveluri, ')'),
+         Brut(3 * U)},
+        {"products", kX + Repeta("*1", kNiveluri), Brut(3 * U)},
+        {"nested products", std::string(kNiveluri, '(') + kX + Repeta("*1)", kNiveluri),
+         Brut(3 * U)},
+        {"additions", kX + Repeta("+1", kNiveluri), Brut((3 + kNiveluri) * U)},
+        {"alternating signs", kX + Repeta("-1+1", kNiveluri / 2), Brut(3 * U)},
         // A product after each sum nests the rest of the chain to the right.
-        {"sums of products", kX + Repeta("+2*1", kNiveluri), (3 + 2 * kNiveluri) * U},
+        {"sums of products", kX + Repeta("+2*1", kNiveluri), Brut((3 + 2 * kNiveluri) * U)},
         {"nested sums", Repeta("1+(", kNiveluri) + kX + std::string(kNiveluri, ')'),
-         (3 + kNiveluri) * U},
+         Brut((3 + kNiveluri) * U)},
         {"sums in calls", Repeta("smart_sum(1,", kNiveluri) + kX + std::string(kNiveluri, ')'),
-         (3 + kNiveluri) * U},
+         Brut((3 + kNiveluri) * U)},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.Nume);
@@ -80,19 +86,19 @@ TEST_F(AdancimeFormule, DeepNestingAndLongChainsComputeWithTheirValues) {
 TEST_F(AdancimeFormule, AWriteThroughADeepRunOfSignsReachesTheStoredCell) {
     PCelula par = Cell(Repeta("- ", kNiveluri) + kX);
     EXPECT_FALSE(par->IsReadOnly());
-    par->SetValue(7 * U);
-    EXPECT_EQ(Valoare(kX), 7 * U);
+    par->SetValue(Brut(7 * U));
+    EXPECT_EQ(Valoare(kX), Brut(7 * U));
     PCelula impar = Cell(Repeta("- ", kNiveluri + 1) + kX);
-    impar->SetValue(7 * U);
-    EXPECT_EQ(Valoare(kX), -7 * U);
-    EXPECT_EQ(impar->GetValue(), 7 * U);
+    impar->SetValue(Brut(7 * U));
+    EXPECT_EQ(Valoare(kX), Brut(-7 * U));
+    EXPECT_EQ(impar->GetValue(), Brut(7 * U));
 
     // A reversible sum nested in itself moves the difference into its one writable argument.
     PCelula suma = Cell(Repeta("smart_sum(1,", 2000) + kX + std::string(2000, ')'));
     EXPECT_FALSE(suma->IsReadOnly());
-    suma->SetValue(5000 * U);
-    EXPECT_EQ(Valoare(kX), 3000 * U);
-    EXPECT_EQ(suma->GetValue(), 5000 * U);
+    suma->SetValue(Brut(5000 * U));
+    EXPECT_EQ(Valoare(kX), Brut(3000 * U));
+    EXPECT_EQ(suma->GetValue(), Brut(5000 * U));
 }
 
 TEST_F(AdancimeFormule, ACycleThroughSlotsIsStillFoundAndLeavesNoMark) {
@@ -105,7 +111,7 @@ TEST_F(AdancimeFormule, ACycleThroughSlotsIsStillFoundAndLeavesNoMark) {
     EXPECT_EROARE(Valoare("{3/AN@T@.}"), "Referinta circulara");
     EXPECT_TRUE(Cell("{2/AN@T@.}")->IsReadOnly());
     l2.Celule[an] = Cell("5");
-    EXPECT_EQ(Valoare("{3/AN@T@.}"), 8 * U);
+    EXPECT_EQ(Valoare("{3/AN@T@.}"), Brut(8 * U));
 }
 
 // Every sum of a formula holds the one copy of its name: a sum under each of 20,000 unary signs
@@ -114,9 +120,9 @@ TEST_F(AdancimeFormule, EverySumOfAFormulaSharesItsName) {
     const int n = 20000;
     const std::string text = "1" + Repeta("+-1", n);
     const PCelula c = CompileazaFormula(Banca, text, text, false);
-    Currency asteptat = U; // the innermost 1; each level out is 1 - the level inside
+    Currency asteptat = Brut(U); // the innermost 1; each level out is 1 - the level inside
     for (int i = 0; i < n; ++i) {
-        asteptat = U - asteptat;
+        asteptat = Brut(U) - asteptat;
     }
     EXPECT_EQ(c->GetValue(), asteptat);
     std::set<const std::string*> nume;

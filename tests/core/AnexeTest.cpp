@@ -519,7 +519,7 @@ protected:
     }
     Currency V(const std::string& formula) { return Cell(formula)->GetValue(); }
     void Scrie(const std::string& ref, std::int64_t unitati) {
-        Cell(ref)->SetValue(DinUnitati(unitati));
+        Cell(ref)->SetValue(Currency::DinUnitati(unitati));
     }
 };
 
@@ -541,7 +541,7 @@ TEST_F(AnexeCalculTest, EveryFormulaOfEveryAnnexCompiles) {
                         try {
                             const PCelula c = CompileazaFormula(Banca, f, l->CodLinie, false);
                             ASSERT_NE(c, nullptr) << f;
-                            EXPECT_EQ(c->GetValue(), 0) << f;
+                            EXPECT_EQ(c->GetValue(), Currency::DinBrut(0)) << f;
                         } catch (const Eroare& e) {
                             ADD_FAILURE() << item << " " << luna << " " << f << ": " << e.what();
                         }
@@ -597,28 +597,34 @@ TEST_F(AnexeCalculTest, OtherPersonnelIsTheCumulativeTotalLessTheTwoShares) {
         return r;
     };
     EXPECT_EQ(valori(abc, "100101"),
-              (std::vector<Currency>{DinUnitati(360), DinUnitati(180), DinUnitati(60)}));
-    EXPECT_EQ(valori(a2, "100101")[3], DinUnitati(600));
+              (std::vector<Currency>{Currency::DinUnitati(360), Currency::DinUnitati(180),
+                                     Currency::DinUnitati(60)}));
+    EXPECT_EQ(valori(a2, "100101")[3], Currency::DinUnitati(600));
     // 100102: 50 split 30 / 15 / 5; the article adds the paragraphs' shares.
     EXPECT_EQ(valori(abc, "1001"),
-              (std::vector<Currency>{DinUnitati(390), DinUnitati(195), DinUnitati(65)}));
+              (std::vector<Currency>{Currency::DinUnitati(390), Currency::DinUnitati(195),
+                                     Currency::DinUnitati(65)}));
     EXPECT_EQ(valori(abc, "10"), valori(abc, "1001"));
-    EXPECT_EQ(valori(DefinitieAnexa(*pc, TTipAnexa::Anexa2c), "1001")[0], DinUnitati(65));
+    EXPECT_EQ(valori(DefinitieAnexa(*pc, TTipAnexa::Anexa2c), "1001")[0], Currency::DinUnitati(65));
     // Staff numbers: 10 occupied = 4 + 5 + 1 other; 2 vacant = 1 + 0 + 1 other.
     EXPECT_EQ(valori(abc, "0003"),
-              (std::vector<Currency>{DinUnitati(4), DinUnitati(5), DinUnitati(1)}));
+              (std::vector<Currency>{Currency::DinUnitati(4), Currency::DinUnitati(5),
+                                     Currency::DinUnitati(1)}));
     EXPECT_EQ(valori(abc, "0002"),
-              (std::vector<Currency>{DinUnitati(5), DinUnitati(5), DinUnitati(2)}));
-    EXPECT_EQ(valori(a2, "0002")[0], DinUnitati(12));
+              (std::vector<Currency>{Currency::DinUnitati(5), Currency::DinUnitati(5),
+                                     Currency::DinUnitati(2)}));
+    EXPECT_EQ(valori(a2, "0002")[0], Currency::DinUnitati(12));
 
     // The chapter adds both paragraphs (1600); the unit's "*" rule decides before the
     // program's explicit rule for 5102.
     auto cap = Intrare(3, "02/51.02");
     EXPECT_EQ(valori(DefinitieAnexa(*cap, TTipAnexa::Anexa2abc), "100101"),
-              (std::vector<Currency>{DinUnitati(960), DinUnitati(480), DinUnitati(160)}));
+              (std::vector<Currency>{Currency::DinUnitati(960), Currency::DinUnitati(480),
+                                     Currency::DinUnitati(160)}));
     U->TrimConfig.Clear();
     EXPECT_EQ(valori(DefinitieAnexa(*cap, TTipAnexa::Anexa2abc), "100101"),
-              (std::vector<Currency>{0, 0, DinUnitati(1600)}));
+              (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0),
+                                     Currency::DinUnitati(1600)}));
 }
 
 TEST_F(AnexeCalculTest, PaymentsTypedBeforeAnExcludedMonthStayInTheQuarterSplit) {
@@ -630,9 +636,9 @@ TEST_F(AnexeCalculTest, PaymentsTypedBeforeAnExcludedMonthStayInTheQuarterSplit)
     Scrie(L("100101", "02"), 7); // before the restart: not counted
     auto pc = Intrare(6);
     const auto a2 = Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2), "100101");
-    EXPECT_EQ(V(a2[3]), DinUnitati(1300));
+    EXPECT_EQ(V(a2[3]), Currency::DinUnitati(1300));
     const auto abc = Sume(DefinitieAnexa(*pc, TTipAnexa::Anexa2abc), "100101");
-    EXPECT_EQ(V(abc[0]), 0);
-    EXPECT_EQ(V(abc[1]), DinUnitati(1300));
-    EXPECT_EQ(V(abc[2]), 0);
+    EXPECT_EQ(V(abc[0]), Currency::DinBrut(0));
+    EXPECT_EQ(V(abc[1]), Currency::DinUnitati(1300));
+    EXPECT_EQ(V(abc[2]), Currency::DinBrut(0));
 }

@@ -7,7 +7,11 @@ using dds::test::BancaDeTest;
 
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 class Anulari : public BancaDeTest {
 protected:
@@ -36,73 +40,76 @@ protected:
 } // namespace
 
 TEST_F(Anulari, UndoAndRedoWalkTheStepsBackAndForth) {
-    Pas({{Salarii, 100 * U}});
-    Pas({{Salarii, 150 * U}, {Sporuri, 20 * U}});
-    EXPECT_EQ(Total->GetValue(), 170 * U);
+    Pas({{Salarii, Brut(100 * U)}});
+    Pas({{Salarii, Brut(150 * U)}, {Sporuri, Brut(20 * U)}});
+    EXPECT_EQ(Total->GetValue(), Brut(170 * U));
 
     Banca.SetModificat(false);
     ASSERT_TRUE(Istoric().Anuleaza());
-    EXPECT_EQ(Salarii->GetValue(), 100 * U);
-    EXPECT_EQ(Sporuri->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(100 * U));
+    EXPECT_EQ(Sporuri->GetValue(), Brut(0));
     EXPECT_TRUE(Banca.Modificat()) << "an undo is a change of the document";
     ASSERT_TRUE(Istoric().Anuleaza());
-    EXPECT_EQ(Salarii->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(0));
     EXPECT_FALSE(Istoric().Anuleaza());
 
     ASSERT_TRUE(Istoric().Reface());
     ASSERT_TRUE(Istoric().Reface());
-    EXPECT_EQ(Total->GetValue(), 170 * U);
+    EXPECT_EQ(Total->GetValue(), Brut(170 * U));
     EXPECT_FALSE(Istoric().Reface());
     // The undo and redo themselves are no new steps.
     EXPECT_EQ(Istoric().NumarAnulari(), 2U);
 }
 
 TEST_F(Anulari, ACellWrittenTwiceInAStepComesBackToItsFirstValue) {
-    Pas({{Salarii, 7 * U}});
-    Pas({{Salarii, 8 * U}, {Salarii, 9 * U}, {Sporuri, 1 * U}, {Sporuri, 0}});
+    Pas({{Salarii, Brut(7 * U)}});
+    Pas({{Salarii, Brut(8 * U)},
+         {Salarii, Brut(9 * U)},
+         {Sporuri, Brut(1 * U)},
+         {Sporuri, Brut(0)}});
     EXPECT_EQ(Istoric().NumarAnulari(), 2U);
     Istoric().Anuleaza();
-    EXPECT_EQ(Salarii->GetValue(), 7 * U);
+    EXPECT_EQ(Salarii->GetValue(), Brut(7 * U));
     Istoric().Reface();
-    EXPECT_EQ(Salarii->GetValue(), 9 * U);
-    EXPECT_EQ(Sporuri->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(9 * U));
+    EXPECT_EQ(Sporuri->GetValue(), Brut(0));
 }
 
 TEST_F(Anulari, OnlyWritesInsideAStepThatChangeSomethingAreRecorded) {
-    Salarii->SetValue(5 * U); // loading, import: outside any step
-    Pas({{Sporuri, 0}});      // nothing changed
+    Salarii->SetValue(Brut(5 * U)); // loading, import: outside any step
+    Pas({{Sporuri, Brut(0)}});      // nothing changed
     Pas({});
     EXPECT_FALSE(Istoric().PoateAnula());
 
     // A nested step joins the outer one: one user action, one undo.
     {
         const TPasDeAnulare exterior(Istoric());
-        Pas({{Salarii, 6 * U}});
-        Sporuri->SetValue(2 * U);
+        Pas({{Salarii, Brut(6 * U)}});
+        Sporuri->SetValue(Brut(2 * U));
     }
     EXPECT_EQ(Istoric().NumarAnulari(), 1U);
     Istoric().Anuleaza();
-    EXPECT_EQ(Salarii->GetValue(), 5 * U);
-    EXPECT_EQ(Sporuri->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(5 * U));
+    EXPECT_EQ(Sporuri->GetValue(), Brut(0));
 }
 
 TEST_F(Anulari, ANewStepAfterUndoDropsTheRedoList) {
-    Pas({{Salarii, U}});
+    Pas({{Salarii, Brut(U)}});
     Istoric().Anuleaza();
     ASSERT_TRUE(Istoric().PoateReface());
-    Pas({{Sporuri, U}});
+    Pas({{Sporuri, Brut(U)}});
     EXPECT_FALSE(Istoric().PoateReface());
-    EXPECT_EQ(Salarii->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(0));
 }
 
 TEST_F(Anulari, KeepsTheNewestStepsOnly) {
     for (std::size_t i = 1; i <= TIstoricAnulari::kPasiMaxim + 5; ++i) {
-        Pas({{Salarii, static_cast<Currency>(i) * U}});
+        Pas({{Salarii, Brut(i * U)}});
     }
     EXPECT_EQ(Istoric().NumarAnulari(), TIstoricAnulari::kPasiMaxim);
     while (Istoric().Anuleaza()) {
     }
-    EXPECT_EQ(Salarii->GetValue(), 5 * U);
+    EXPECT_EQ(Salarii->GetValue(), Brut(5 * U));
 }
 
 TEST_F(Anulari, ACellWhoseRowIsGoneIsSkipped) {
@@ -110,10 +117,10 @@ TEST_F(Anulari, ACellWhoseRowIsGoneIsSkipped) {
     TLinieDate& linie = t.ListaLinii.Add(std::make_unique<TLinieDate>(&t, "9", "", 2));
     {
         const TPasDeAnulare pas(Istoric());
-        linie.Celule[0]->SetValue(3 * U);
-        Salarii->SetValue(4 * U);
+        linie.Celule[0]->SetValue(Brut(3 * U));
+        Salarii->SetValue(Brut(4 * U));
     }
     linie.Celule.clear(); // the row's cells are gone
     ASSERT_TRUE(Istoric().Anuleaza());
-    EXPECT_EQ(Salarii->GetValue(), 0);
+    EXPECT_EQ(Salarii->GetValue(), Brut(0));
 }

@@ -102,7 +102,7 @@ protected:
         Banca.ListaUnitati[0].Antet1 = "continutul " + std::to_string(n);
         for (const auto& u : Banca.ListaUnitati) {
             for (const auto& t : u->ListaTabele) {
-                t->ListaLinii[0].Celule[0]->SetValue(DinUnitati(n * 1000 + 7));
+                t->ListaLinii[0].Celule[0]->SetValue(Currency::DinUnitati(n * 1000 + 7));
             }
         }
     }
@@ -127,7 +127,7 @@ protected:
         const bool nou = octeti == Nou;
         EXPECT_EQ(b.ListaUnitati[0].Antet1, nou ? "continutul 2" : "continutul 1");
         EXPECT_EQ(CompileazaFormula(b, "{1/AN@L/12@U2}", "", false)->GetValue(),
-                  DinUnitati(nou ? 2007 : 1007));
+                  Currency::DinUnitati(nou ? 2007 : 1007));
     }
 
     fs::path Dosar;

@@ -74,7 +74,7 @@ public:
 struct TabelManual {
     std::string Cod;
     std::vector<std::string> Coloane;
-    std::vector<std::pair<std::string, std::vector<Currency>>> Linii;
+    std::vector<std::pair<std::string, std::vector<std::int64_t>>> Linii; // raw values
 };
 
 void ScrieBloc(TWriter& w, const std::string& unitate, const std::vector<TabelManual>& tabele) {
@@ -89,8 +89,8 @@ void ScrieBloc(TWriter& w, const std::string& unitate, const std::vector<TabelMa
         }
         for (const auto& [cod, valori] : t.Linii) {
             w.WriteString(cod);
-            for (const Currency v : valori) {
-                w.WriteCurrency(v);
+            for (const std::int64_t v : valori) {
+                w.WriteCurrency(Currency::DinBrut(v));
             }
         }
     }
@@ -154,16 +154,16 @@ protected:
         CompileazaFormula(b, ref, ref, false)->SetValue(v);
     }
 
-    // Every stored value of the bank that is not 0, as "unit:table:row:column" -> value.
-    static std::map<std::string, Currency> Nenule(const TBancaDeDate& b) {
-        std::map<std::string, Currency> r;
+    // Every stored value of the bank that is not 0, as "unit:table:row:column" -> raw value.
+    static std::map<std::string, std::int64_t> Nenule(const TBancaDeDate& b) {
+        std::map<std::string, std::int64_t> r;
         for (const auto& u : b.ListaUnitati) {
             for (const auto& t : u->ListaTabele) {
                 for (const auto& l : t->ListaLinii) {
                     for (std::size_t k = 0; k < t->ListaColoane.size(); ++k) {
-                        if (l->Valori[k] != 0) {
+                        if (l->Valori[k] != Currency{}) {
                             r[u->Cod + ":" + t->CodTabel + ":" + l->CodLinie + ":" +
-                              t->ListaColoane[k]] = l->Valori[k];
+                              t->ListaColoane[k]] = l->Valori[k].Brut();
                         }
                     }
                 }
@@ -227,10 +227,10 @@ TEST_F(Arhiva, RoundTripKeepsHeadersListsRulesFlagsAndValues) {
         u.FaraLunileAnterioare[11] = cod == "U1";
     }
     Banca.PrepTab();
-    Pune(Banca, "{1/LUNA@L/01@U1}", 15000);
-    Pune(Banca, "{2/AN@L/01@U1}", -22500);
-    Pune(Banca, "{1/AN@L/02@U1}", 70000);
-    Pune(Banca, "{2/LUNA@L/01@U2}", 1000000);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(15000));
+    Pune(Banca, "{2/AN@L/01@U1}", Currency::DinBrut(-22500));
+    Pune(Banca, "{1/AN@L/02@U1}", Currency::DinBrut(70000));
+    Pune(Banca, "{2/LUNA@L/01@U2}", Currency::DinBrut(1000000));
     ASSERT_TRUE(Banca.Modificat());
 
     Banca.SaveToFile(Fisier);
@@ -261,16 +261,16 @@ TEST_F(Arhiva, RoundTripKeepsHeadersListsRulesFlagsAndValues) {
     }
     EXPECT_EQ(Nenule(*b), Nenule(Banca));
     EXPECT_EQ(Nenule(*b).size(), 4u);
-    EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), -22500);
-    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U2}"), 1000000);
+    EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), Currency::DinBrut(-22500));
+    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U2}"), Currency::DinBrut(1000000));
 }
 
 TEST_F(Arhiva, FileHoldsSortedColumnsAndTheValuesCellsReportNow) {
     UnitateCuParagrafe("U1", {"01"});
     Banca.PrepTab();
-    Pune(Banca, "{1/LUNA@L/01@U1}", 10000);
-    Pune(Banca, "{2/LUNA@L/01@U1}", 20000);
-    Pune(Banca, "{1/AN@L/01@U1}", 50000);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(10000));
+    Pune(Banca, "{2/LUNA@L/01@U1}", Currency::DinBrut(20000));
+    Pune(Banca, "{1/AN@L/01@U1}", Currency::DinBrut(50000));
     Banca.SaveToFile(Fisier);
 
     const std::string octeti = CitesteFisier(Fisier);
@@ -291,13 +291,13 @@ TEST_F(Arhiva, FileHoldsSortedColumnsAndTheValuesCellsReportNow) {
     EXPECT_EQ(r.ReadInteger(), 2);
     EXPECT_EQ(r.ReadString(), "AN");
     EXPECT_EQ(r.ReadString(), "LUNA");
-    const std::vector<std::pair<std::string, std::vector<Currency>>> linii = {
+    const std::vector<std::pair<std::string, std::vector<std::int64_t>>> linii = {
         {"1", {50000, 10000}}, {"2", {0, 20000}}, {"3", {50000, 30000}}};
     for (const auto& [cod, valori] : linii) {
         EXPECT_EQ(r.ReadString(), cod);
-        for (const Currency v : valori) {
+        for (const std::int64_t v : valori) {
             EXPECT_EQ(r.PeekType(), 0x10);
-            EXPECT_EQ(r.ReadCurrency(), v);
+            EXPECT_EQ(r.ReadCurrency(), Currency::DinBrut(v));
         }
     }
     EXPECT_EQ(r.ReadString(), "<<DONE>>");
@@ -371,7 +371,7 @@ TEST_F(Arhiva, OlderHeaderVersionsLeaveTheMissingFieldsAsInANewUnit) {
         EXPECT_EQ(u.FaraLunileAnterioare[11], v >= 5);
         EXPECT_EQ(u.NumeIntocmit, v >= 6 ? "Intocmit" : "");
         EXPECT_EQ(u.Ordonator2, v >= 6 ? "O2" : "");
-        EXPECT_EQ(Val(*b, "{1/LUNA@L/01@U1}"), 40000);
+        EXPECT_EQ(Val(*b, "{1/LUNA@L/01@U1}"), Currency::DinBrut(40000));
     }
 }
 
@@ -429,7 +429,7 @@ std::string Construieste(const Stricaciune& s) {
         if (s.ValoareText) {
             w.WriteString("5");
         } else {
-            w.WriteCurrency(50000);
+            w.WriteCurrency(Currency::DinBrut(50000));
         }
     });
     if (!s.FaraSfarsit) {
@@ -471,7 +471,7 @@ TEST_F(Arhiva, LoadErrors) {
         c.Strica(stricat);
         ScrieFisier(Fisier, Construieste(stricat));
         if (c.Mesaj.empty()) {
-            EXPECT_EQ(Val(*Incarca(Fisier), "{1/LUNA@L/01@U1}"), 50000);
+            EXPECT_EQ(Val(*Incarca(Fisier), "{1/LUNA@L/01@U1}"), Currency::DinBrut(50000));
         } else {
             EXPECT_EROARE(Incarca(Fisier), c.Mesaj);
         }
@@ -517,13 +517,13 @@ TEST_F(Arhiva, ValuesLandOnlyInCellsThatAreWritableNow) {
 
     const auto b = Incarca(Fisier);
     EXPECT_FALSE(b->Modificat());
-    const std::map<std::string, Currency> asteptat = {{"U1:L/01:1:AN", 60000},
-                                                      {"U1:L/01:1:LUNA", 50000},
-                                                      {"U1:L/01:2:AN", 20000},
-                                                      {"U1:L/01:2:LUNA", 10000}};
+    const std::map<std::string, std::int64_t> asteptat = {{"U1:L/01:1:AN", 60000},
+                                                          {"U1:L/01:1:LUNA", 50000},
+                                                          {"U1:L/01:2:AN", 20000},
+                                                          {"U1:L/01:2:LUNA", 10000}};
     EXPECT_EQ(Nenule(*b), asteptat);
-    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), 60000);
-    EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), 80000);
+    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), Currency::DinBrut(60000));
+    EXPECT_EQ(Val(*b, "{3/AN@L/01@U1}"), Currency::DinBrut(80000));
 }
 
 // A unit's tables are made when it is first used; one never used is saved as it was read, and
@@ -535,12 +535,12 @@ TEST_F(Arhiva, AnOpenedArchiveSavesTheSameBytesWhicheverUnitsWereUsed) {
     UnitateCuParagrafe("U1", {"01", "02"});
     UnitateCuParagrafe("U2", {"01"});
     Banca.PrepTab();
-    Currency v = 100;
+    std::int64_t v = 100;
     for (const auto& u : Banca.ListaUnitati) {
         for (const auto& t : u->ListaTabele) {
             for (const auto& l : t->ListaLinii) {
                 for (auto& x : l->Valori) {
-                    x = v += 100; // computed cells too: what they hold is never saved
+                    x = Currency::DinBrut(v += 100); // computed cells too: never saved
                 }
             }
         }
@@ -623,13 +623,13 @@ TEST_F(Arhiva, AUnitFirstUsedLaterGetsTheArchiveValuesAsTheyWere) {
     UnitateCuParagrafe("U1", {"01"});
     UnitateCuParagrafe("U2", {"01"});
     Banca.PrepTab();
-    Pune(Banca, "{1/LUNA@L/01@U1}", 15000);
-    Pune(Banca, "{2/AN@L/01@U2}", 25000);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(15000));
+    Pune(Banca, "{2/AN@L/01@U2}", Currency::DinBrut(25000));
     Banca.SaveToFile(Fisier);
 
     const auto b = Incarca(Fisier);
     b->Anulari.IncepePas();
-    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), 15000);
+    EXPECT_EQ(Val(*b, "{3/LUNA@L/01@U1}"), Currency::DinBrut(15000));
     b->Anulari.TerminaPas();
     EXPECT_FALSE(b->Anulari.PoateAnula());
     EXPECT_FALSE(b->Modificat());
@@ -642,7 +642,7 @@ TEST_F(Arhiva, AUnitFirstUsedLaterGetsTheArchiveValuesAsTheyWere) {
     b->PrepTab();
     EXPECT_FALSE(u2.ListaTabele.GenerareAmanata());
     EXPECT_NE(u2.ListaTabele.TabCuId("L/02"), nullptr);
-    EXPECT_EQ(Val(*b, "{3/AN@L/01@U2}"), 25000);
+    EXPECT_EQ(Val(*b, "{3/AN@L/01@U2}"), Currency::DinBrut(25000));
     EXPECT_TRUE(b->Modificat());
 }
 
@@ -656,7 +656,7 @@ TEST_F(Arhiva, HostileCodesAreDroppedAndWriteNothing) {
     ScrieInceput(w, 2);
     Banca.ListaUnitati[0].WriteHeader(w);
     Banca.ListaUnitati[1].WriteHeader(w);
-    Currency v = 10000;
+    std::int64_t v = 10000;
     auto valoare = [&](const std::string& unitate, const std::string& tabel,
                        const std::string& linie, const std::string& coloana) {
         ScrieBloc(w, unitate, {{tabel, {coloana}, {{linie, {v++}}}}});
@@ -683,7 +683,7 @@ TEST_F(Arhiva, HostileCodesAreDroppedAndWriteNothing) {
     ASSERT_EQ(b->ListaUnitati.Count(), 2u);
     ASSERT_NE(b->ListaUnitati[0].ListaTabele.TabCuId("L/*"), nullptr);
     ASSERT_NE(b->ListaUnitati[1].ListaTabele.TabCuId("L/01"), nullptr);
-    const std::map<std::string, Currency> asteptat = {{"U1:L/01:2:AN", v - 1}};
+    const std::map<std::string, std::int64_t> asteptat = {{"U1:L/01:2:AN", v - 1}};
     EXPECT_EQ(Nenule(*b), asteptat);
 }
 
@@ -725,7 +725,7 @@ TEST_F(Arhiva, SavingTwiceOnOneDayKeepsOneDayCopyWithTheSecondSave) {
     Banca.PrepTab();
     Banca.SaveToFile(Fisier);
     const std::string primul = CitesteFisier(Fisier);
-    Pune(Banca, "{1/LUNA@L/01@U1}", 12345);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(12345));
     Ceas->Data.Ora = 23;
     Banca.SaveToFile(Fisier);
     const std::string alDoilea = CitesteFisier(Fisier);
@@ -776,7 +776,7 @@ TEST_F(Arhiva, ACellThatCannotBeComputedIsSavedAsZero) {
     Sablon.RecLinie("6", "Ciclu B", "{5}+{1}");
     UnitateCuParagrafe("U1", {"01"});
     Banca.PrepTab();
-    Pune(Banca, "{1/LUNA@L/01@U1}", 30000);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(30000));
     EXPECT_THROW(Val(Banca, "{4/LUNA@L/01@U1}"), Eroare);
     EXPECT_EROARE(Val(Banca, "{5/LUNA@L/01@U1}"), "Referinta circulara");
     Banca.SaveToFile(Fisier);
@@ -802,12 +802,12 @@ TEST_F(Arhiva, ACellThatCannotBeComputedIsSavedAsZero) {
         const Currency an = r.ReadCurrency();
         valori[cod] = {an, r.ReadCurrency()};
     }
-    EXPECT_EQ(valori["3"], std::make_pair(Currency{0}, Currency{30000}));
-    EXPECT_EQ(valori["4"], std::make_pair(Currency{0}, Currency{0}));
-    EXPECT_EQ(valori["5"], std::make_pair(Currency{0}, Currency{0}));
-    EXPECT_EQ(valori["6"], std::make_pair(Currency{0}, Currency{0}));
+    EXPECT_EQ(valori["3"], std::make_pair(Currency{}, Currency::DinBrut(30000)));
+    EXPECT_EQ(valori["4"], std::make_pair(Currency{}, Currency{}));
+    EXPECT_EQ(valori["5"], std::make_pair(Currency{}, Currency{}));
+    EXPECT_EQ(valori["6"], std::make_pair(Currency{}, Currency{}));
     EXPECT_EQ(r.ReadString(), "<<DONE>>");
-    EXPECT_EQ(Val(*Incarca(Fisier), "{1/LUNA@L/01@U1}"), 30000);
+    EXPECT_EQ(Val(*Incarca(Fisier), "{1/LUNA@L/01@U1}"), Currency::DinBrut(30000));
 }
 
 TEST_F(Arhiva, SaveCopyKeepsOneCopyPerTenMinutesHourAndDay) {
@@ -828,9 +828,10 @@ TEST_F(Arhiva, SaveCopyKeepsOneCopyPerTenMinutesHourAndDay) {
     };
     EXPECT_EQ(FisiereRecursiv(), dupa1407);
     const std::string copia = CitesteFisier(Dosar / "1zi/202401150000DDSDB.ch17");
-    EXPECT_EQ(Val(*Incarca((Dosar / "1ora/202401151400DDSDB.ch17").string()), "{1/AN@L/01@U1}"), 0);
+    EXPECT_EQ(Val(*Incarca((Dosar / "1ora/202401151400DDSDB.ch17").string()), "{1/AN@L/01@U1}"),
+              Currency::DinBrut(0));
 
-    Pune(Banca, "{1/AN@L/01@U1}", 10000);
+    Pune(Banca, "{1/AN@L/01@U1}", Currency::DinBrut(10000));
     Ceas->Data.Minut = 9;
     Banca.SaveCopy(Fisier);
     EXPECT_EQ(FisiereRecursiv(), dupa1407);
@@ -846,7 +847,7 @@ TEST_F(Arhiva, SaveCopyKeepsOneCopyPerTenMinutesHourAndDay) {
     std::sort(dupa1412.begin(), dupa1412.end());
     EXPECT_EQ(FisiereRecursiv(), dupa1412);
     EXPECT_EQ(Val(*Incarca((Dosar / "10minute/202401151410DDSDB.ch17").string()), "{1/AN@L/01@U1}"),
-              10000);
+              Currency::DinBrut(10000));
 }
 
 TEST_F(Arhiva, TheTwentyFirstCopyInAFolderDeletesTheOldest) {
@@ -888,7 +889,7 @@ TEST(ArhivaScriitorCuDestinatie, HandsOverBlocksThatAddUpToTheStream) {
     for (TWriter* x : {&w, &simplu}) {
         x->WriteString("DUVIRU::2006.01");
         x->WriteInteger(300);
-        x->WriteCurrency(15000);
+        x->WriteCurrency(Currency::DinBrut(15000));
         x->WriteBoolean(true);
     }
     ASSERT_EQ(blocuri.size(), 2u); // after the string (17 bytes), after the currency (12 bytes)
@@ -958,7 +959,7 @@ TEST(ArhivaNumere, CountsThatClaimMoreThanTheFileHoldsFailBeforeAnythingIsMade) 
 TEST_F(Arhiva, NamesWithRomanianLettersAreSavedCopiedAndReadAsGiven) {
     UnitateCuParagrafe("U1", {"01"});
     Banca.PrepTab();
-    Pune(Banca, "{1/LUNA@L/01@U1}", 10000);
+    Pune(Banca, "{1/LUNA@L/01@U1}", Currency::DinBrut(10000));
     const std::string dosar = TextCale(Dosar) + "/Școala țării";
     fs::create_directories(CaleDinText(dosar));
     const std::string arhiva = dosar + "/Arhivă.ch17";
@@ -976,5 +977,5 @@ TEST_F(Arhiva, NamesWithRomanianLettersAreSavedCopiedAndReadAsGiven) {
     }
     EXPECT_TRUE(AcelasiDigest(arhiva, copie));
     EXPECT_EQ(CitesteFisier(copie), CitesteFisier(arhiva));
-    EXPECT_EQ(Val(*Incarca(copie), "{1/LUNA@L/01@U1}"), 10000);
+    EXPECT_EQ(Val(*Incarca(copie), "{1/LUNA@L/01@U1}"), Currency::DinBrut(10000));
 }

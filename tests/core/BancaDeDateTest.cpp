@@ -68,26 +68,27 @@ TEST_F(Referinte, NoErrorResolvesMissingTablesAndLinesToZeroButNotMissingColumns
         PCelula c = Cell(f, true);
         auto* k = dynamic_cast<TCellDataConst*>(c.get());
         ASSERT_NE(k, nullptr) << f;
-        EXPECT_EQ(k->GetValue(), 0);
+        EXPECT_EQ(k->GetValue(), Currency::DinBrut(0));
         EXPECT_TRUE(c->IsReadOnly());
     }
     EXPECT_EROARE(Cell("{1/XYZ@L/5102/03@u1}", true), "Coloana xyz nu exista");
 }
 
 TEST_F(Referinte, PatternsSelectAcrossUnitsTablesLinesAndColumns) {
-    Scrie("{1/LUNA@L/5102/03@U1}", 10000);
-    Scrie("{1/LUNA@L/6502/03@U1}", 20000);
-    Scrie("{1/LUNA@L/5102/03@U2}", 40000);
-    Scrie("{1/LUNA@L/5102/04@U2}", 80000);
+    Scrie("{1/LUNA@L/5102/03@U1}", Currency::DinBrut(10000));
+    Scrie("{1/LUNA@L/6502/03@U1}", Currency::DinBrut(20000));
+    Scrie("{1/LUNA@L/5102/03@U2}", Currency::DinBrut(40000));
+    Scrie("{1/LUNA@L/5102/04@U2}", Currency::DinBrut(80000));
     EXPECT_EQ(Banca.Rezolva("1/luna@l/*/03@*", false).size(), 4u);
-    EXPECT_EQ(Valoare("{1/LUNA@L/*/03@*}"), 70000);
-    EXPECT_EQ(Valoare("{1/LUNA@L/*/03@.}"), 30000);
-    EXPECT_EQ(Valoare("{1/LUNA@L/5102/*@U2}"), 120000);
-    EXPECT_EQ(Valoare("{?/LUNA@L/5102/03@U1}"), 20000); // lines 1, 2 and the total 3
+    EXPECT_EQ(Valoare("{1/LUNA@L/*/03@*}"), Currency::DinBrut(70000));
+    EXPECT_EQ(Valoare("{1/LUNA@L/*/03@.}"), Currency::DinBrut(30000));
+    EXPECT_EQ(Valoare("{1/LUNA@L/5102/*@U2}"), Currency::DinBrut(120000));
+    EXPECT_EQ(Valoare("{?/LUNA@L/5102/03@U1}"),
+              Currency::DinBrut(20000)); // lines 1, 2 and the total 3
     EXPECT_EQ(Banca.Rezolva("1/*@l/5102/03@u1", false).size(), 2u);
     // Without a current unit "." stands for every unit.
     Banca.UnitateImplicita = nullptr;
-    EXPECT_EQ(Valoare("{1/LUNA@L/5102/03@.}"), 50000);
+    EXPECT_EQ(Valoare("{1/LUNA@L/5102/03@.}"), Currency::DinBrut(50000));
     // A pattern that matches one slot gives that slot itself, writable.
     PCelula unul = Cell("{1/LUNA@L/65*/03@U1}");
     EXPECT_NE(dynamic_cast<TCelulaDateBazaImpDyn*>(unul.get()), nullptr);
@@ -146,14 +147,14 @@ TEST_F(Referinte, LineColumnAndCrossFormulasInThatOrder) {
     s.RecCrossRef("3", "B", "{1/A@X@}*10");
     TUnitate& u = Banca.ListaUnitati[0];
     GenTabDate(u, "X", s, "");
-    Scrie("{1/A@X@U1}", 30000);
-    Scrie("{2/A@X@U1}", 40000);
-    Scrie("{1/B@X@U1}", 10000);
-    Scrie("{2/B@X@U1}", 5000);
-    EXPECT_EQ(Valoare("{3/A@X@U1}"), 70000);          // line formula
-    EXPECT_EQ(Valoare("{1/C@X@U1}"), 20000);          // column formula
-    EXPECT_EQ(Valoare("{3/C@X@U1}"), 70000 - 300000); // column wins over line
-    EXPECT_EQ(Valoare("{3/B@X@U1}"), 300000);         // cross reference wins over both
+    Scrie("{1/A@X@U1}", Currency::DinBrut(30000));
+    Scrie("{2/A@X@U1}", Currency::DinBrut(40000));
+    Scrie("{1/B@X@U1}", Currency::DinBrut(10000));
+    Scrie("{2/B@X@U1}", Currency::DinBrut(5000));
+    EXPECT_EQ(Valoare("{3/A@X@U1}"), Currency::DinBrut(70000));          // line formula
+    EXPECT_EQ(Valoare("{1/C@X@U1}"), Currency::DinBrut(20000));          // column formula
+    EXPECT_EQ(Valoare("{3/C@X@U1}"), Currency::DinBrut(70000 - 300000)); // column wins over line
+    EXPECT_EQ(Valoare("{3/B@X@U1}"), Currency::DinBrut(300000)); // cross reference wins over both
     const auto& linia3 = *u.ListaTabele.TabCuId("X")->ListaLinii.LiniaCuId("3");
     EXPECT_EQ(linia3.Celule[0]->GetFormulaSursa(), "({1/A@X@U1} + {2/A@X@U1})");
     EXPECT_EQ(linia3.Celule[0]->Descriere(), "Suma: X.Trei");

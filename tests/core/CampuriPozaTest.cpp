@@ -11,7 +11,11 @@ using dds::test::BancaDeTest;
 
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 class CampuriPozaTest : public BancaDeTest {
 protected:
@@ -57,9 +61,9 @@ protected:
 };
 
 TEST_F(CampuriPozaTest, CellReferencesByLineCodeAndAmountColumn) {
-    Cell("{1/AN@T@.}")->SetValue(1234 * U + 5678);    // 1.234,5678: cut, not rounded
-    Cell("{1/LUNA@T@.}")->SetValue(-(U / 2));         // -0,50
-    Cell("{2/AN@T@.}")->SetValue(1234567 * U + 9999); // 1.234.567,9999
+    Cell("{1/AN@T@.}")->SetValue(Brut(1234 * U + 5678));    // 1.234,5678: cut, not rounded
+    Cell("{1/LUNA@T@.}")->SetValue(Brut(-(U / 2)));         // -0,50
+    Cell("{2/AN@T@.}")->SetValue(Brut(1234567 * U + 9999)); // 1.234.567,9999
     Incarca();
     const TCampuriPoza campuri(Ecran, Luna(4));
 
@@ -90,8 +94,8 @@ TEST_F(CampuriPozaTest, CellReferencesByLineCodeAndAmountColumn) {
 }
 
 TEST_F(CampuriPozaTest, WholeAmountsLoseTheirZeroDecimals) {
-    Cell("{1/AN@T@.}")->SetValue(1234 * U);
-    Cell("{1/LUNA@T@.}")->SetValue(-7 * U);
+    Cell("{1/AN@T@.}")->SetValue(Brut(1234 * U));
+    Cell("{1/LUNA@T@.}")->SetValue(Brut(-7 * U));
     Incarca();
     {
         const TCampuriPoza campuri(Ecran, Luna(1));
@@ -101,7 +105,7 @@ TEST_F(CampuriPozaTest, WholeAmountsLoseTheirZeroDecimals) {
     }
     // One amount with decimals anywhere on the screen (seen when the map is built) brings the
     // decimals back to every amount.
-    Cell("{2/LUNA@T@.}")->SetValue(U / 100);
+    Cell("{2/LUNA@T@.}")->SetValue(Brut(U / 100));
     const TCampuriPoza campuri(Ecran, Luna(1));
     EXPECT_EQ(campuri.Text("100101/1"), "1.234,00");
     EXPECT_EQ(campuri.Text("100102/2"), "0,01");

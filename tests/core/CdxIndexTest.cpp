@@ -249,9 +249,9 @@ TEST(CdxExpresie, KeysOfCharacterExpressions) {
     const std::uint32_t nr = t.Adauga();
     t.Scrie(nr, "NUME", TValoareDbf::DinText("ăbşţz"));
     t.Scrie(nr, "COD", TValoareDbf::DinText("x1"));
-    t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(12345000));
+    t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(Currency::DinBrut(12345000)));
     t.Scrie(nr, "NR", TValoareDbf::DinIntreg(-42));
-    t.Scrie(nr, "BANI", TValoareDbf::DinSuma(12346));
+    t.Scrie(nr, "BANI", TValoareDbf::DinSuma(Currency::DinBrut(12346)));
     struct Caz {
         const char* expresie;
         std::string cheie;
@@ -289,13 +289,13 @@ TEST(CdxExpresie, NumericAndDateKeysSortAsTheirValues) {
 
     TTabelDbf t = TTabelDbf::Creeaza(
         "/nu/conteaza/E.DBF", {{"SUMA", 'N', 10, 2}, {"NR", 'I', 0, 0}, {"ZI", 'D', 0, 0}}, {});
-    const std::vector<std::tuple<Currency, std::int64_t, TDataDbf>> valori{
+    const std::vector<std::tuple<std::int64_t, std::int64_t, TDataDbf>> valori{
         {-20000, -70000, {1899, 12, 30}}, {-15000, -1, {1999, 12, 31}}, {0, 0, {2000, 1, 1}},
         {5000, 1, {2000, 1, 2}},          {100000, 7, {2024, 2, 29}},
     };
     for (const auto& [suma, intreg, zi] : valori) {
         const std::uint32_t nr = t.Adauga();
-        t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(suma));
+        t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(Currency::DinBrut(suma)));
         t.Scrie(nr, "NR", TValoareDbf::DinIntreg(intreg));
         t.Scrie(nr, "ZI", TValoareDbf::DinData(zi));
     }
@@ -352,7 +352,7 @@ TEST(CdxIndex, NewIndexWithNumericAndUniqueTags) {
         EXPECT_EQ(t.CaleIndex(), d.Cale() / "NOU.CDX");
         t.Salveaza(TServicii()); // empty: every tag has an empty root leaf
         EXPECT_EQ(fs::file_size(d.Cale() / "NOU.CDX"), 1024u + 512u + 4 * (1024u + 512u));
-        const std::vector<std::tuple<const char*, Currency, TDataDbf>> valori{
+        const std::vector<std::tuple<const char*, std::int64_t, TDataDbf>> valori{
             {"beta", 20000, {2020, 5, 1}},
             {"Alfa", -30000, {2019, 1, 1}},
             {"ALFA", 0, {2021, 7, 15}},
@@ -361,7 +361,7 @@ TEST(CdxIndex, NewIndexWithNumericAndUniqueTags) {
         for (const auto& [nume, suma, zi] : valori) {
             const std::uint32_t nr = t.Adauga();
             t.Scrie(nr, "NUME", TValoareDbf::DinText(nume));
-            t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(suma));
+            t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(Currency::DinBrut(suma)));
             t.Scrie(nr, "ZI", TValoareDbf::DinData(zi));
         }
         t.Salveaza(TServicii());

@@ -26,10 +26,10 @@ TEST_F(Celule, StoredCellWritesTheRowAndSetsTheModifiedFlag) {
     PCelula c = Cell("{1/LUNA@t@.}");
     EXPECT_TRUE(c->ReferintaReala());
     EXPECT_FALSE(c->IsReadOnly());
-    c->SetValue(123456);
+    c->SetValue(Currency::DinBrut(123456));
     EXPECT_TRUE(Banca.Modificat());
-    EXPECT_EQ(Linie("1").Valori[1], 123456); // LUNA sorts after AN
-    EXPECT_EQ(Valoare("{3/LUNA@t@.}"), 123456);
+    EXPECT_EQ(Linie("1").Valori[1], Currency::DinBrut(123456)); // LUNA sorts after AN
+    EXPECT_EQ(Valoare("{3/LUNA@t@.}"), Currency::DinBrut(123456));
     EXPECT_EQ(c->Id(), "1/LUNA@T:/U1");
     EXPECT_EQ(c->Descriere(), "Tabelul T, linia 1, coloana Plati in luna");
 }
@@ -37,14 +37,14 @@ TEST_F(Celule, StoredCellWritesTheRowAndSetsTheModifiedFlag) {
 TEST_F(Celule, CycleThroughASlotFailsAndLeavesNoFlagSet) {
     TLinieDate& unu = Linie("1");
     unu.Celule[1] = Cell("{1/LUNA@t@.}+{2/LUNA@t@.}");
-    Linie("2").Celule[1]->SetValue(50000);
+    Linie("2").Celule[1]->SetValue(Currency::DinBrut(50000));
     EXPECT_EROARE(Valoare("{3/LUNA@t@.}"), "Referinta circulara");
     for (const auto& linie : Banca.ListaUnitati[0].ListaTabele.TabCuId("T")->ListaLinii) {
         for (unsigned char f : linie->CalculezAcum) {
             EXPECT_EQ(f, 0) << linie->CodLinie;
         }
     }
-    EXPECT_EQ(Valoare("{2/LUNA@t@.}"), 50000);
+    EXPECT_EQ(Valoare("{2/LUNA@t@.}"), Currency::DinBrut(50000));
     // A self-referring cell can still be broken down: Extrage reads no values.
     TListaReferinta lista;
     Cell("{1/LUNA@t@.}")->Extrage(lista, 0, 4);
@@ -53,10 +53,10 @@ TEST_F(Celule, CycleThroughASlotFailsAndLeavesNoFlagSet) {
 
 TEST_F(Celule, InstallingACellInASlotChangesEveryFormulaThatReadsIt) {
     PCelula total = Cell("{3/AN@t@.}*2");
-    Linie("1").Celule[0]->SetValue(10000);
-    EXPECT_EQ(total->GetValue(), 20000);
+    Linie("1").Celule[0]->SetValue(Currency::DinBrut(10000));
+    EXPECT_EQ(total->GetValue(), Currency::DinBrut(20000));
     Linie("2").Celule[0] = Cell("7");
-    EXPECT_EQ(total->GetValue(), 160000);
+    EXPECT_EQ(total->GetValue(), Currency::DinBrut(160000));
 }
 
 TEST_F(Celule, TwoOperandOperators) {
@@ -65,12 +65,12 @@ TEST_F(Celule, TwoOperandOperators) {
         Currency asteptat;
     };
     const Caz cazuri[] = {
-        {"7/2", 35000},         {"7 div 2", 30000},
-        {"7 % 2", 30000},       {"(79/10) div 2", 30000},
-        {"-7 mod 2", -10000},   {"(0-7) mod 2", -10000},
-        {"(1/10000)*(1/2)", 0}, {"(3/10000)*(1/2)", 2},
-        {"2*3", 60000},         {"1/3", 3333},
-        {"7 mod 2", 10000},
+        {"7/2", Currency::DinBrut(35000)},         {"7 div 2", Currency::DinBrut(30000)},
+        {"7 % 2", Currency::DinBrut(30000)},       {"(79/10) div 2", Currency::DinBrut(30000)},
+        {"-7 mod 2", Currency::DinBrut(-10000)},   {"(0-7) mod 2", Currency::DinBrut(-10000)},
+        {"(1/10000)*(1/2)", Currency::DinBrut(0)}, {"(3/10000)*(1/2)", Currency::DinBrut(2)},
+        {"2*3", Currency::DinBrut(60000)},         {"1/3", Currency::DinBrut(3333)},
+        {"7 mod 2", Currency::DinBrut(10000)},
     };
     for (const auto& c : cazuri) {
         EXPECT_EQ(Valoare(c.formula), c.asteptat) << c.formula;
@@ -86,25 +86,25 @@ TEST_F(Celule, TwoOperandOperators) {
 TEST_F(Celule, UnaryMinusWritesThroughNegated) {
     PCelula minus = Cell("-{1/AN@t@.}");
     EXPECT_FALSE(minus->IsReadOnly());
-    minus->SetValue(50000);
-    EXPECT_EQ(Linie("1").Valori[0], -50000);
+    minus->SetValue(Currency::DinBrut(50000));
+    EXPECT_EQ(Linie("1").Valori[0], Currency::DinBrut(-50000));
     PCelula peConstanta = Cell("-5");
     EXPECT_TRUE(peConstanta->IsReadOnly());
-    peConstanta->SetValue(1);
-    EXPECT_EQ(peConstanta->GetValue(), -50000);
-    EXPECT_EQ(Valoare("not 5"), 50000);
+    peConstanta->SetValue(Currency::DinBrut(1));
+    EXPECT_EQ(peConstanta->GetValue(), Currency::DinBrut(-50000));
+    EXPECT_EQ(Valoare("not 5"), Currency::DinBrut(50000));
 }
 
 TEST_F(Celule, ListCellIsWritableOnlyWithOneMember) {
     PCelula unul = Cell("{1/LU*@t@.}");
     EXPECT_FALSE(unul->IsReadOnly());
-    unul->SetValue(30000);
-    EXPECT_EQ(Linie("1").Valori[1], 30000);
+    unul->SetValue(Currency::DinBrut(30000));
+    EXPECT_EQ(Linie("1").Valori[1], Currency::DinBrut(30000));
     PCelula doi = Cell("{1/*@t@.}");
     ASSERT_NE(dynamic_cast<TListaCeluleDateBazaImp*>(doi.get()), nullptr);
     EXPECT_TRUE(doi->IsReadOnly());
-    doi->SetValue(99999);
-    EXPECT_EQ(doi->GetValue(), 30000);
+    doi->SetValue(Currency::DinBrut(99999));
+    EXPECT_EQ(doi->GetValue(), Currency::DinBrut(30000));
     EXPECT_EQ(doi->Id(), "!!exp");
     EXPECT_EQ(doi->Descriere(), "");
 }
@@ -137,7 +137,7 @@ TEST_F(Celule, ConversionMessagesOfEveryKind) {
     EXPECT_EQ(text->GetStringValue(), "abc");
     EXPECT_EROARE(text->GetValue(), "Nu stiu converti string la currency");
     EXPECT_EROARE(text->GetBooleanValue(), "Nu stiu converti string la boolean");
-    EXPECT_EROARE(text->SetValue(1), "Constantele sunt read-only");
+    EXPECT_EROARE(text->SetValue(Currency::DinBrut(1)), "Constantele sunt read-only");
     EXPECT_EQ(text->Id(), "!!expr");
 }
 
@@ -204,11 +204,13 @@ TEST_F(Celule, ASlotThatLeadsBackToItselfIsAReadOnlyCellWithoutDescription) {
         EXPECT_FALSE(c->ReferintaReala()) << ref;
         EXPECT_EQ(c->Id(), "!!exp") << ref;
         EXPECT_EQ(c->Descriere(), "") << ref;
-        c->SetValue(10000);
+        c->SetValue(Currency::DinBrut(10000));
         EXPECT_EROARE(c->GetValue(), "Referinta circulara");
     }
     for (const auto& linie : Banca.ListaUnitati[0].ListaTabele.TabCuId("T")->ListaLinii) {
-        EXPECT_EQ(linie->Valori, (std::vector<Currency>{0, 0})) << linie->CodLinie;
+        EXPECT_EQ(linie->Valori,
+                  (std::vector<Currency>{Currency::DinBrut(0), Currency::DinBrut(0)}))
+            << linie->CodLinie;
         EXPECT_EQ(linie->CalculezAcum, (std::vector<unsigned char>{0, 0})) << linie->CodLinie;
     }
 }

@@ -12,7 +12,7 @@ protected:
         Banca.UnitateImplicita = &u;
         GenTabDate(u, "T", Sablon, "");
         for (int i = 1; i <= 3; ++i) {
-            Cell("{" + std::to_string(i) + "/AN@t@.}")->SetValue(i * 10000);
+            Cell("{" + std::to_string(i) + "/AN@t@.}")->SetValue(Currency::DinBrut(i * 10000));
         }
     }
     // The terms of a sum cell as "+1", "-2", ... (line codes), "+P" for anything else.
@@ -42,23 +42,23 @@ TEST_F(Compilare, AdditiveChainsFlattenIntoOneSum) {
               (std::vector<std::string>{"+1", "-2", "+3"}));
     EXPECT_EQ(Termeni(Cell(a + "+" + b + "*" + c)), (std::vector<std::string>{"+1", "+P"}));
     EXPECT_EQ(Termeni(Cell(a + "-" + a)), (std::vector<std::string>{"+1", "-1"}));
-    EXPECT_EQ(Valoare(a + "-" + a), 0);
+    EXPECT_EQ(Valoare(a + "-" + a), Currency::DinBrut(0));
     PCelula produs = Cell("(" + a + "+" + b + ")*" + c);
     auto* bi = dynamic_cast<TCellDataBi*>(produs.get());
     ASSERT_NE(bi, nullptr);
     EXPECT_EQ(Termeni(bi->St), (std::vector<std::string>{"+1", "+2"}));
-    EXPECT_EQ(produs->GetValue(), 90000);
+    EXPECT_EQ(produs->GetValue(), Currency::DinBrut(90000));
     // A unary minus is no sum: it stays over the sum it negates.
     PCelula minus = Cell("-(" + a + "+" + b + ")");
     EXPECT_NE(dynamic_cast<TCellDataUni*>(minus.get()), nullptr);
-    EXPECT_EQ(minus->GetValue(), -30000);
+    EXPECT_EQ(minus->GetValue(), Currency::DinBrut(-30000));
 }
 
 TEST_F(Compilare, TheParserGroupingDecidesTheValue) {
     // a - b * c + d groups as a - ((b * c) + d).
-    EXPECT_EQ(Valoare("10 - 2 * 3 + 1"), 30000);
-    EXPECT_EQ(Valoare("10 - 2 - 3"), 50000);
-    EXPECT_EQ(Valoare("- 1 + 2"), -30000);
+    EXPECT_EQ(Valoare("10 - 2 * 3 + 1"), Currency::DinBrut(30000));
+    EXPECT_EQ(Valoare("10 - 2 - 3"), Currency::DinBrut(50000));
+    EXPECT_EQ(Valoare("- 1 + 2"), Currency::DinBrut(-30000));
 }
 
 TEST_F(Compilare, ConstantsAndTheirConversionErrors) {
@@ -78,10 +78,10 @@ TEST_F(Compilare, RightOperandErrorsAreReportedFirst) {
 
 TEST_F(Compilare, AFormulaFollowsACellInstalledAfterItWasCompiled) {
     PCelula f = Cell(a + "*2");
-    EXPECT_EQ(f->GetValue(), 20000);
+    EXPECT_EQ(f->GetValue(), Currency::DinBrut(20000));
     auto& linie = *Banca.ListaUnitati[0].ListaTabele.TabCuId("T")->ListaLinii.LiniaCuId("1");
     linie.Celule[0] = Cell(b + "*5");
-    EXPECT_EQ(f->GetValue(), 200000);
+    EXPECT_EQ(f->GetValue(), Currency::DinBrut(200000));
 }
 
 TEST_F(Compilare, DeepFormulasCompileAndEvaluate) {
@@ -89,5 +89,5 @@ TEST_F(Compilare, DeepFormulasCompileAndEvaluate) {
     for (int i = 0; i < 3000; ++i) {
         f += (i % 2 == 0) ? "+" + b : "-" + a;
     }
-    EXPECT_EQ(Valoare(f), 10000 + 1500 * 20000 - 1500 * 10000);
+    EXPECT_EQ(Valoare(f), Currency::DinBrut(10000 + 1500 * 20000 - 1500 * 10000));
 }

@@ -113,33 +113,33 @@ TEST_F(ConfiguratorLunarTabele, TwoParagraphsGiveFiftyOneTablesAndTheChapterAdds
     }
     EXPECT_EQ(u.ListaTabele.TabCuId("T/025102/1")->NumeTabel(), "Trim 1");
 
-    Scrie("{100101/LUNA@L/02510201/03@U1}", 10000);
-    Scrie("{100101/LUNA@L/02510202/03@U1}", 25000);
-    Scrie("{100201/LUNA@L/02510201/03@U1}", 7000);
-    Scrie("{100301/LUNA@L/02510202/03@U1}", 3000);
-    Scrie("{100101/A2AL@L/02510201/03@U1}", 4000);
-    Scrie("{100101/A2BL@L/02510202/03@U1}", 5000);
-    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), 35000);
+    Scrie("{100101/LUNA@L/02510201/03@U1}", Currency::DinBrut(10000));
+    Scrie("{100101/LUNA@L/02510202/03@U1}", Currency::DinBrut(25000));
+    Scrie("{100201/LUNA@L/02510201/03@U1}", Currency::DinBrut(7000));
+    Scrie("{100301/LUNA@L/02510202/03@U1}", Currency::DinBrut(3000));
+    Scrie("{100101/A2AL@L/02510201/03@U1}", Currency::DinBrut(4000));
+    Scrie("{100101/A2BL@L/02510202/03@U1}", Currency::DinBrut(5000));
+    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), Currency::DinBrut(35000));
     EXPECT_TRUE(Cell("{100101/LUNA@L/025102/03@U1}")->IsReadOnly());
     // Totals of the paragraph tables and of the chapter.
-    EXPECT_EQ(V("{1001/LUNA@L/02510201/03@U1}"), 10000);
-    EXPECT_EQ(V("{10/LUNA@L/02510201/03@U1}"), 17000);
-    EXPECT_EQ(V("{10/LUNA@L/02510202/03@U1}"), 28000);
-    EXPECT_EQ(V("{10/LUNA@L/025102/03@U1}"), 45000);
+    EXPECT_EQ(V("{1001/LUNA@L/02510201/03@U1}"), Currency::DinBrut(10000));
+    EXPECT_EQ(V("{10/LUNA@L/02510201/03@U1}"), Currency::DinBrut(17000));
+    EXPECT_EQ(V("{10/LUNA@L/02510202/03@U1}"), Currency::DinBrut(28000));
+    EXPECT_EQ(V("{10/LUNA@L/025102/03@U1}"), Currency::DinBrut(45000));
     // A2CL is LUNA - A2AL - A2BL, row by row and in the chapter.
-    EXPECT_EQ(V("{100101/A2CL@L/02510201/03@U1}"), 6000);
-    EXPECT_EQ(V("{100101/A2CL@L/02510202/03@U1}"), 20000);
-    EXPECT_EQ(V("{10/A2CL@L/02510201/03@U1}"), 13000);
-    EXPECT_EQ(V("{100101/A2CL@L/025102/03@U1}"), 26000);
-    EXPECT_EQ(V("{10/A2CL@L/025102/03@U1}"), 36000);
+    EXPECT_EQ(V("{100101/A2CL@L/02510201/03@U1}"), Currency::DinBrut(6000));
+    EXPECT_EQ(V("{100101/A2CL@L/02510202/03@U1}"), Currency::DinBrut(20000));
+    EXPECT_EQ(V("{10/A2CL@L/02510201/03@U1}"), Currency::DinBrut(13000));
+    EXPECT_EQ(V("{100101/A2CL@L/025102/03@U1}"), Currency::DinBrut(26000));
+    EXPECT_EQ(V("{10/A2CL@L/025102/03@U1}"), Currency::DinBrut(36000));
     EXPECT_TRUE(Cell("{100101/A2CL@L/02510201/03@U1}")->IsReadOnly());
     // Other months and the quarterly and annual tables add up the same way.
-    EXPECT_EQ(V("{100101/LUNA@L/025102/04@U1}"), 0);
-    Scrie("{0005/A2A@T/02510201/1@U1}", 30000);
-    Scrie("{0005/A2A@T/02510202/1@U1}", 20000);
-    EXPECT_EQ(V("{0005/A2A@T/025102/1@U1}"), 50000);
-    Scrie("{100130/AN@A/02510202@U1}", 90000);
-    EXPECT_EQ(V("{1001/AN@A/025102@U1}"), 90000);
+    EXPECT_EQ(V("{100101/LUNA@L/025102/04@U1}"), Currency::DinBrut(0));
+    Scrie("{0005/A2A@T/02510201/1@U1}", Currency::DinBrut(30000));
+    Scrie("{0005/A2A@T/02510202/1@U1}", Currency::DinBrut(20000));
+    EXPECT_EQ(V("{0005/A2A@T/025102/1@U1}"), Currency::DinBrut(50000));
+    Scrie("{100130/AN@A/02510202@U1}", Currency::DinBrut(90000));
+    EXPECT_EQ(V("{1001/AN@A/025102@U1}"), Currency::DinBrut(90000));
 }
 
 // Every formula cell the templates install computes what its own text, read and compiled anew,
@@ -152,7 +152,7 @@ TEST_F(ConfiguratorLunarTabele, EveryInstalledFormulaComputesAsItsOwnText) {
     for (const auto& t : u.ListaTabele) {
         for (const auto& r : t->ListaLinii) {
             for (auto& x : r->Valori) {
-                x = (v++ % 9973 + 1) * 100;
+                x = Currency::DinBrut((v++ % 9973 + 1) * 100);
             }
         }
     }
@@ -182,11 +182,11 @@ TEST_F(ConfiguratorLunarTabele, ASingleParagraphChapterSharesTheParagraphsCells)
 
     PCelula capitol = Cell("{100101/LUNA@L/026502/05@U1}");
     EXPECT_FALSE(capitol->IsReadOnly());
-    capitol->SetValue(12500);
-    EXPECT_EQ(V("{100101/LUNA@L/02650203/05@U1}"), 12500);
-    Scrie("{100101/LUNA@L/02650203/05@U1}", 8000);
-    EXPECT_EQ(capitol->GetValue(), 8000);
-    EXPECT_EQ(V("{10/LUNA@L/026502/05@U1}"), 8000);
+    capitol->SetValue(Currency::DinBrut(12500));
+    EXPECT_EQ(V("{100101/LUNA@L/02650203/05@U1}"), Currency::DinBrut(12500));
+    Scrie("{100101/LUNA@L/02650203/05@U1}", Currency::DinBrut(8000));
+    EXPECT_EQ(capitol->GetValue(), Currency::DinBrut(8000));
+    EXPECT_EQ(V("{10/LUNA@L/026502/05@U1}"), Currency::DinBrut(8000));
     EXPECT_TRUE(Cell("{10/LUNA@L/026502/05@U1}")->IsReadOnly());
 }
 
@@ -194,8 +194,8 @@ TEST_F(ConfiguratorLunarTabele, GeneratingAgainCreatesNothingAndKeepsTheValues) 
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01", "02/51.02.02", "02/51.02.01"});
     Cfg.GenereazaTabele(Banca, u);
     EXPECT_EQ(u.ListaTabele.Count(), 51u);
-    Scrie("{100101/LUNA@L/02510201/03@U1}", 10000);
-    Scrie("{0002/LUNA_TA@L/02510202/12@U1}", 20000);
+    Scrie("{100101/LUNA@L/02510201/03@U1}", Currency::DinBrut(10000));
+    Scrie("{0002/LUNA_TA@L/02510202/12@U1}", Currency::DinBrut(20000));
     const auto inainte = Coduri(u);
     const TTabelDate* primul = &u.ListaTabele[0];
     Banca.SetModificat(false);
@@ -204,9 +204,9 @@ TEST_F(ConfiguratorLunarTabele, GeneratingAgainCreatesNothingAndKeepsTheValues) 
     EXPECT_EQ(Coduri(u), inainte);
     EXPECT_EQ(&u.ListaTabele[0], primul);
     EXPECT_FALSE(Banca.Modificat());
-    EXPECT_EQ(V("{100101/LUNA@L/02510201/03@U1}"), 10000);
-    EXPECT_EQ(V("{0002/LUNA_TA@L/02510202/12@U1}"), 20000);
-    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), 10000);
+    EXPECT_EQ(V("{100101/LUNA@L/02510201/03@U1}"), Currency::DinBrut(10000));
+    EXPECT_EQ(V("{0002/LUNA_TA@L/02510202/12@U1}"), Currency::DinBrut(20000));
+    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), Currency::DinBrut(10000));
 }
 
 TEST_F(ConfiguratorLunarTabele, UnitsShareTheBaseTemplatesAndTheCachedSumTemplates) {
@@ -256,11 +256,11 @@ TEST_F(ConfiguratorLunarTabele, UnitsShareTheBaseTemplatesAndTheCachedSumTemplat
     EXPECT_EQ(an.Incrucisate[0].Formula, "{10/AN@A/02510201@}+{10/AN@A/02510202@}");
 
     // Each unit's chapter adds up its own paragraphs.
-    Scrie("{100101/LUNA@L/02510201/03@U1}", 10000);
-    Scrie("{100101/LUNA@L/02510201/03@U2}", 30000);
-    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), 10000);
-    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U2}"), 30000);
-    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U3}"), 0);
+    Scrie("{100101/LUNA@L/02510201/03@U1}", Currency::DinBrut(10000));
+    Scrie("{100101/LUNA@L/02510201/03@U2}", Currency::DinBrut(30000));
+    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U1}"), Currency::DinBrut(10000));
+    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U2}"), Currency::DinBrut(30000));
+    EXPECT_EQ(V("{100101/LUNA@L/025102/03@U3}"), Currency::DinBrut(0));
 }
 
 TEST_F(ConfiguratorLunarTabele, AdaugaParagrafAppendsOnceWithoutRegardToCase) {
@@ -631,14 +631,17 @@ TEST_F(ConfiguratorLunarTabele, AParagraphAddedLaterJoinsItsChapterSums) {
     TUnitate& u = AdaugaUnitate("U1", {"02/51.02.01"});
     Cfg.GenereazaTabele(Banca, u);
     Banca.UnitateImplicita = &u;
-    CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->SetValue(10000);
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)
+        ->SetValue(Currency::DinBrut(10000));
     AdaugaParagraf(u, "02/51.02.02");
     Cfg.GenereazaTabele(Banca, u);
-    CompileazaFormula(Banca, "{100101/LUNA@L/02510202/03@.}", "", false)->SetValue(20000);
+    CompileazaFormula(Banca, "{100101/LUNA@L/02510202/03@.}", "", false)
+        ->SetValue(Currency::DinBrut(20000));
     PCelula capitol = CompileazaFormula(Banca, "{100101/LUNA@L/025102/03@.}", "", false);
-    EXPECT_EQ(capitol->GetValue(), 30000);
+    EXPECT_EQ(capitol->GetValue(), Currency::DinBrut(30000));
     EXPECT_TRUE(capitol->IsReadOnly()); // no longer the single paragraph's own cell
-    EXPECT_EQ(CompileazaFormula(Banca, "{10/LUNA@L/025102/03@.}", "", false)->GetValue(), 30000);
+    EXPECT_EQ(CompileazaFormula(Banca, "{10/LUNA@L/025102/03@.}", "", false)->GetValue(),
+              Currency::DinBrut(30000));
     EXPECT_EQ(CompileazaFormula(Banca, "{100101/LUNA@L/02510201/03@.}", "", false)->GetValue(),
-              10000);
+              Currency::DinBrut(10000));
 }

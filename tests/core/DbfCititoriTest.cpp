@@ -82,7 +82,7 @@ std::vector<InregistrareCitita> CitireaNoastra(const TTabelDbf& t) {
                 text = (gol && (c.Tip == 'N' || c.Tip == 'F')) ? "<None>" : TextZecimal4(v.Suma());
                 break;
             case TValoareDbf::Tip::Intreg:
-                text = TextZecimal4(DinUnitati(v.Intreg()));
+                text = TextZecimal4(Currency::DinUnitati(v.Intreg()));
                 break;
             case TValoareDbf::Tip::Real: {
                 char buf[64];
@@ -203,11 +203,11 @@ TEST(DbfCititori, UpdatedAndAppendedTableIsReadByDbfreadAndIndexDump) {
     const fs::path cale = d.Copiaza("LOT0000");
     {
         TTabelDbf t = TTabelDbf::Deschide(cale);
-        t.Scrie(3, Val(1), TValoareDbf::DinSuma(12345000));
-        t.Scrie(3, Val(2), TValoareDbf::DinSuma(-7500));
-        t.Scrie(3, Val(3), TValoareDbf::DinSuma(999999999999900));
+        t.Scrie(3, Val(1), TValoareDbf::DinSuma(Currency::DinBrut(12345000)));
+        t.Scrie(3, Val(2), TValoareDbf::DinSuma(Currency::DinBrut(-7500)));
+        t.Scrie(3, Val(3), TValoareDbf::DinSuma(Currency::DinBrut(999999999999900)));
         t.Scrie(3, "OCTV", TValoareDbf::DinIntreg(1));
-        t.Scrie(50, Val(1), TValoareDbf::DinSuma(10000));
+        t.Scrie(50, Val(1), TValoareDbf::DinSuma(Currency::DinBrut(10000)));
         // A changed key moves the record in both tags.
         t.Scrie(7, "CODIND", TValoareDbf::DinText("510299999"));
         for (int i = 0; i < 30; ++i) {
@@ -218,7 +218,8 @@ TEST(DbfCititori, UpdatedAndAppendedTableIsReadByDbfreadAndIndexDump) {
             t.Scrie(nr, "CODIND", TValoareDbf::DinText("5102" + std::to_string(100 + i * 7)));
             t.Scrie(nr, "NRVAL", TValoareDbf::DinIntreg(3));
             for (int k = 1; k <= 15; ++k) {
-                t.Scrie(nr, Val(k), TValoareDbf::DinSuma(k <= 3 ? (i + 1) * 1234567 : 0));
+                t.Scrie(nr, Val(k),
+                        TValoareDbf::DinSuma(Currency::DinBrut(k <= 3 ? (i + 1) * 1234567 : 0)));
             }
             t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(1));
             t.Scrie(nr, "OCTBL", TValoareDbf::DinText(i % 3 == 0 ? "ş" : "n"));
@@ -258,15 +259,15 @@ TEST(DbfCititori, OtherFieldTypesAndNumericTags) {
                                           {"L", 'L', 0, 0},
                                           {"D", 'D', 0, 0}},
                                          {{"SUMA", "SUMA", false}, {"NUME", "UPPER(NUME)", false}});
-        const std::vector<Currency> sume{20000, -30000, 0, 5000, 15000000, -5000};
+        const std::vector<std::int64_t> sume{20000, -30000, 0, 5000, 15000000, -5000}; // raw
         for (std::size_t i = 0; i < sume.size(); ++i) {
             const std::uint32_t nr = t.Adauga();
             const auto k = static_cast<std::int64_t>(i);
             t.Scrie(nr, "NUME", TValoareDbf::DinText(i % 2 ? "Ţară" : "mare"));
-            t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(sume[i]));
-            t.Scrie(nr, "F", TValoareDbf::DinSuma(-12345 * k));
+            t.Scrie(nr, "SUMA", TValoareDbf::DinSuma(Currency::DinBrut(sume[i])));
+            t.Scrie(nr, "F", TValoareDbf::DinSuma(Currency::DinBrut(-12345 * k)));
             t.Scrie(nr, "I", TValoareDbf::DinIntreg(-100000 + k * 77777));
-            t.Scrie(nr, "Y", TValoareDbf::DinSuma(-123456789 * k));
+            t.Scrie(nr, "Y", TValoareDbf::DinSuma(Currency::DinBrut(-123456789 * k)));
             t.Scrie(nr, "B", TValoareDbf::DinReal(0.25 * static_cast<double>(k) - 1));
             t.Scrie(nr, "L", i == 2 ? TValoareDbf() : TValoareDbf::DinLogic(i % 2 == 0));
             t.Scrie(nr, "D",

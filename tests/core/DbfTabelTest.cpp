@@ -112,7 +112,7 @@ TEST(DbfCitire, EveryFieldOfBothFixtures) {
                 EXPECT_EQ(nrval.TipValoare(), TValoareDbf::Tip::Suma);
                 EXPECT_EQ(nrval.Intreg(), formular == "21" ? 3 : 1);
                 for (int i = 1; i <= 15; ++i) {
-                    EXPECT_EQ(t.Citeste(nr, Val(i)), TValoareDbf::DinSuma(0));
+                    EXPECT_EQ(t.Citeste(nr, Val(i)), TValoareDbf::DinSuma(Currency::DinBrut(0)));
                 }
                 EXPECT_EQ(t.Citeste(nr, "OCTV").Intreg(), 0);
                 EXPECT_EQ(t.Citeste(nr, "OCTBL").Text(), "");
@@ -158,20 +158,21 @@ TEST(DbfCamp, NumericFieldsAreWrittenExactlyWithTheFieldsDecimals) {
         const char* text;
     };
     const std::vector<Caz> cazuri{
-        {15, 2, TValoareDbf::DinSuma(12345000), "        1234.50"},
-        {15, 2, TValoareDbf::DinSuma(-5000), "          -0.50"},
-        {15, 2, TValoareDbf::DinSuma(0), "           0.00"},
-        {15, 2, TValoareDbf::DinSuma(50), "           0.01"},  // 0.005: half away from zero
-        {15, 2, TValoareDbf::DinSuma(-50), "          -0.01"}, // -0.005
-        {15, 2, TValoareDbf::DinSuma(49), "           0.00"},  // 0.0049
-        {15, 2, TValoareDbf::DinSuma(-49), "           0.00"}, // no "-0.00"
-        {15, 2, TValoareDbf::DinSuma(9999999999999900), "999999999999.99"},
-        {15, 2, TValoareDbf::DinSuma(-999999999999900), "-99999999999.99"},
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(12345000)), "        1234.50"},
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-5000)), "          -0.50"},
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(0)), "           0.00"},
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(50)),
+         "           0.01"}, // 0.005: half away from zero
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-50)), "          -0.01"}, // -0.005
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(49)), "           0.00"},  // 0.0049
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-49)), "           0.00"}, // no "-0.00"
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(9999999999999900)), "999999999999.99"},
+        {15, 2, TValoareDbf::DinSuma(Currency::DinBrut(-999999999999900)), "-99999999999.99"},
         {2, 0, TValoareDbf::DinIntreg(3), " 3"},
         {2, 0, TValoareDbf::DinIntreg(-9), "-9"},
-        {5, 0, TValoareDbf::DinSuma(25000), "    3"},
-        {6, 4, TValoareDbf::DinSuma(12345), "1.2345"},
-        {10, 6, TValoareDbf::DinSuma(15000), "  1.500000"},
+        {5, 0, TValoareDbf::DinSuma(Currency::DinBrut(25000)), "    3"},
+        {6, 4, TValoareDbf::DinSuma(Currency::DinBrut(12345)), "1.2345"},
+        {10, 6, TValoareDbf::DinSuma(Currency::DinBrut(15000)), "  1.500000"},
     };
     for (const Caz& c : cazuri) {
         TCampDbf camp{"X", 'N', 1, c.lungime, c.zecimale, 0, -1};
@@ -192,9 +193,11 @@ TEST(DbfCamp, ValuesThatDoNotFitAreRefusedNeverCut) {
     const TCampDbf nrval{"NRVAL", 'N', 1, 2, 0, 0, -1};
     const TCampDbf text{"CODIND", 'C', 1, 12, 0, 0, -1};
     std::string inreg(20, ' ');
-    EXPECT_EQ(
-        MesajEroare([&] { ScrieValoareCamp(val, inreg, TValoareDbf::DinSuma(10000000000000000)); }),
-        "Valoarea 1000000000000.0000 nu incape in campul VAL01 (N, latime 15, 2 zecimale)");
+    EXPECT_EQ(MesajEroare([&] {
+                  ScrieValoareCamp(val, inreg,
+                                   TValoareDbf::DinSuma(Currency::DinBrut(10000000000000000)));
+              }),
+              "Valoarea 1000000000000.0000 nu incape in campul VAL01 (N, latime 15, 2 zecimale)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(nrval, inreg, TValoareDbf::DinIntreg(100)); }),
               "Valoarea 100.0000 nu incape in campul NRVAL (N, latime 2, 0 zecimale)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(nrval, inreg, TValoareDbf::DinIntreg(-10)); }),
@@ -204,7 +207,9 @@ TEST(DbfCamp, ValuesThatDoNotFitAreRefusedNeverCut) {
         "Textul \"5102210010000\" nu incape in campul CODIND (12 caractere)");
     EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(val, inreg, TValoareDbf::DinReal(1.5)); }),
               "Valoarea nu poate fi scrisa in campul VAL01 de tipul N");
-    EXPECT_EQ(MesajEroare([&] { ScrieValoareCamp(text, inreg, TValoareDbf::DinSuma(1)); }),
+    EXPECT_EQ(MesajEroare([&] {
+                  ScrieValoareCamp(text, inreg, TValoareDbf::DinSuma(Currency::DinBrut(1)));
+              }),
               "Valoarea nu poate fi scrisa in campul CODIND de tipul C");
     EXPECT_EQ(inreg, std::string(20, ' ')); // nothing written by a refused value
 }
@@ -237,11 +242,11 @@ TEST(DbfCamp, OtherFieldTypesRoundTrip) {
         EXPECT_TRUE(t.CaleIndex().empty());
         const std::uint32_t a = t.Adauga();
         t.Scrie(a, "I", TValoareDbf::DinIntreg(-123456));
-        t.Scrie(a, "Y", TValoareDbf::DinSuma(-12345678));
+        t.Scrie(a, "Y", TValoareDbf::DinSuma(Currency::DinBrut(-12345678)));
         t.Scrie(a, "B", TValoareDbf::DinReal(2.5));
         t.Scrie(a, "L", TValoareDbf::DinLogic(true));
         t.Scrie(a, "D", TValoareDbf::DinData({2024, 2, 29}));
-        t.Scrie(a, "F", TValoareDbf::DinSuma(-12345));
+        t.Scrie(a, "F", TValoareDbf::DinSuma(Currency::DinBrut(-12345)));
         t.Adauga(); // left empty
         EXPECT_EQ(MesajEroare([&] {
                       t.Scrie(a, "D", TValoareDbf::DinData({2023, 2, 29}));
@@ -253,16 +258,16 @@ TEST(DbfCamp, OtherFieldTypesRoundTrip) {
     }
     const TTabelDbf t = TTabelDbf::Deschide(d.Cale() / "TIPURI.DBF");
     EXPECT_EQ(t.Citeste(1, "I").Intreg(), -123456);
-    EXPECT_EQ(t.Citeste(1, "Y").Suma(), -12345678);
+    EXPECT_EQ(t.Citeste(1, "Y").Suma(), Currency::DinBrut(-12345678));
     EXPECT_EQ(t.Citeste(1, "B").Real(), 2.5);
     EXPECT_TRUE(t.Citeste(1, "L").Logic());
     EXPECT_EQ(t.Citeste(1, "D").Data(), (TDataDbf{2024, 2, 29}));
-    EXPECT_EQ(t.Citeste(1, "F").Suma(), -12350);
+    EXPECT_EQ(t.Citeste(1, "F").Suma(), Currency::DinBrut(-12350));
     EXPECT_EQ(t.Inregistrare(1).substr(t.GasesteCamp("F")->Deplasament, 10), "    -1.235");
     EXPECT_EQ(t.Citeste(2, "I").Intreg(), 0);
     EXPECT_TRUE(t.Citeste(2, "L").EsteNul());
     EXPECT_TRUE(t.Citeste(2, "D").EsteNul());
-    EXPECT_EQ(t.Citeste(2, "F").Suma(), 0);
+    EXPECT_EQ(t.Citeste(2, "F").Suma(), Currency::DinBrut(0));
 }
 
 TEST(DbfCamp, NullableFieldsUseTheNullFlags) {
@@ -306,8 +311,8 @@ TEST(DbfTabel, UpdateAndAppendKeepTheHeaderAndSetCountAndDate) {
     {
         TTabelDbf t = TTabelDbf::Deschide(cale);
         EXPECT_FALSE(t.Modificat());
-        t.Scrie(3, "VAL01", TValoareDbf::DinSuma(12345000));
-        t.Scrie(3, "VAL03", TValoareDbf::DinSuma(-7500));
+        t.Scrie(3, "VAL01", TValoareDbf::DinSuma(Currency::DinBrut(12345000)));
+        t.Scrie(3, "VAL03", TValoareDbf::DinSuma(Currency::DinBrut(-7500)));
         t.Scrie(3, "OCTV", TValoareDbf::DinIntreg(1));
         const std::uint32_t nou = t.Adauga();
         EXPECT_EQ(nou, 42u);
@@ -331,9 +336,9 @@ TEST(DbfTabel, UpdateAndAppendKeepTheHeaderAndSetCountAndDate) {
 
     const TTabelDbf t = TTabelDbf::Deschide(cale);
     ASSERT_EQ(t.NumarInregistrari(), 42u);
-    EXPECT_EQ(t.Citeste(3, "VAL01").Suma(), 12345000);
+    EXPECT_EQ(t.Citeste(3, "VAL01").Suma(), Currency::DinBrut(12345000));
     EXPECT_EQ(t.Inregistrare(3).substr(31, 15), "        1234.50");
-    EXPECT_EQ(t.Citeste(3, "VAL03").Suma(), -7500);
+    EXPECT_EQ(t.Citeste(3, "VAL03").Suma(), Currency::DinBrut(-7500));
     EXPECT_EQ(t.Citeste(3, "OCTV").Intreg(), 1);
     EXPECT_TRUE(t.EsteStearsa(5));
     EXPECT_FALSE(t.EsteStearsa(4));
@@ -344,7 +349,7 @@ TEST(DbfTabel, UpdateAndAppendKeepTheHeaderAndSetCountAndDate) {
     EXPECT_EQ(t.Citeste(42, "CODIND").Text(), "510221099");
     EXPECT_EQ(t.Citeste(42, "OCTBL").Text(), "n");
     EXPECT_EQ(t.Citeste(42, "TIPUNT").Text(), "");
-    EXPECT_EQ(t.Citeste(42, "VAL07").Suma(), 0);
+    EXPECT_EQ(t.Citeste(42, "VAL07").Suma(), Currency::DinBrut(0));
     for (const auto& v : t.VerificaIndex()) {
         EXPECT_TRUE(v.Ok()) << v.Nume << ": " << v.Eroare;
         EXPECT_EQ(v.NumarChei, 42u);
@@ -366,7 +371,7 @@ TEST(DbfTabel, AFailedSaveLeavesBothOldFilesIntact) {
     DosarTemporar d;
     const fs::path cale = d.Copiaza("LOT0001");
     TTabelDbf t = TTabelDbf::Deschide(cale);
-    t.Scrie(1, "VAL01", TValoareDbf::DinSuma(10000));
+    t.Scrie(1, "VAL01", TValoareDbf::DinSuma(Currency::DinBrut(10000)));
     t.Adauga();
     // The index cannot be replaced: a folder now stands in its place.
     fs::remove(d.Cale() / "LOT0001.CDX");

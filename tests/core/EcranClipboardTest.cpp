@@ -10,19 +10,23 @@ using dds::teste::DialogScriptat;
 
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 const TFormatNumeric kVirgula{",", "."};
 const TFormatNumeric kPunct{".", ","};
 
 TEST(EcranNumereTest, WritesPlainDecimalsWithoutTrailingZeros) {
     const std::tuple<Currency, TFormatNumeric, const char*> cazuri[] = {
-        {125 * U / 10, kVirgula, "12,5"},
-        {3 * U, kVirgula, "3"},
-        {-U / 2, kVirgula, "-0,5"},
-        {0, kVirgula, "0"},
-        {1234567 * U + 1, kVirgula, "1234567,0001"},
-        {125 * U / 10, kPunct, "12.5"},
-        {-1000 * U, kPunct, "-1000"},
+        {Brut(125 * U / 10), kVirgula, "12,5"},
+        {Brut(3 * U), kVirgula, "3"},
+        {Brut(-U / 2), kVirgula, "-0,5"},
+        {Brut(0), kVirgula, "0"},
+        {Brut(1234567 * U + 1), kVirgula, "1234567,0001"},
+        {Brut(125 * U / 10), kPunct, "12.5"},
+        {Brut(-1000 * U), kPunct, "-1000"},
     };
     for (const auto& [valoare, format, text] : cazuri) {
         EXPECT_EQ(TextNumeric(valoare, format), text);
@@ -31,18 +35,18 @@ TEST(EcranNumereTest, WritesPlainDecimalsWithoutTrailingZeros) {
 
 TEST(EcranNumereTest, ReadsNumbersInTheUsersForm) {
     const std::tuple<const char*, TFormatNumeric, std::optional<Currency>> cazuri[] = {
-        {"12,5", kVirgula, 125 * U / 10},
-        {"  -3 ", kVirgula, -3 * U},
-        {"+7", kVirgula, 7 * U},
-        {",5", kVirgula, U / 2},
-        {"5,", kVirgula, 5 * U},
-        {"1.234.567,89", kVirgula, 123456789 * U / 100},
-        {"1234567,89", kVirgula, 123456789 * U / 100},
-        {"0,00005", kVirgula, 0},     // rounds to four decimals, ties to even
-        {"0,00015", kVirgula, 2},     //
-        {"1,23456", kVirgula, 12346}, //
-        {"12.5", kPunct, 125 * U / 10},
-        {"1,000", kPunct, 1000 * U},
+        {"12,5", kVirgula, Brut(125 * U / 10)},
+        {"  -3 ", kVirgula, Brut(-3 * U)},
+        {"+7", kVirgula, Brut(7 * U)},
+        {",5", kVirgula, Brut(U / 2)},
+        {"5,", kVirgula, Brut(5 * U)},
+        {"1.234.567,89", kVirgula, Brut(123456789 * U / 100)},
+        {"1234567,89", kVirgula, Brut(123456789 * U / 100)},
+        {"0,00005", kVirgula, Brut(0)},     // rounds to four decimals, ties to even
+        {"0,00015", kVirgula, Brut(2)},     //
+        {"1,23456", kVirgula, Brut(12346)}, //
+        {"12.5", kPunct, Brut(125 * U / 10)},
+        {"1,000", kPunct, Brut(1000 * U)},
         {"12.5", kVirgula, std::nullopt}, // "." groups three digits only
         {"1.23,4", kVirgula, std::nullopt},
         {"1234.567", kVirgula, std::nullopt},
@@ -79,9 +83,9 @@ protected:
         Linie("1", "Salarii", "{1/LUNA@T@.}", "{1/AN@T@.}", "");
         Linie("2", "Sporuri", "{2/LUNA@T@.}", "{2/AN@T@.}", "n");
         Linie("3", "Total", "{1/LUNA@T@.}+{2/LUNA@T@.}", "0", "");
-        Scrie("{1/LUNA@T@.}", 125 * U / 10);
-        Scrie("{2/LUNA@T@.}", -3 * U);
-        Scrie("{2/AN@T@.}", U);
+        Scrie("{1/LUNA@T@.}", Brut(125 * U / 10));
+        Scrie("{2/LUNA@T@.}", Brut(-3 * U));
+        Scrie("{2/AN@T@.}", Brut(U));
         Ecran.LoadDoc(Def, std::make_unique<TDXBLink>(), Banca);
     }
 
@@ -144,9 +148,10 @@ TEST_F(EcranClipboardTest, PasteWritesInputCellsByPositionAndLeavesTheRest) {
                       "\t 2 \t0\t\n"
                       "Total\t777\t5"
                       "\t"));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{100025 * U / 100, 2 * U, U, 0}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(100025 * U / 100), Brut(2 * U), Brut(U), Brut(0)}));
     EXPECT_EQ(std::get<std::string>(Ecran.ValoareAfisata(0, 0)), "Salarii");
-    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), 100225 * U / 100);
+    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), Brut(100225 * U / 100));
     EXPECT_FALSE(Ecran.NuAmZecimale());
 }
 
@@ -161,7 +166,8 @@ TEST_F(EcranClipboardTest, PasteAlsoTakesTheGridsFormWhenItIsUnambiguous) {
                                   "b\t1.5\t0\t\r\n"      // the user's form holds
                                   "Total\t0\t0\t\r\n",
                                   englez, false));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{123456 * U / 100, 15 * U / 10, 0, 0}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(123456 * U / 100), Brut(15 * U / 10), Brut(0), Brut(0)}));
 
     const TFormatNumeric c{".", ""};
     const auto inainte = Stocate();
@@ -217,15 +223,16 @@ TEST_F(EcranClipboardTest, EmptyClipboardAndNoChangeNothing) {
 
 TEST_F(EcranClipboardTest, CumulativePasteAddsAndTwiceDoubles) {
     const std::string copie = TextPentruClipboard(Ecran, kVirgula);
-    Scrie("{1/LUNA@T@.}", 0);
-    Scrie("{2/LUNA@T@.}", 0);
-    Scrie("{2/AN@T@.}", 0);
+    Scrie("{1/LUNA@T@.}", Brut(0));
+    Scrie("{2/LUNA@T@.}", Brut(0));
+    Scrie("{2/AN@T@.}", Brut(0));
     D->Raspunsuri = {TRaspuns::Da, TRaspuns::Da};
     EXPECT_TRUE(Preia(copie, true));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{125 * U / 10, -3 * U, 0, U}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(125 * U / 10), Brut(-3 * U), Brut(0), Brut(U)}));
     EXPECT_TRUE(Preia(copie, true));
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{25 * U, -6 * U, 0, 2 * U}));
-    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), 19 * U);
+    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(25 * U), Brut(-6 * U), Brut(0), Brut(2 * U)}));
+    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), Brut(19 * U));
 }
 
 TEST_F(EcranClipboardTest, ACumulativePasteBeyondTheAmountRangeChangesNothing) {
@@ -244,12 +251,12 @@ TEST_F(EcranClipboardTest, ACumulativePasteBeyondTheAmountRangeChangesNothing) {
 
 TEST_F(EcranClipboardTest, ClearZeroesInputCellsOnly) {
     StergeDateleDinTabel(Ecran);
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{0, 0, 0, 0}));
+    EXPECT_EQ(Stocate(), (std::vector<Currency>{Brut(0), Brut(0), Brut(0), Brut(0)}));
     EXPECT_TRUE(D->Intrebari.empty());
     EXPECT_TRUE(Ecran.NuAmZecimale());
     // A computed cell keeps its formula: it follows the inputs again.
-    Scrie("{2/LUNA@T@.}", 4 * U);
-    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), 4 * U);
+    Scrie("{2/LUNA@T@.}", Brut(4 * U));
+    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(2, 1)), Brut(4 * U));
 }
 
 } // namespace
@@ -262,11 +269,12 @@ namespace {
 TEST_F(EcranClipboardTest, RangePasteWritesFromTheCurrentCellOrNothing) {
     // Two lines of two inputs from the amount column on.
     EXPECT_EQ(LipesteZona(Ecran, "1.250\t1\r\n-7,5\t0\r\n", 0, 1, kVirgula), 4);
-    EXPECT_EQ(Stocate(), (std::vector<Currency>{1250 * U, -75 * U / 10, U, 0}));
+    EXPECT_EQ(Stocate(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(-75 * U / 10), Brut(U), Brut(0)}));
     EXPECT_FALSE(Ecran.NuAmZecimale());
     // One figure; a spreadsheet's form in another locale; no final line break.
     EXPECT_EQ(LipesteZona(Ecran, "1234.5", 1, 1, kPunct), 1);
-    EXPECT_EQ(Valoare("{2/LUNA@T@.}"), 12345 * U / 10);
+    EXPECT_EQ(Valoare("{2/LUNA@T@.}"), Brut(12345 * U / 10));
     EXPECT_EQ(LipesteZona(Ecran, "", 0, 1, kVirgula), 0);
 
     const auto inainte = Stocate();

@@ -9,7 +9,11 @@ using namespace dds;
 
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 class EcranExplicatieTest : public test::BancaDeTest {
 protected:
@@ -21,8 +25,8 @@ protected:
         Def.AdaugaColoana("Denumire", 200, TTipDeDateGui::tgText);
         Def.AdaugaColoana("Luna", 90, TTipDeDateGui::tgCifre);
         Def.AdaugaColoana("Bifa", 40, TTipDeDateGui::tgIntegerBoolean);
-        Scrie("{1/LUNA@T@.}", 10 * U);
-        Scrie("{2/LUNA@T@.}", 3 * U);
+        Scrie("{1/LUNA@T@.}", Brut(10 * U));
+        Scrie("{2/LUNA@T@.}", Brut(3 * U));
     }
 
     void Linie(const std::string& cod, const std::string& text, const std::string& suma,
@@ -57,24 +61,24 @@ TEST_F(EcranExplicatieTest, RowsOfSumsProductsBracketsAndLineReferences) {
     Linie("D", "referinta", "in_doc('A', 2)+{3/LUNA@T@.}");
     Incarca();
     using R = std::vector<std::pair<std::string, Currency>>;
-    EXPECT_EQ(Randuri(0), (R{{"+ " + kSalarii, 10 * U}, {"- " + kSporuri, 3 * U}}));
+    EXPECT_EQ(Randuri(0), (R{{"+ " + kSalarii, Brut(10 * U)}, {"- " + kSporuri, Brut(3 * U)}}));
     // A product reduces to one series: the left cell added, the right one subtracted.
-    EXPECT_EQ(Randuri(1), (R{{"+ " + kSalarii, 10 * U}, {"- " + kSporuri, 3 * U}}));
+    EXPECT_EQ(Randuri(1), (R{{"+ " + kSalarii, Brut(10 * U)}, {"- " + kSporuri, Brut(3 * U)}}));
     // Texts have no cell and show 0.
-    EXPECT_EQ(Randuri(2), (R{{"(", 0},
-                             {"+ " + kSalarii, 10 * U},
-                             {"+ " + kSporuri, 3 * U},
-                             {"*", 0},
-                             {"2", 0},
-                             {")", 0}}));
+    EXPECT_EQ(Randuri(2), (R{{"(", Brut(0)},
+                             {"+ " + kSalarii, Brut(10 * U)},
+                             {"+ " + kSporuri, Brut(3 * U)},
+                             {"*", Brut(0)},
+                             {"2", Brut(0)},
+                             {")", Brut(0)}}));
     // A line reference has no description of its own; the stored total line describes its sum.
-    EXPECT_EQ(Randuri(3), (R{{"+ ", 7 * U}, {"+ Suma: T.Total", 13 * U}}));
+    EXPECT_EQ(Randuri(3), (R{{"+ ", Brut(7 * U)}, {"+ Suma: T.Total", Brut(13 * U)}}));
 
     // The rows hold the cells themselves: writing one changes the cell's line.
     const auto randuri = RanduriExplicatie(*Ecran.CelulaLegata(0, 2));
     ASSERT_FALSE(randuri[1].Celula->IsReadOnly());
-    randuri[1].Celula->SetValue(U);
-    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(0, 2)), 9 * U);
+    randuri[1].Celula->SetValue(Brut(U));
+    EXPECT_EQ(std::get<Currency>(Ecran.ValoareAfisata(0, 2)), Brut(9 * U));
 }
 
 TEST_F(EcranExplicatieTest, ResultTextFailuresAndUnknownElements) {
@@ -102,7 +106,7 @@ TEST_F(EcranExplicatieTest, LineCodesAndNonZeroLines) {
     Linie("10.01.02", "  Sporuri ", "{2/LUNA@T@.}*0");
     Linie("Z", "", "0", "{1/AN@T@.}");
     Linie("E", "eroare", "1/0");
-    Scrie("{1/AN@T@.}", 1);
+    Scrie("{1/AN@T@.}", Brut(1));
     Incarca();
     const auto coduri = ListaCoduriLinii(Ecran);
     std::vector<std::pair<std::string, std::string>> v;

@@ -13,7 +13,11 @@ using dds::test::BancaDeTest;
 
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 class EcranTabelTest : public BancaDeTest {
 protected:
@@ -59,8 +63,8 @@ protected:
 TEST_F(EcranTabelTest, LoadBuildsColumnsLinesAndBoundCells) {
     DefinitieStandard();
     Def.DeltaInaltimeHeader = 12;
-    Scrie("{1/LUNA@T@.}", 100 * U);
-    Scrie("{2/LUNA@T@.}", 23 * U);
+    Scrie("{1/LUNA@T@.}", Brut(100 * U));
+    Scrie("{2/LUNA@T@.}", Brut(23 * U));
     Incarca();
 
     ASSERT_EQ(Ecran.NumarColoane(), 3);
@@ -92,10 +96,10 @@ TEST_F(EcranTabelTest, LoadBuildsColumnsLinesAndBoundCells) {
     EXPECT_EQ(Ecran.CelulaLegata(0, 2)->Descriere(), "Suma: 10.01.01::Bifa");
 
     EXPECT_EQ(Text(0, 0), "Salarii");
-    EXPECT_EQ(Suma(0, 1), 100 * U);
-    EXPECT_EQ(Suma(2, 1), 123 * U);
-    Scrie("{2/LUNA@T@.}", 7 * U); // computed cells recompute on every read
-    EXPECT_EQ(Suma(2, 1), 107 * U);
+    EXPECT_EQ(Suma(0, 1), Brut(100 * U));
+    EXPECT_EQ(Suma(2, 1), Brut(123 * U));
+    Scrie("{2/LUNA@T@.}", Brut(7 * U)); // computed cells recompute on every read
+    EXPECT_EQ(Suma(2, 1), Brut(107 * U));
 
     EXPECT_TRUE(Ecran.PoateEdita(0, 1));
     EXPECT_FALSE(Ecran.PoateEdita(2, 1));
@@ -181,7 +185,7 @@ TEST_F(EcranTabelTest, FailedLoadsStopWithTheirMessageAndPopInDoc) {
 
 TEST_F(EcranTabelTest, WholeAmountsShowWithoutDecimalsUntilOneHasDecimals) {
     DefinitieStandard();
-    Scrie("{1/LUNA@T@.}", 12345 * U);
+    Scrie("{1/LUNA@T@.}", Brut(12345 * U));
     int salvari = 0;
     Ecran.OnActiveSave = [&] {
         ++salvari;
@@ -189,22 +193,22 @@ TEST_F(EcranTabelTest, WholeAmountsShowWithoutDecimalsUntilOneHasDecimals) {
     Incarca();
 
     EXPECT_TRUE(Ecran.NuAmZecimale());
-    EXPECT_EQ(Ecran.TextSuma(12345 * U), "12.345");
-    EXPECT_EQ(Ecran.TextSuma(-3 * U), "-3");
+    EXPECT_EQ(Ecran.TextSuma(Brut(12345 * U)), "12.345");
+    EXPECT_EQ(Ecran.TextSuma(Brut(-3 * U)), "-3");
 
-    Ecran.ScrieValoare(1, 1, U / 2); // 0,50 typed anywhere
+    Ecran.ScrieValoare(1, 1, Brut(U / 2)); // 0,50 typed anywhere
     EXPECT_EQ(salvari, 1);
-    EXPECT_EQ(Valoare("{2/LUNA@T@.}"), U / 2);
+    EXPECT_EQ(Valoare("{2/LUNA@T@.}"), Brut(U / 2));
     EXPECT_FALSE(Ecran.NuAmZecimale());
-    EXPECT_EQ(Ecran.TextSuma(12345 * U), "12.345,00");
+    EXPECT_EQ(Ecran.TextSuma(Brut(12345 * U)), "12.345,00");
 
-    Ecran.ScrieValoare(1, 1, 2 * U);
+    Ecran.ScrieValoare(1, 1, Brut(2 * U));
     EXPECT_TRUE(Ecran.NuAmZecimale());
-    EXPECT_EQ(Ecran.TextSuma(2 * U), "2");
+    EXPECT_EQ(Ecran.TextSuma(Brut(2 * U)), "2");
 
     // Writing a text column stores nothing and is not counted, but the state is recomputed.
-    Scrie("{1/LUNA@T@.}", 1);
-    Ecran.ScrieValoare(0, 0, 5 * U);
+    Scrie("{1/LUNA@T@.}", Brut(1));
+    Ecran.ScrieValoare(0, 0, Brut(5 * U));
     EXPECT_EQ(salvari, 2);
     EXPECT_FALSE(Ecran.NuAmZecimale());
 }
@@ -213,9 +217,9 @@ TEST_F(EcranTabelTest, DisplayingAnAmountWithDecimalsEndsTheWholeNumberDisplay) 
     DefinitieStandard();
     Incarca();
     ASSERT_TRUE(Ecran.NuAmZecimale());
-    EXPECT_EQ(Ecran.TextSuma(-U / 2), "-0,50");
+    EXPECT_EQ(Ecran.TextSuma(Brut(-U / 2)), "-0,50");
     EXPECT_FALSE(Ecran.NuAmZecimale());
-    EXPECT_EQ(Ecran.TextSuma(7 * U), "7,00");
+    EXPECT_EQ(Ecran.TextSuma(Brut(7 * U)), "7,00");
 }
 
 TEST_F(EcranTabelTest, CheckCellsToggleOnlyWhenWritable) {
@@ -232,16 +236,16 @@ TEST_F(EcranTabelTest, CheckCellsToggleOnlyWhenWritable) {
     // The input check of line 1 flips; no editor opens. Its computed neighbour follows it.
     EXPECT_FALSE(Ecran.PoateEditaUtilizator(1, 2));
     EXPECT_EQ(Text(1, 2), "X");
-    EXPECT_EQ(Valoare("{2/AN@T@.}"), U);
+    EXPECT_EQ(Valoare("{2/AN@T@.}"), Brut(U));
     EXPECT_EQ(Text(0, 2), "X");
     EXPECT_TRUE(Ecran.ComutaBifa(1, 2));
     EXPECT_EQ(Text(1, 2), " ");
 
     // Any value other than 0 becomes 0.
-    Scrie("{2/AN@T@.}", -5 * U);
+    Scrie("{2/AN@T@.}", Brut(-5 * U));
     EXPECT_EQ(Text(1, 2), "X");
     EXPECT_TRUE(Ecran.ComutaBifa(1, 2));
-    EXPECT_EQ(Valoare("{2/AN@T@.}"), 0);
+    EXPECT_EQ(Valoare("{2/AN@T@.}"), Brut(0));
 
     // Amount cells are not toggled; they open the editor when writable.
     EXPECT_FALSE(Ecran.ComutaBifa(0, 1));
@@ -256,7 +260,7 @@ TEST_F(EcranTabelTest, CellsThatCannotBeReadShowMarkers) {
     Incarca(); // failing reads do not stop the load
     EXPECT_TRUE(Ecran.NuAmZecimale());
     for (int l : {3, 4}) {
-        EXPECT_EQ(Suma(l, 1), -1234 * U);
+        EXPECT_EQ(Suma(l, 1), Brut(-1234 * U));
         EXPECT_EQ(Text(l, 2), "?");
     }
     EXPECT_EQ(Ecran.TextSuma(Suma(3, 1)), "-1.234");
@@ -266,8 +270,8 @@ TEST_F(EcranTabelTest, FormatColoursReadOnlyAndNegativeCells) {
     DefinitieStandard();
     Linie("E", "impartire", "1/0", "0");
     Incarca();
-    Scrie("{1/LUNA@T@.}", 5 * U);
-    Scrie("{2/LUNA@T@.}", -9 * U);
+    Scrie("{1/LUNA@T@.}", Brut(5 * U));
+    Scrie("{2/LUNA@T@.}", Brut(-9 * U));
     struct Caz {
         int linie, col;
         std::uint32_t fundal, asteptat;
@@ -303,7 +307,7 @@ protected:
         Linie("X", "ultimul X", "7", "0");
         Linie("E", "ultimul X", "in_doc('X', 1)", "in_doc('B', 1)");
         Linie("F", "text", "in_doc('A', 0)", "0");
-        Scrie("{1/LUNA@T@.}", 10 * U);
+        Scrie("{1/LUNA@T@.}", Brut(10 * U));
         Incarca();
     }
     int Rand(const std::string& cod) {
@@ -328,21 +332,21 @@ protected:
 };
 
 TEST_F(EcranTabelReferinte, ReadsTheLastLineWithTheCode) {
-    EXPECT_EQ(Suma(Rand("B"), 1), 11 * U);
-    EXPECT_EQ(Suma(Rand("E"), 1), 7 * U);
+    EXPECT_EQ(Suma(Rand("B"), 1), Brut(11 * U));
+    EXPECT_EQ(Suma(Rand("E"), 1), Brut(7 * U));
     EXPECT_EQ(Text(Rand("E"), 2), "X");
-    Scrie("{1/LUNA@T@.}", 20 * U);
-    EXPECT_EQ(Suma(Rand("B"), 1), 21 * U);
+    Scrie("{1/LUNA@T@.}", Brut(20 * U));
+    EXPECT_EQ(Suma(Rand("B"), 1), Brut(21 * U));
 }
 
 TEST_F(EcranTabelReferinte, MissingCodeAndSelfReferenceFailWhenRead) {
     EXPECT_EROARE(Celula("C")->GetValue(), "NU gasesc linia cu codul ZZ");
-    EXPECT_EQ(Suma(Rand("C"), 1), -1234 * U);
+    EXPECT_EQ(Suma(Rand("C"), 1), Brut(-1234 * U));
 
     EXPECT_EROARE(Celula("D")->GetValue(), "Apel recursiv linia D");
-    EXPECT_EQ(Suma(Rand("D"), 1), -1234 * U);
+    EXPECT_EQ(Suma(Rand("D"), 1), Brut(-1234 * U));
     FaraSteaguri();
-    EXPECT_EQ(Suma(Rand("B"), 1), 11 * U);
+    EXPECT_EQ(Suma(Rand("B"), 1), Brut(11 * U));
 
     // A column without a bound cell has nothing to read.
     EXPECT_EROARE(Celula("F")->GetValue(), "Linia A nu are o valoare in coloana 0");
@@ -365,9 +369,9 @@ TEST_F(EcranTabelReferinte, ReferenceCellBehaviour) {
 
     // Never read-only, but a write reaches nothing.
     EXPECT_TRUE(Ecran.PoateEdita(Rand("E"), 1));
-    Ecran.ScrieValoare(Rand("E"), 1, 99 * U);
-    EXPECT_EQ(Suma(Rand("E"), 1), 7 * U);
-    EXPECT_EQ(Suma(Rand("X"), 1), 7 * U);
+    Ecran.ScrieValoare(Rand("E"), 1, Brut(99 * U));
+    EXPECT_EQ(Suma(Rand("E"), 1), Brut(7 * U));
+    EXPECT_EQ(Suma(Rand("X"), 1), Brut(7 * U));
 }
 
 TEST_F(EcranTabelReferinte, ExtractsThroughTheReferencedLine) {
@@ -397,7 +401,7 @@ TEST_F(EcranTabelReferinte, ExtractsThroughTheReferencedLine) {
 
 TEST_F(EcranTabelTest, CuttingLinksStopsEveryWriteToTheBank) {
     DefinitieStandard();
-    Scrie("{1/LUNA@T@.}", 4 * U);
+    Scrie("{1/LUNA@T@.}", Brut(4 * U));
     Incarca();
     Banca.SetModificat(false);
     Ecran.StergeLegaturi();
@@ -413,11 +417,11 @@ TEST_F(EcranTabelTest, CuttingLinksStopsEveryWriteToTheBank) {
             EXPECT_FALSE(Ecran.PoateEdita(l, c));
         }
     }
-    Ecran.ScrieValoare(0, 1, 50 * U);
+    Ecran.ScrieValoare(0, 1, Brut(50 * U));
     EXPECT_FALSE(Ecran.ComutaBifa(1, 2));
-    EXPECT_EQ(Suma(0, 1), 0);
-    EXPECT_EQ(Valoare("{1/LUNA@T@.}"), 4 * U);
-    EXPECT_EQ(Valoare("{2/AN@T@.}"), 0);
+    EXPECT_EQ(Suma(0, 1), Brut(0));
+    EXPECT_EQ(Valoare("{1/LUNA@T@.}"), Brut(4 * U));
+    EXPECT_EQ(Valoare("{2/AN@T@.}"), Brut(0));
     EXPECT_FALSE(Banca.Modificat());
 }
 

@@ -155,12 +155,15 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
     for (const auto& [rand, anual] : program) {
         EXPECT_EQ(figuri.at(std::string("21.26.510221") + rand),
                   (std::vector<Currency>{Lei(anual), Lei("210"), Lei("120")}));
-        EXPECT_EQ(figuri.at(std::string("22.26.510222") + rand), (std::vector<Currency>{0}));
-        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand), (std::vector<Currency>{0}));
+        EXPECT_EQ(figuri.at(std::string("22.26.510222") + rand),
+                  (std::vector<Currency>{Currency::DinBrut(0)}));
+        EXPECT_EQ(figuri.at(std::string("23.26.510223") + rand),
+                  (std::vector<Currency>{Currency::DinBrut(0)}));
         EXPECT_EQ(figuri.at(std::string("24.26.510224") + rand),
                   (std::vector<Currency>{Lei("330")}));
     }
-    EXPECT_EQ(figuri.at("21.26.510221072"), (std::vector<Currency>{Lei("50"), 0, 0}));
+    EXPECT_EQ(figuri.at("21.26.510221072"),
+              (std::vector<Currency>{Lei("50"), Currency::DinBrut(0), Currency::DinBrut(0)}));
 
     const TTabelDbf t = TTabelDbf::Deschide(dbf);
     ASSERT_EQ(t.NumarInregistrari(), 170u);
@@ -178,8 +181,9 @@ TEST_F(ExportLotTest, MarchUpdatesTheQuarterlyTemplateAndAppendsTheSecondParagra
         bool nenul = false;
         for (int k = 1; k <= 15; ++k) {
             const Currency v = t.Citeste(nr, Val(k)).Suma();
-            EXPECT_EQ(v, k <= static_cast<int>(asteptat.size()) ? asteptat[k - 1] : 0) << k;
-            nenul = nenul || v != 0;
+            EXPECT_EQ(v, k <= static_cast<int>(asteptat.size()) ? asteptat[k - 1] : Currency{})
+                << k;
+            nenul = nenul || v != Currency{};
         }
         EXPECT_EQ(t.Citeste(nr, "OCTV").Intreg(), nenul ? 1 : 0);
         if (adaugata) {
@@ -319,7 +323,7 @@ TEST_F(ExportLotTest, TemplateFaultsFailWithTheirMessages) {
     {
         const TTabelDbf t = TTabelDbf::Deschide(Lot("1234"));
         for (std::uint32_t nr = 1; nr <= t.NumarInregistrari(); ++nr) {
-            EXPECT_EQ(t.Citeste(nr, "VAL01").Suma(), 0);
+            EXPECT_EQ(t.Citeste(nr, "VAL01").Suma(), Currency::DinBrut(0));
             EXPECT_EQ(Text(t, nr, "CODSECT"), "0");
         }
     }
@@ -376,7 +380,7 @@ TEST(ExportLot, PreparedRecordsKeysAndFormCodes) {
         p->CODFORM = form;
         p->CODIND = codind;
         p->NRVAL = 1;
-        p->VAL[0] = v;
+        p->VAL[0] = Currency::DinBrut(v);
         return p;
     };
     l.Add(linie(" 21", "510221003", 1));
@@ -386,11 +390,11 @@ TEST(ExportLot, PreparedRecordsKeysAndFormCodes) {
     EXPECT_EQ(l[2].Key(), ".26.510221004");
     const auto primul = l.ExtractWithKey("21.26.510221003");
     ASSERT_TRUE(primul);
-    EXPECT_EQ(primul->VAL[0], 1);
+    EXPECT_EQ(primul->VAL[0], Currency::DinBrut(1));
     // The second record with the same key was never indexed: it stays in the list.
     EXPECT_FALSE(l.ExtractWithKey("21.26.510221003"));
     ASSERT_EQ(l.Count(), 2u);
-    EXPECT_EQ(l[0].VAL[0], 2);
+    EXPECT_EQ(l[0].VAL[0], Currency::DinBrut(2));
     EXPECT_TRUE(l.ExtractWithKey(".26.510221004"));
     EXPECT_EQ(l.Count(), 1u);
 }

@@ -32,7 +32,7 @@ Slot CitesteSlot(TLinieDate& linie, std::size_t k) {
     Slot s;
     s.Text = TextFormula(linie, k);
     try {
-        s.Valoare = std::to_string(linie.ValoareSlot(k));
+        s.Valoare = std::to_string(linie.ValoareSlot(k).Brut());
     } catch (const Eroare& e) {
         s.Valoare = e.what();
     }
@@ -151,7 +151,7 @@ TEST(FormuleSablon, AnArchiveOfTwentyUnitsHasTheCellsItsFormulaTextsGive) {
         for (const auto& t : unitate->ListaTabele) {
             for (const auto& r : t->ListaLinii) {
                 for (auto& x : r->Valori) {
-                    x = (v++ % 99991 - 3000) * 100;
+                    x = Currency::DinBrut((v++ % 99991 - 3000) * 100);
                 }
             }
         }

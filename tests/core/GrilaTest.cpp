@@ -15,7 +15,7 @@ using TD = TKvoTipDeDateColoana;
 using namespace std::chrono;
 
 constexpr Currency Bani(std::int64_t unitati, std::int64_t zecimi4 = 0) {
-    return unitati * kUnitateCurrency + zecimi4;
+    return Currency::DinBrut(unitati * kUnitateCurrency + zecimi4);
 }
 
 std::string Mesaj(const std::function<void()>& f) {
@@ -82,7 +82,7 @@ TEST(Grila, TheTextOfEveryKind) {
         {TD::atCurrency, TKvoValoareDate::Suma(Bani(1234567, 8999)), "1.234.567,89"},
         {TD::atCurrency, TKvoValoareDate::Suma(-Bani(0, 99)), "-0,00"},
         {TD::atCurrency4Zecimale, TKvoValoareDate::Suma(Bani(1234, 5678)), "1.234,5678"},
-        {TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(-1), "-0,0001"},
+        {TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(Currency::DinBrut(-1)), "-0,0001"},
         {TD::atCurrency, TKvoValoareDate::Text("?"), "?"},
         {TD::atInteger, TKvoValoareDate::Intreg(-1234567), "-1234567"},
         {TD::atIntegerBani, TKvoValoareDate::Intreg(1234567), "1.234.567"},
@@ -184,7 +184,7 @@ TEST(Grila, TheCustomText) {
     t.Valori[{0, 0}] = TKvoValoareDate::Suma(Bani(12345));
     t.G.OnCustomText = [](TKvoVirtualGridLine&, const TKvoValoareDate& v, std::string& text,
                           int col) {
-        if (col == 0 && v.AsCurrency() % kUnitateCurrency == 0) {
+        if (col == 0 && v.AsCurrency().Brut() % kUnitateCurrency == 0) {
             text = text.substr(0, text.find(','));
         }
     };
@@ -431,7 +431,7 @@ TEST(Grila, TheNumericField) {
         {"-0,5", TD::atCurrency, TKvoValoareDate::Suma(-Bani(0, 5000))},
         {" 1.234.567,8901 ", TD::atCurrency, TKvoValoareDate::Suma(Bani(1234567, 8901))},
         {",25", TD::atCurrency4Zecimale, TKvoValoareDate::Suma4Zecimale(Bani(0, 2500))},
-        {"", TD::atCurrency, TKvoValoareDate::Suma(0)},
+        {"", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(0))},
         {"1,23456", TD::atCurrency, std::nullopt},
         {"1.5", TD::atCurrency, std::nullopt}, // "." groups thousands here
         {"12.34,5", TD::atCurrency, std::nullopt},
@@ -495,12 +495,12 @@ TEST(Grila, ATypedFigureInTheGridsForm) {
          "Valoarea \"12,345\" se poate citi in doua feluri. Scrieti 12,3450 pentru o suma cu "
          "zecimale sau 12.345 pentru o suma fara zecimale"},
         // Readings that cannot be meant as thousands are taken, and stored with every decimal.
-        {"0,129", TD::atCurrency, TKvoValoareDate::Suma(1290), ""},
-        {"-0,129", TD::atCurrency, TKvoValoareDate::Suma(-1290), ""},
-        {"012,345", TD::atCurrency, TKvoValoareDate::Suma(123450), ""},
-        {"1234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
-        {"12,3456", TD::atCurrency, TKvoValoareDate::Suma(123456), ""},
-        {"1.234,567", TD::atCurrency, TKvoValoareDate::Suma(12345670), ""},
+        {"0,129", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(1290)), ""},
+        {"-0,129", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(-1290)), ""},
+        {"012,345", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(123450)), ""},
+        {"1234,567", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(12345670)), ""},
+        {"12,3456", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(123456)), ""},
+        {"1.234,567", TD::atCurrency, TKvoValoareDate::Suma(Currency::DinBrut(12345670)), ""},
         // The other convention is refused for its form, not for its decimals.
         {"12,345.67", TD::atCurrency, std::nullopt,
          "Valoarea \"12,345.67\" nu este scrisa in forma programului: \".\" intre grupele de "
@@ -546,7 +546,7 @@ TEST(Grila, SpreadsheetKeysSkipWhatCannotBeEdited) {
     };
     g.OnGetCellValue = [&](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
         if (linie(l) != 3) {
-            v = col == 0 ? TKvoValoareDate::Text("x") : TKvoValoareDate::Suma(0);
+            v = col == 0 ? TKvoValoareDate::Text("x") : TKvoValoareDate::Suma(Currency::DinBrut(0));
         }
     };
     g.OnCelulaEditabila = [&](TKvoVirtualGridLine& l, int col, bool& editabila) {

@@ -170,7 +170,7 @@ TEST(ImportAnalizeazaLiniaDeExport, DataLinesCarryTheAnnualAndTwelveMonthlyAmoun
     EXPECT_EQ(l.CodEconomic, "10.01.01");
     EXPECT_EQ(l.Anual, Lei("1200"));
     for (int m = 0; m < 10; ++m) {
-        EXPECT_EQ(l.Lunar[static_cast<std::size_t>(m)], DinUnitati(m + 1));
+        EXPECT_EQ(l.Lunar[static_cast<std::size_t>(m)], Currency::DinUnitati(m + 1));
     }
     EXPECT_EQ(l.Lunar[10], Lei("-11.5"));
     EXPECT_EQ(l.Lunar[11], Lei("1012"));
@@ -360,8 +360,8 @@ TEST_F(ImportTest, BlocksAddTheirParagraphsOnlyWhenTheyCarryFigures) {
     // A listed paragraph with a zero block is overwritten with the zeros, and the chapter's
     // figures (whose cells were those of 51.02.03, its only paragraph when its tables were made)
     // do not reach it; lines the file does not mention keep their values.
-    EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510203@.}"), 0);
-    EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510203/05@.}"), 0);
+    EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510203@.}"), Currency::DinBrut(0));
+    EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510203/05@.}"), Currency::DinBrut(0));
     EXPECT_EQ(V(Banca, u, "{100102/LUNA@L/02510203/05@.}"), Lei("5"));
     EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510206/05@.}"), Lei("5"));
     EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510206@.}"), Lei("60"));
@@ -452,7 +452,7 @@ TEST_F(ImportTest, AMalformedFileChangesNothing) {
     const auto intact = [&](const std::string& caz) {
         EXPECT_EQ(Iteme(u), std::vector<std::string>{"02/51.02.01"}) << caz;
         EXPECT_EQ(V(Banca, u, "{100101/LUNA@L/02510201/01@.}"), Lei("7")) << caz;
-        EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510201@.}"), 0) << caz;
+        EXPECT_EQ(V(Banca, u, "{100101/AN@A/02510201@.}"), Currency::DinBrut(0)) << caz;
         EXPECT_EQ(u.ListaTabele.TabCuId("A/02510203"), nullptr) << caz;
         EXPECT_FALSE(Banca.Modificat()) << caz;
         EXPECT_EQ(Banca.UnitateImplicita, nullptr) << caz;

@@ -92,7 +92,7 @@ protected:
         b.Configuratoare = Doc.Banca().Configuratoare;
         AdaugaParagraf(AdaugaUnitate(b, {"Primaria", "", "", "", "", "", "", ""}), kParagraf);
         b.PrepTab();
-        CompileazaFormula(b, kCelula, "", false)->SetValue(70000);
+        CompileazaFormula(b, kCelula, "", false)->SetValue(Currency::DinBrut(70000));
         b.SaveToFile(Arhiva);
     }
 
@@ -108,7 +108,7 @@ protected:
         AdaugaParagraf(primaria, kAltParagraf);
         AdaugaParagraf(AdaugaUnitate(b, {"Scoala", "", "", "", "", "", "", ""}), kParagraf);
         b.PrepTab();
-        CompileazaFormula(b, kCelula, "", false)->SetValue(70000);
+        CompileazaFormula(b, kCelula, "", false)->SetValue(Currency::DinBrut(70000));
         b.SaveToFile(Arhiva);
         D->Mesaje.clear();
     }
@@ -130,7 +130,7 @@ protected:
 
     static Currency ValoareDin(TBancaDeDate& b, const std::string& ref) {
         const PCelula c = CompileazaFormula(b, ref, "", true);
-        return c ? c->GetValue() : -1;
+        return c ? c->GetValue() : Currency::DinBrut(-1);
     }
 
     std::string FisierJurnal() const { return NumeJurnal(Arhiva); }
@@ -151,8 +151,9 @@ TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
     TInregistrareJurnal antet;
     antet.Tip = TTipInregistrare::Unitate;
     antet.Antet = w.TakeBytes();
-    const std::vector<TInregistrareJurnal> inregistrari = {Valoare("100101", 12345), antet,
-                                                           Valoare("100102", -1)};
+    const std::vector<TInregistrareJurnal> inregistrari = {
+        Valoare("100101", Currency::DinBrut(12345)), antet,
+        Valoare("100102", Currency::DinBrut(-1))};
     TIdentitateArhiva id;
     id.Marime = 1234;
     id.Md5[0] = 0xAB;
@@ -165,7 +166,7 @@ TEST_F(Jurnal, RecordsReadBackAsWrittenAndDamageEndsTheReading) {
     }
 
     // A value's record is byte for byte what journals already on disk hold.
-    EXPECT_EQ(CodeazaInregistrare(Valoare("100101", 12345000)),
+    EXPECT_EQ(CodeazaInregistrare(Valoare("100101", Currency::DinBrut(12345000))),
               std::string("\x2e\x00\x00\x00\x02\x01\x06\x04\x30\x30\x30\x30\x06\x0d\x4c"
                           "\x2f\x30\x32\x35\x31\x30\x32\x30\x31\x2f\x30\x33\x06\x06\x31"
                           "\x30\x30\x31\x30\x31\x06\x04\x4c\x55\x4e\x41\x10\xa8\x5e\xbc"
@@ -236,13 +237,15 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
         ed.PaginaUnitate.Cadru.Procent2 = 4000;
         ASSERT_TRUE(ed.Ok(*D));
         // stored values: typed, typed again, in the new paragraph, in a new unit
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(130000);
-        CompileazaFormula(*b, "{100102/LUNA@L/02510202/03@0000}", "", false)->SetValue(-5000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(125000));
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(130000));
+        CompileazaFormula(*b, "{100102/LUNA@L/02510202/03@0000}", "", false)
+            ->SetValue(Currency::DinBrut(-5000));
         TUnitate& noua = AdaugaUnitate(*b, {"Scoala", "", "", "", "", "", "", ""});
         AdaugaParagraf(noua, kParagraf);
         b->PrepTab();
-        CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)->SetValue(990000);
+        CompileazaFormula(*b, "{100101/LUNA@L/02510201/03@0001}", "", false)
+            ->SetValue(Currency::DinBrut(990000));
     }
     EXPECT_EQ(CitesteFisier(Arhiva), salvata);
 
@@ -266,24 +269,24 @@ TEST_F(Jurnal, EveryKindOfChangeComesBackAfterAKilledProgram) {
     ASSERT_NE(stea, nullptr);
     EXPECT_EQ(stea->Pr1, 6000);
     EXPECT_EQ(stea->Pr2, 4000);
-    EXPECT_EQ(ValoareDin(*b, kCelula), 130000);
-    EXPECT_EQ(ValoareDin(*b, "{100102/LUNA@L/02510202/03@0000}"), -5000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(130000));
+    EXPECT_EQ(ValoareDin(*b, "{100102/LUNA@L/02510202/03@0000}"), Currency::DinBrut(-5000));
     EXPECT_EQ(b->ListaUnitati[1].Denumire, "Scoala");
-    EXPECT_EQ(ValoareDin(*b, "{100101/LUNA@L/02510201/03@0001}"), 990000);
+    EXPECT_EQ(ValoareDin(*b, "{100101/LUNA@L/02510201/03@0001}"), Currency::DinBrut(990000));
 
     // What came back is still journaled: a second crash before a save loses nothing either.
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(140000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(140000));
     D->Raspunsuri = {TRaspuns::Da};
     b = Deschide();
     EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 10 modificari.");
-    EXPECT_EQ(ValoareDin(*b, kCelula), 140000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(140000));
 }
 
 TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     ArhivaSalvata();
     TBancaDeDate* b = Deschide();
     EXPECT_FALSE(fs::exists(FisierJurnal()) && fs::file_size(FisierJurnal()) > 0);
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(10000));
     const std::string jurnal = CitesteFisier(FisierJurnal());
     ASSERT_FALSE(jurnal.empty());
 
@@ -300,18 +303,18 @@ TEST_F(Jurnal, OnlyASaveThatSucceededEmptiesTheJournal) {
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
 
     // The next change starts a journal of the archive as now saved: it replays onto it.
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(20000));
     EXPECT_EQ(CitesteJurnal(CitesteFisier(FisierJurnal())).Identitate, IdentitateArhiva(Arhiva));
     D->Raspunsuri = {TRaspuns::Da};
     b = Deschide();
     EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 1 modificari.");
-    EXPECT_EQ(ValoareDin(*b, kCelula), 20000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(20000));
 }
 
 TEST_F(Jurnal, ASaveAsTakesTheJournalToTheNewArchiveAndADocumentWithoutANameHasNone) {
     ArhivaSalvata();
     TBancaDeDate* b = Deschide();
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(10000));
     ASSERT_GT(fs::file_size(FisierJurnal()), 0u);
 
     // Saved under another name: the new archive holds everything, the old journal is emptied, and
@@ -320,36 +323,37 @@ TEST_F(Jurnal, ASaveAsTakesTheJournalToTheNewArchiveAndADocumentWithoutANameHasN
     Doc.SalveazaCa(noua);
     EXPECT_EQ(b->NumeFisier(), noua);
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(20000));
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
     const TContinutJurnal continut = CitesteJurnal(CitesteFisier(NumeJurnal(noua)));
     EXPECT_EQ(continut.Identitate, IdentitateArhiva(noua));
-    EXPECT_EQ(continut.Inregistrari, std::vector<TInregistrareJurnal>{Valoare("100101", 20000)});
+    EXPECT_EQ(continut.Inregistrari,
+              std::vector<TInregistrareJurnal>{Valoare("100101", Currency::DinBrut(20000))});
 
     // A document without a file name journals nothing, into no archive's journal.
     const std::string inainte = CitesteFisier(NumeJurnal(noua));
     Doc.Numeste("");
     EXPECT_EQ(b->Jurnal(), nullptr);
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(30000));
     EXPECT_EQ(CitesteFisier(NumeJurnal(noua)), inainte);
     EXPECT_EQ(fs::file_size(FisierJurnal()), 0u);
 }
 
 TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
     ArhivaSalvata();
-    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(Currency::DinBrut(10000));
     const std::string jurnal = CitesteFisier(FisierJurnal());
 
     D->Raspunsuri = {TRaspuns::Nu};
     TBancaDeDate* b = Deschide();
-    EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(70000));
     EXPECT_FALSE(b->Modificat());
     EXPECT_TRUE(D->Mesaje.empty());
     EXPECT_EQ(CitesteFisier(FisierJurnal() + ".2026-12-14_2301"), jurnal);
     EXPECT_FALSE(fs::exists(FisierJurnal()));
 
     // A second refusal in the same minute keeps its own copy.
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(30000));
     D->Raspunsuri = {TRaspuns::Nu};
     Deschide();
     EXPECT_TRUE(fs::exists(FisierJurnal() + ".2026-12-14_2301_2"));
@@ -357,19 +361,19 @@ TEST_F(Jurnal, AnsweringNuKeepsADatedCopyAndStartsClean) {
 
 TEST_F(Jurnal, AJournalIsNeverReplayedOntoAnotherArchive) {
     ArhivaSalvata();
-    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(10000);
+    CompileazaFormula(*Deschide(), kCelula, "", false)->SetValue(Currency::DinBrut(10000));
     const std::string jurnal = CitesteFisier(FisierJurnal());
     {
         // The archive changes behind the journal's back (another program saved it).
         auto alta = Doc.BancaGoala();
         alta->LoadFromFile(Arhiva);
-        CompileazaFormula(*alta, kCelula, "", false)->SetValue(50000);
+        CompileazaFormula(*alta, kCelula, "", false)->SetValue(Currency::DinBrut(50000));
         alta->SaveToFile(Arhiva);
     }
 
     TBancaDeDate* b = Deschide();
     EXPECT_TRUE(D->Intrebari.empty());
-    EXPECT_EQ(ValoareDin(*b, kCelula), 50000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(50000));
     EXPECT_FALSE(b->Modificat());
     const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
     EXPECT_EQ(CitesteFisier(pastrat), jurnal);
@@ -382,8 +386,8 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
     ArhivaSalvata();
     {
         TBancaDeDate* b = Deschide();
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(10000));
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(20000));
     }
     std::string jurnal = CitesteFisier(FisierJurnal());
     jurnal[jurnal.size() - 5] = static_cast<char>(jurnal[jurnal.size() - 5] ^ 0x10);
@@ -391,13 +395,13 @@ TEST_F(Jurnal, ADamagedTailIsCutAfterTheGoodRecordsAndKeptWhole) {
 
     D->Raspunsuri = {TRaspuns::Da};
     TBancaDeDate* b = Deschide();
-    EXPECT_EQ(ValoareDin(*b, kCelula), 10000);
+    EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(10000));
     ASSERT_EQ(D->Mesaje.size(), 1u);
     EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
     EXPECT_EQ(CitesteFisier(FisierJurnal() + ".2026-12-14_2301"), jurnal);
 
     // New records follow the good ones, not the damage.
-    CompileazaFormula(*b, kCelula, "", false)->SetValue(30000);
+    CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(30000));
     const TContinutJurnal c = CitesteJurnal(CitesteFisier(FisierJurnal()));
     EXPECT_FALSE(c.Intrerupt);
     EXPECT_EQ(c.Inregistrari.size(), 2u);
@@ -417,8 +421,8 @@ TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
             ArhivaSalvata();
             {
                 TBancaDeDate* b = Deschide();
-                CompileazaFormula(*b, kCelula, "", false)->SetValue(10000);
-                CompileazaFormula(*b, kCelula, "", false)->SetValue(20000);
+                CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(10000));
+                CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(20000));
             }
             std::string jurnal = CitesteFisier(FisierJurnal());
             const std::size_t antet = CodeazaAntet(IdentitateArhiva(Arhiva)).size();
@@ -438,7 +442,7 @@ TEST_F(Jurnal, AJournalDamagedFromItsFirstRecordIsAskedAboutAndKeptWhole) {
             D->Raspunsuri = {raspuns};
             TBancaDeDate* b = Deschide();
             EXPECT_EQ(D->Intrebari.size(), 1u);
-            EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+            EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(70000));
             const std::string pastrat = FisierJurnal() + ".2026-12-14_2301";
             EXPECT_EQ(CitesteFisier(pastrat), jurnal);
             if (raspuns == TRaspuns::Da) {
@@ -472,11 +476,11 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         ArhivaDeSters();
         {
             TBancaDeDate* b = Deschide();
-            CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
-            CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
+            CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(125000));
+            CompileazaFormula(*b, c.Celula, "", false)->SetValue(Currency::DinBrut(30000));
             Sterge(c.Unitate, c.Paragraf);
             // The document's bank was replaced: its journal goes on with the new one.
-            CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(130000);
+            CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(Currency::DinBrut(130000));
         }
 
         D->Raspunsuri = {TRaspuns::Da};
@@ -486,17 +490,17 @@ TEST_F(Jurnal, ARemovalComesBackAfterAKilledProgram) {
         EXPECT_EQ(Paragrafe(c.Unitate), c.Raman);
         const TUnitate* u = b->ListaUnitati.UnitateCuId(c.Unitate);
         EXPECT_TRUE(u == nullptr || u->ListaTabele.TabCuId(c.Tabel) == nullptr);
-        EXPECT_EQ(ValoareDin(*b, kCelula), 130000);
+        EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(130000));
         EXPECT_EQ(b->NumeFisier(), Arhiva);
         EXPECT_TRUE(b->Modificat());
 
         // Still journaled after the replay: a second crash brings back the same.
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(140000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(140000));
         D->Raspunsuri = {TRaspuns::Da};
         b = Deschide();
         EXPECT_EQ(D->Mesaje.back().Text, "Am recuperat 5 modificari.");
         EXPECT_EQ(Paragrafe(c.Unitate), c.Raman);
-        EXPECT_EQ(ValoareDin(*b, kCelula), 140000);
+        EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(140000));
     }
 }
 
@@ -522,7 +526,7 @@ TEST_F(Jurnal, AnUndoneRemovalComesBackWithItsFigures) {
         ArhivaDeSters();
         {
             TBancaDeDate* b = Deschide();
-            CompileazaFormula(*b, c.Celula, "", false)->SetValue(30000);
+            CompileazaFormula(*b, c.Celula, "", false)->SetValue(Currency::DinBrut(30000));
             const TStergere s = Sterge(c.Unitate, c.Paragraf);
             if (c.SalvatIntre) {
                 Doc.Banca().SaveToFile(Arhiva);
@@ -538,8 +542,8 @@ TEST_F(Jurnal, AnUndoneRemovalComesBackWithItsFigures) {
         ASSERT_EQ(b->ListaUnitati.Count(), 2u);
         EXPECT_EQ(b->ListaUnitati[1].Denumire, "Scoala");
         EXPECT_EQ(Paragrafe("0000"), (std::vector<std::string>{kParagraf, kAltParagraf}));
-        EXPECT_EQ(ValoareDin(*b, c.Celula), 30000);
-        EXPECT_EQ(ValoareDin(*b, kCelula), 70000);
+        EXPECT_EQ(ValoareDin(*b, c.Celula), Currency::DinBrut(30000));
+        EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(70000));
     }
 }
 
@@ -550,11 +554,11 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
     std::size_t dupa = 0;
     {
         TBancaDeDate* b = Deschide();
-        CompileazaFormula(*b, kCelula, "", false)->SetValue(125000);
+        CompileazaFormula(*b, kCelula, "", false)->SetValue(Currency::DinBrut(125000));
         inainte = fs::file_size(FisierJurnal());
         Sterge("0000", kAltParagraf);
         dupa = fs::file_size(FisierJurnal());
-        CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(130000);
+        CompileazaFormula(Doc.Banca(), kCelula, "", false)->SetValue(Currency::DinBrut(130000));
         jurnal = CitesteFisier(FisierJurnal());
     }
     const auto sarcina = [](std::int32_t tip, const std::vector<std::string>& texte) {
@@ -585,7 +589,7 @@ TEST_F(Jurnal, ARemovalRecordThatDoesNotReadEndsTheReplay) {
         ASSERT_EQ(D->Mesaje.size(), 1u);
         EXPECT_EQ(D->Mesaje[0].Text.rfind("Am recuperat 1 modificari.\n", 0), 0u);
         EXPECT_EQ(Paragrafe("0000"), (std::vector<std::string>{kParagraf, kAltParagraf}));
-        EXPECT_EQ(ValoareDin(*b, kCelula), 125000);
+        EXPECT_EQ(ValoareDin(*b, kCelula), Currency::DinBrut(125000));
         Doc.BancaNoua();
     }
 }

@@ -41,7 +41,7 @@ protected:
     static void Scrie(TBancaDeDate& banca, const std::string& unitate, const std::string& ref,
                       std::int64_t lei) {
         const TUnitateCurentaPastrata curenta(banca, *banca.ListaUnitati.UnitateCuId(unitate));
-        CompileazaFormula(banca, ref, ref, false)->SetValue(DinUnitati(lei));
+        CompileazaFormula(banca, ref, ref, false)->SetValue(Currency::DinUnitati(lei));
     }
     void Scrie(const std::string& unitate, const std::string& ref, std::int64_t lei) {
         Scrie(*Banca, unitate, ref, lei);
@@ -55,7 +55,7 @@ protected:
         }
         const TUnitateCurentaPastrata curenta(banca, *u);
         const PCelula c = CompileazaFormula(banca, ref, ref, true);
-        return c ? c->GetValue() / kUnitateCurrency : -1;
+        return c ? c->GetValue().Brut() / kUnitateCurrency : -1;
     }
     static std::vector<std::string> Iteme(TBancaDeDate& banca, const std::string& unitate) {
         return banca.ListaUnitati.UnitateCuId(unitate)->ListaConfig.ByGUID(kConfigCF).Config;

@@ -91,9 +91,9 @@ TEST(ValueStream, WritesExactBytes) {
          Hex("04 00 00 00 80")},
         {"true", [](TWriter& w) { w.WriteBoolean(true); }, Hex("09")},
         {"false", [](TWriter& w) { w.WriteBoolean(false); }, Hex("08")},
-        {"currency 1.5", [](TWriter& w) { w.WriteCurrency(15000); },
+        {"currency 1.5", [](TWriter& w) { w.WriteCurrency(Currency::DinBrut(15000)); },
          Hex("10 98 3A 00 00 00 00 00 00")},
-        {"currency -0.0001", [](TWriter& w) { w.WriteCurrency(-1); },
+        {"currency -0.0001", [](TWriter& w) { w.WriteCurrency(Currency::DinBrut(-1)); },
          Hex("10 FF FF FF FF FF FF FF FF")},
         {"empty string", [](TWriter& w) { w.WriteString(""); }, Hex("12 00 00 00 00")},
         {"ascii", [](TWriter& w) { w.WriteString("abc"); }, Hex("06 03 61 62 63")},
@@ -149,8 +149,8 @@ TEST(ValueStream, RoundTripOfEveryForm) {
                                     -40000,
                                     std::numeric_limits<std::int32_t>::max(),
                                     std::numeric_limits<std::int32_t>::min()};
-    const Currency sume[] = {0, 15000, -1, std::numeric_limits<Currency>::max(),
-                             std::numeric_limits<Currency>::min()};
+    const Currency sume[] = {Currency{}, Currency::DinBrut(15000), Currency::DinBrut(-1),
+                             Currency::Maxim(), Currency::Minim()};
     const std::string texte[] = {"",
                                  "a",
                                  "abc",
@@ -232,14 +232,14 @@ TEST(ValueStream, ReadsIntegersCurrenciesAndBooleans) {
         Currency asteptat;
     };
     const CazCurrency sume[] = {
-        {Hex("02 05"), 50000}, // 5.0000
-        {Hex("02 FB"), -50000},
-        {Hex("03 2C 01"), 3000000},
-        {Hex("04 40 9C 00 00"), 400000000},
-        {Hex("04 00 00 00 80"), -2147483648LL * 10000},
-        {Hex("13 07 00 00 00 00 00 00 00"), 70000},
-        {Hex("13 F9 FF FF FF FF FF FF FF"), -70000},
-        {Hex("10 98 3A 00 00 00 00 00 00"), 15000},
+        {Hex("02 05"), Currency::DinBrut(50000)}, // 5.0000
+        {Hex("02 FB"), Currency::DinBrut(-50000)},
+        {Hex("03 2C 01"), Currency::DinBrut(3000000)},
+        {Hex("04 40 9C 00 00"), Currency::DinBrut(400000000)},
+        {Hex("04 00 00 00 80"), Currency::DinBrut(-2147483648LL * 10000)},
+        {Hex("13 07 00 00 00 00 00 00 00"), Currency::DinBrut(70000)},
+        {Hex("13 F9 FF FF FF FF FF FF FF"), Currency::DinBrut(-70000)},
+        {Hex("10 98 3A 00 00 00 00 00 00"), Currency::DinBrut(15000)},
     };
     for (const auto& c : sume) {
         TReader r(c.octeti);
@@ -444,14 +444,14 @@ TEST(ValueStream, WholeUnitsOutsideTheAmountRangeOverflow) {
     // The largest whole amount still fits.
     TWriter w;
     w.WriteRaw("\x13", 1);
-    const std::int64_t maxUnitati = std::numeric_limits<Currency>::max() / 10000;
+    const std::int64_t maxUnitati = std::numeric_limits<std::int64_t>::max() / 10000;
     for (int i = 0; i < 8; ++i) {
         const char b =
             static_cast<char>((static_cast<std::uint64_t>(maxUnitati) >> (8 * i)) & 0xFF);
         w.WriteRaw(&b, 1);
     }
     TReader ok(w.Bytes());
-    EXPECT_EQ(ok.ReadCurrency(), maxUnitati * 10000);
+    EXPECT_EQ(ok.ReadCurrency(), Currency::DinBrut(maxUnitati * 10000));
 }
 
 TEST(ValueStream, CountsAreCheckedAgainstTheRemainingBytes) {

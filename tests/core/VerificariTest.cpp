@@ -208,7 +208,7 @@ TEST(Verificari, AChapterThatDoesNotAddUpIsToldWhereItDiffers) {
     TValoriAnexa& b = capitol.Anexe[2];
     ASSERT_EQ(b.Anexa, TTipAnexa::Anexa2b);
     for (int j : {0, 1, 2}) {
-        *b.Valori[static_cast<std::size_t>(j)][5] += kUnitateCurrency;
+        *b.Valori[static_cast<std::size_t>(j)][5] += Currency::DinUnitati(1);
     }
     const std::vector<TConstatare> cs = VerificaValori(valori);
     ASSERT_EQ(Descrie(cs),
@@ -236,7 +236,7 @@ TEST(Verificari, EveryUnitIsCheckedAndTheCurrentUnitStays) {
     TUnitate& u2 = Banca.ListaUnitati.Add(std::move(u));
     r.Doc.Lunar().GenereazaTabele(Banca, u2);
     CompileazaFormula(Banca, "{100101/LUNA@L/02650203/02@U2}", "", false)
-        ->SetValue(-kUnitateCurrency);
+        ->SetValue(Currency::DinBrut(-kUnitateCurrency));
     r.Scrie(L("0003", 2), "10.25");
     const std::vector<TConstatare> cs = VerificaRaportul(r.Doc.Lunar(), Banca, Luna(2));
     ASSERT_EQ(cs.size(), 2U) << Descrie(cs);

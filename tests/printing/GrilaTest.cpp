@@ -50,7 +50,7 @@ GrilaText::GrilaText() {
     OnGetCellValue = [this](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
         const auto& text = static_cast<LinieText&>(l).Celule.at(static_cast<std::size_t>(col));
         if (TipSuma(Coloane[static_cast<std::size_t>(col)].TipDeDate)) {
-            v.SetCurrency(CitesteZecimal(text).value_or(0));
+            v.SetCurrency(CitesteZecimal(text).value_or(Currency{}));
         } else {
             v.SetString(text);
         }

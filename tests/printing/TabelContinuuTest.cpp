@@ -38,7 +38,7 @@ struct GrilaTipuri : GrilaText {
             switch (col) {
             case 1:
             case 2:
-                v.SetCurrency(CitesteZecimal(text).value_or(0));
+                v.SetCurrency(CitesteZecimal(text).value_or(Currency{}));
                 break;
             case 3:
                 v.SetInteger(42);
@@ -82,8 +82,8 @@ TEST(TabelContinuuTest, GridHandsOverTextsColumnsAndValues) {
     ASSERT_EQ(d.Linii.size(), 1u);
     const auto& v = d.Linii[0];
     EXPECT_EQ(v[0], TValoareContinuu(std::string("Salarii")));
-    EXPECT_EQ(v[1], TValoareContinuu(TSumaContinuu{12345000}));
-    EXPECT_EQ(v[2], TValoareContinuu(TSumaContinuu{-5000}));
+    EXPECT_EQ(v[1], TValoareContinuu(TSumaContinuu{Currency::DinBrut(12345000)}));
+    EXPECT_EQ(v[2], TValoareContinuu(TSumaContinuu{Currency::DinBrut(-5000)}));
     EXPECT_EQ(v[3], TValoareContinuu(TIntregContinuu{42}));
     EXPECT_EQ(v[4], TValoareContinuu(TIntregContinuu{1234}));
     EXPECT_EQ(v[5], TValoareContinuu(std::string("5 martie 2017")));

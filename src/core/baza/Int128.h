@@ -15,26 +15,26 @@ public:
     constexpr Int128() = default;
     // Every 64-bit value (and so every smaller integer) converts without loss.
     constexpr Int128(std::int64_t v)
-        : hi_(v < 0 ? ~std::uint64_t{0} : 0), lo_(static_cast<std::uint64_t>(v)) {}
+        : FHi(v < 0 ? ~std::uint64_t{0} : 0), FLo(static_cast<std::uint64_t>(v)) {}
 
     // The low 64 bits, as a cast of the built-in integers keeps them; callers check the range.
-    explicit constexpr operator std::int64_t() const { return static_cast<std::int64_t>(lo_); }
+    explicit constexpr operator std::int64_t() const { return static_cast<std::int64_t>(FLo); }
 
-    constexpr bool Negativ() const { return static_cast<std::int64_t>(hi_) < 0; }
+    constexpr bool Negativ() const { return static_cast<std::int64_t>(FHi) < 0; }
     // True when the value is within the range of std::int64_t.
     constexpr bool IncapeInInt64() const {
-        return hi_ == (static_cast<std::int64_t>(lo_) < 0 ? ~std::uint64_t{0} : 0);
+        return FHi == (static_cast<std::int64_t>(FLo) < 0 ? ~std::uint64_t{0} : 0);
     }
 
-    friend constexpr Int128 operator-(Int128 a) { return Int128(~a.hi_ + (a.lo_ == 0), -a.lo_); }
+    friend constexpr Int128 operator-(Int128 a) { return Int128(~a.FHi + (a.FLo == 0), -a.FLo); }
     friend constexpr Int128 operator+(Int128 a, Int128 b) {
-        const std::uint64_t lo = a.lo_ + b.lo_;
-        return Int128(a.hi_ + b.hi_ + (lo < a.lo_), lo);
+        const std::uint64_t lo = a.FLo + b.FLo;
+        return Int128(a.FHi + b.FHi + (lo < a.FLo), lo);
     }
     friend constexpr Int128 operator-(Int128 a, Int128 b) { return a + -b; }
     friend constexpr Int128 operator*(Int128 a, Int128 b) {
-        Int128 r = ProdusComplet(a.lo_, b.lo_);
-        r.hi_ += a.hi_ * b.lo_ + a.lo_ * b.hi_;
+        Int128 r = ProdusComplet(a.FLo, b.FLo);
+        r.FHi += a.FHi * b.FLo + a.FLo * b.FHi;
         return r;
     }
     friend constexpr Int128 operator/(Int128 a, Int128 b) { return Imparte(a, b, nullptr); }
@@ -49,25 +49,25 @@ public:
     constexpr Int128& operator/=(Int128 b) { return *this = *this / b; }
 
     friend constexpr bool operator==(Int128 a, Int128 b) {
-        return a.hi_ == b.hi_ && a.lo_ == b.lo_;
+        return a.FHi == b.FHi && a.FLo == b.FLo;
     }
     friend constexpr bool operator<(Int128 a, Int128 b) {
-        return a.hi_ != b.hi_ ? static_cast<std::int64_t>(a.hi_) < static_cast<std::int64_t>(b.hi_)
-                              : a.lo_ < b.lo_;
+        return a.FHi != b.FHi ? static_cast<std::int64_t>(a.FHi) < static_cast<std::int64_t>(b.FHi)
+                              : a.FLo < b.FLo;
     }
     friend constexpr bool operator>(Int128 a, Int128 b) { return b < a; }
     friend constexpr bool operator<=(Int128 a, Int128 b) { return !(b < a); }
     friend constexpr bool operator>=(Int128 a, Int128 b) { return !(a < b); }
 
     // The two words of the value, for the checks of the arithmetic.
-    constexpr std::uint64_t Sus() const { return hi_; }
-    constexpr std::uint64_t Jos() const { return lo_; }
+    constexpr std::uint64_t Sus() const { return FHi; }
+    constexpr std::uint64_t Jos() const { return FLo; }
     static constexpr Int128 DinCuvinte(std::uint64_t sus, std::uint64_t jos) {
         return Int128(sus, jos);
     }
 
 private:
-    constexpr Int128(std::uint64_t hi, std::uint64_t lo) : hi_(hi), lo_(lo) {}
+    constexpr Int128(std::uint64_t hi, std::uint64_t lo) : FHi(hi), FLo(lo) {}
 
     // The whole 128-bit product of two unsigned words, by 32-bit halves.
     static constexpr Int128 ProdusComplet(std::uint64_t a, std::uint64_t b) {
@@ -115,20 +115,20 @@ private:
 
     // Unsigned division of the words of n by those of d (d not 0).
     static constexpr Int128 ImparteFaraSemn(Int128 n, Int128 d, Int128& rest) {
-        if (d.hi_ == 0) {
+        if (d.FHi == 0) {
             std::uint64_t r = 0;
-            const std::uint64_t sus = n.hi_ / d.lo_;
-            const std::uint64_t jos = ImparteCuvant(n.hi_ % d.lo_, n.lo_, d.lo_, r);
+            const std::uint64_t sus = n.FHi / d.FLo;
+            const std::uint64_t jos = ImparteCuvant(n.FHi % d.FLo, n.FLo, d.FLo, r);
             rest = Int128(0, r);
             return Int128(sus, jos);
         }
         // The quotient fits in one word: estimate it from the divisor's top 64 bits, then correct
         // it by at most one.
-        const int s = std::countl_zero(d.hi_);
-        const std::uint64_t v1 = s == 0 ? d.hi_ : (d.hi_ << s) | (d.lo_ >> (64 - s));
+        const int s = std::countl_zero(d.FHi);
+        const std::uint64_t v1 = s == 0 ? d.FHi : (d.FHi << s) | (d.FLo >> (64 - s));
         std::uint64_t ignorat = 0;
         const std::uint64_t q1 =
-            ImparteCuvant(n.hi_ >> 1, (n.lo_ >> 1) | (n.hi_ << 63), v1, ignorat);
+            ImparteCuvant(n.FHi >> 1, (n.FLo >> 1) | (n.FHi << 63), v1, ignorat);
         std::uint64_t q0 = q1 >> (63 - s);
         if (q0 != 0) {
             --q0;
@@ -143,7 +143,7 @@ private:
     }
 
     static constexpr bool MaiMicFaraSemn(Int128 a, Int128 b) {
-        return a.hi_ != b.hi_ ? a.hi_ < b.hi_ : a.lo_ < b.lo_;
+        return a.FHi != b.FHi ? a.FHi < b.FHi : a.FLo < b.FLo;
     }
 
     // Signed division through the magnitudes; the minimum's magnitude, 2^127, fits the words.
@@ -157,8 +157,8 @@ private:
         return na != nb ? -q : q;
     }
 
-    std::uint64_t hi_ = 0;
-    std::uint64_t lo_ = 0;
+    std::uint64_t FHi = 0;
+    std::uint64_t FLo = 0;
 };
 
 } // namespace dds

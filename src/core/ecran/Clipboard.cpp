@@ -125,7 +125,7 @@ void ScrieToate(TEcranTabel& ecran, const std::vector<std::pair<PCelula, Currenc
     try {
         for (const auto& [celula, suma] : valori) {
             const Currency vechi = celula->GetValue();
-            const Currency nou = cumular ? AdunaCurrency(vechi, suma) : suma;
+            const Currency nou = cumular ? vechi + suma : suma;
             scrise.emplace_back(celula, vechi);
             celula->SetValue(nou);
         }
@@ -230,7 +230,7 @@ std::optional<Currency> CitesteNumeric(std::string_view text, const TFormatNumer
         for (int k = zecimale; k < 4; ++k) {
             mantisa *= 10;
         }
-        return ImparteRotunjit(mantisa, scara);
+        return Currency::DinBrut(ImparteRotunjit(mantisa, scara));
     } catch (const EroareDepasire&) {
         return std::nullopt;
     }

@@ -61,7 +61,7 @@ template <typename F> void TReferintaLinieTabel::Urmeaza(F operatie) {
 }
 
 Currency TReferintaLinieTabel::GetValue() {
-    Currency v = 0;
+    Currency v{};
     Urmeaza([&](ICelulaDate& c) { v = c.GetValue(); });
     return v;
 }
@@ -83,7 +83,7 @@ TEcranTabel::TEcranTabel() {
                                     "in_doc", 2, p.size()));
         }
         std::string cod = p[0]->GetStringValue();
-        const std::int64_t coloana = p[1]->GetValue() / kUnitateCurrency;
+        const std::int64_t coloana = p[1]->GetValue().Brut() / kUnitateCurrency;
         res = std::make_shared<TReferintaLinieTabel>(this, std::move(cod), coloana);
     });
 }
@@ -252,7 +252,7 @@ TValoareAfisata TEcranTabel::ValoareAfisata(int linie, int col) const {
     }
     if (Coloana(col).Tip == TTipColoanaEcran::tcBifa) {
         try {
-            return std::string(c->GetValue() != 0 ? "X" : " ");
+            return std::string(c->GetValue() != Currency{} ? "X" : " ");
         } catch (const std::exception&) {
             return std::string("?");
         }
@@ -270,7 +270,7 @@ bool TEcranTabel::ComutaBifa(int linie, int col) {
     if (Coloana(col).Tip != TTipColoanaEcran::tcBifa || !c || c->IsReadOnly()) {
         return false;
     }
-    c->SetValue(c->GetValue() == 0 ? kUnitateCurrency : 0);
+    c->SetValue(c->GetValue() == Currency{} ? Currency::DinUnitati(1) : Currency{});
     return true;
 }
 
@@ -296,7 +296,7 @@ bool TEcranTabel::GolesteCelule(const std::vector<std::pair<int, int>>& celule) 
     bool scris = false;
     for (const auto& [linie, col] : celule) {
         if (PoateEdita(linie, col)) {
-            CelulaLegata(linie, col)->SetValue(0);
+            CelulaLegata(linie, col)->SetValue(Currency{});
             scris = true;
         }
     }
@@ -312,7 +312,7 @@ void TEcranTabel::VerificaZecimale() {
                 continue;
             }
             try {
-                if (c->GetValue() % kUnitateCurrency != 0) {
+                if (c->GetValue().Brut() % kUnitateCurrency != 0) {
                     intregi = false;
                 }
             } catch (const std::exception&) {
@@ -325,7 +325,7 @@ void TEcranTabel::VerificaZecimale() {
 
 std::string TEcranTabel::TextSuma(Currency valoare) {
     std::string text = TextBani(valoare);
-    if (FNuAmZecimale && valoare % kUnitateCurrency != 0) {
+    if (FNuAmZecimale && valoare.Brut() % kUnitateCurrency != 0) {
         FNuAmZecimale = false;
     }
     if (FNuAmZecimale) {
@@ -342,7 +342,7 @@ TFormatCelula TEcranTabel::FormatCelula(int linie, int col, std::uint32_t fundal
     TFormatCelula f;
     f.Fundal = PoateEdita(linie, col) ? fundal : kFundalNeeditabil;
     const PCelula c = CelulaLegata(linie, col);
-    if (c && ValoareSauMarcaj(*c) < 0) {
+    if (c && ValoareSauMarcaj(*c) < Currency{}) {
         f.FontRosu = true;
         f.Aldin = true;
         auto coboara = [&](int deplasare) {

@@ -88,7 +88,7 @@ struct TDateDocument {
 // A cell value as the grid shows it: a text, or an amount.
 using TValoareAfisata = std::variant<std::string, Currency>;
 // The amount shown in place of a value that cannot be read.
-inline constexpr Currency kSumaNecitita = -1234 * kUnitateCurrency;
+inline constexpr Currency kSumaNecitita = Currency::DinUnitati(-1234);
 // The value of a cell, or the marker amount when it cannot be read.
 Currency ValoareSauMarcaj(ICelulaDate& celula);
 

@@ -44,7 +44,7 @@ std::vector<TRandExplicatie> RanduriExplicatie(ICelulaDate& celula) {
 }
 
 Currency ValoareRand(const TRandExplicatie& rand) {
-    return rand.Celula ? ValoareSauMarcaj(*rand.Celula) : 0;
+    return rand.Celula ? ValoareSauMarcaj(*rand.Celula) : Currency{};
 }
 
 namespace {

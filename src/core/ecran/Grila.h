@@ -109,7 +109,7 @@ public:
 
 private:
     TKvoTipDeDateColoana FTip = TKvoTipDeDateColoana::atAuto;
-    Currency FSuma = 0;
+    Currency FSuma{};
     std::int64_t FIntreg = 0;
     Data FData{};
     std::string FText;

@@ -106,9 +106,9 @@ std::optional<TKvoValoareDate> CitesteCampNumeric(std::string_view text, TKvoTip
     }
     switch (tip) {
     case TD::atCurrency:
-        return TKvoValoareDate::Suma(v);
+        return TKvoValoareDate::Suma(Currency::DinBrut(v));
     case TD::atCurrency4Zecimale:
-        return TKvoValoareDate::Suma4Zecimale(v);
+        return TKvoValoareDate::Suma4Zecimale(Currency::DinBrut(v));
     case TD::atIntegerBani:
         return TKvoValoareDate::IntregBani(v);
     case TD::atIntegerDouaZecimale:

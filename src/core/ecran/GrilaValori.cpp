@@ -157,10 +157,11 @@ Currency TKvoValoareDate::AsCurrency() const {
         return FSuma;
     }
     if (FTip == TD::atIntegerDouaZecimale) {
-        return ImparteRotunjit(static_cast<Int128>(FIntreg) * (kUnitateCurrency / 100), 1);
+        return Currency::DinBrut(
+            ImparteRotunjit(static_cast<Int128>(FIntreg) * (kUnitateCurrency / 100), 1));
     }
     if (TipIntreg(FTip)) {
-        return DinUnitati(FIntreg);
+        return Currency::DinUnitati(FIntreg);
     }
     throw Eroare("Nu pot converti la currency!");
 }
@@ -170,7 +171,7 @@ std::int64_t TKvoValoareDate::AsInteger() const {
         return FIntreg;
     }
     if (TipSuma(FTip)) {
-        return FSuma / kUnitateCurrency;
+        return FSuma.Brut() / kUnitateCurrency;
     }
     throw Eroare("Nu pot converti la integer!");
 }
@@ -223,14 +224,14 @@ std::string DouaCifre(unsigned v) {
 
 // Amount text with four decimals: the money text followed by the two decimals it cuts off.
 std::string TextBani4(Currency v) {
-    return TextBani(v) + DouaCifre(static_cast<unsigned>(Absolut(v) % 100));
+    return TextBani(v) + DouaCifre(static_cast<unsigned>(Absolut(v.Brut()) % 100));
 }
 
 // An integer with "." between groups of three digits, built on the money text.
 std::string TextIntregGrupat(std::int64_t v) {
     constexpr std::int64_t kMaxUnitati = INT64_MAX / kUnitateCurrency;
     if (v >= -kMaxUnitati && v <= kMaxUnitati) {
-        const std::string bani = TextBani(v * kUnitateCurrency);
+        const std::string bani = TextBani(Currency::DinUnitati(v));
         return bani.substr(0, bani.size() - 3); // without ",00"
     }
     const std::string mii = TextIntregGrupat(v / 1000);

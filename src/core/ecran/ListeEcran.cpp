@@ -28,7 +28,7 @@ std::vector<int> LiniiFaraZero(const TEcranTabel& ecran) {
     for (int l = 0; l < ecran.NumarLinii(); ++l) {
         for (int c = 0; c < ecran.NumarColoane(); ++c) {
             const PCelula celula = ecran.CelulaLegata(l, c);
-            if (celula && ValoareSauMarcaj(*celula) != 0) {
+            if (celula && ValoareSauMarcaj(*celula) != Currency{}) {
                 linii.push_back(l);
                 break;
             }

@@ -17,8 +17,8 @@ namespace dds {
 struct TModificareCelula {
     // Weak: a cell whose row has gone since is skipped by undo and redo.
     std::weak_ptr<ICelulaDate> Celula;
-    Currency Vechi = 0;
-    Currency Nou = 0;
+    Currency Vechi{};
+    Currency Nou{};
 };
 
 using TPasAnulare = std::vector<TModificareCelula>;

@@ -166,7 +166,7 @@ Currency ValoareDeSalvat(TLinieDate& linie, std::size_t k) {
     try {
         return linie.ValoareSlot(k);
     } catch (const Eroare&) {
-        return 0;
+        return Currency{};
     }
 }
 
@@ -180,7 +180,7 @@ void ScrieTabel(TWriter& w, const TTabelDate& tabel) {
     for (const auto& linie : tabel.ListaLinii) {
         w.WriteString(linie->CodLinie);
         for (std::size_t k = 0; k < tabel.ListaColoane.size(); ++k) {
-            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(*linie, k) : 0);
+            w.WriteCurrency(k < linie->Celule.size() ? ValoareDeSalvat(*linie, k) : Currency{});
         }
     }
 }

@@ -72,7 +72,7 @@ Currency Calculeaza(ICelulaDate& celula) {
 }
 
 bool EsteProtejata(ICelulaDate& celula) {
-    return Parcurge(celula, &ICelulaDate::PasProtectie) != 0;
+    return Parcurge(celula, &ICelulaDate::PasProtectie) != Currency{};
 }
 
 Currency CalculeazaSlot(TLinieDate& linie, std::size_t k) {
@@ -80,7 +80,7 @@ Currency CalculeazaSlot(TLinieDate& linie, std::size_t k) {
 }
 
 bool SlotProtejatCalculat(TLinieDate& linie, std::size_t k) {
-    return Parcurge(UrmareSlot(), &ICelulaDate::PasProtectie, &linie, k) != 0;
+    return Parcurge(UrmareSlot(), &ICelulaDate::PasProtectie, &linie, k) != Currency{};
 }
 
 void Scrie(ICelulaDate& celula, Currency valoare) {

@@ -28,14 +28,14 @@ void Scrie(ICelulaDate& celula, Currency valoare);
 // order and stops at the first that is not.
 template <typename Operand>
 ICelulaDate* PasToateProtejate(TCadruCalcul& c, std::size_t n, Operand operand) {
-    if (c.Pas > 0 && c.Primit == 0) {
-        c.Valoare = 0;
+    if (c.Pas > 0 && c.Primit == Currency{}) {
+        c.Valoare = Currency{};
         return nullptr;
     }
     if (c.Pas < n) {
         return operand(c.Pas);
     }
-    c.Valoare = 1;
+    c.Valoare = Currency::DinBrut(1);
     return nullptr;
 }
 

@@ -24,9 +24,9 @@ struct TCadruCalcul {
     PCelula Tinta;                    // a slot's cell, kept alive while the slot is followed
     unsigned char* Urmarit = nullptr; // the slot's flag, cleared when the cell is done
     std::size_t Pas = 0;              // how many operand results arrived
-    Currency Primit = 0;              // the result of the last operand
-    Currency Valoare = 0;             // what the operands gave so far; the result when done
-    Currency Retinut[2] = {0, 0};     // operand results a function keeps for its last step
+    Currency Primit{};                // the result of the last operand
+    Currency Valoare{};               // what the operands gave so far; the result when done
+    Currency Retinut[2] = {};         // operand results a function keeps for its last step
     // The slot this frame's cell stands in, for a formula that its table's template gives many
     // slots: which slots it reads follows from it.
     TLinieDate* Linie = nullptr;
@@ -71,7 +71,7 @@ public:
     // returns them one by one (their answer, 1 or 0, arrives in c.Primit); the others answer in
     // c.Valoare at once.
     virtual ICelulaDate* PasProtectie(TCadruCalcul& c) {
-        c.Valoare = IsReadOnly() ? 1 : 0;
+        c.Valoare = Currency::DinBrut(IsReadOnly() ? 1 : 0);
         return nullptr;
     }
     // The step of SetValue: a cell that passes the write on returns the cell that is to get

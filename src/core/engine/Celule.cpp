@@ -150,7 +150,7 @@ ICelulaDate* PasProtectieSlot(TCadruCalcul& c, TLinieDate& linie, std::size_t k)
     if (c.Pas == 0) {
         bool ciclu = false;
         ICelulaDate* tinta = IntraInSlot(c, linie, k, ciclu);
-        c.Valoare = ciclu ? 1 : 0;
+        c.Valoare = Currency::DinBrut(ciclu ? 1 : 0);
         return tinta;
     }
     c.Valoare = c.Primit;
@@ -256,7 +256,7 @@ Currency TListaCeluleDateBazaImp::GetValue() {
 
 ICelulaDate* TListaCeluleDateBazaImp::PasCalcul(TCadruCalcul& c) {
     if (c.Pas > 0) {
-        c.Valoare = AdunaCurrency(c.Valoare, c.Primit);
+        c.Valoare += c.Primit;
     }
     return c.Pas < FLista.size() ? FLista[c.Pas].get() : nullptr;
 }
@@ -268,7 +268,7 @@ bool TListaCeluleDateBazaImp::IsReadOnly() {
 // With two or more members it is read-only; with none there is nothing to write to.
 ICelulaDate* TListaCeluleDateBazaImp::PasProtectie(TCadruCalcul& c) {
     if (FLista.size() != 1) {
-        c.Valoare = 1;
+        c.Valoare = Currency::DinBrut(1);
         return nullptr;
     }
     return PasToateProtejate(c, 1, [this](std::size_t) { return FLista[0].get(); });
@@ -310,7 +310,7 @@ std::string TListaCeluleDateBazaImp::Descriere() {
 // ---- constants ----
 
 Currency TCellDataConst::GetValue() {
-    return DinUnitati(Val);
+    return Currency::DinUnitati(Val);
 }
 
 void TCellDataConst::Extrage(TListaReferinta& LE, int, int) {
@@ -344,7 +344,7 @@ ICelulaDate* TCellDataUni::PasCalcul(TCadruCalcul& c) {
     if (c.Pas == 0) {
         return Baza.get();
     }
-    c.Valoare = Op == "-" ? ScadeCurrency(0, c.Primit) : c.Primit;
+    c.Valoare = Op == "-" ? -c.Primit : c.Primit;
     return nullptr;
 }
 
@@ -374,7 +374,7 @@ ICelulaDate* TCellDataUni::PasScriere(TScriereCalcul&, Currency& valoare) {
         return nullptr;
     }
     for (std::size_t i = 0; i < negatii; ++i) {
-        valoare = ScadeCurrency(0, valoare);
+        valoare = -valoare;
     }
     return jos;
 }
@@ -396,7 +396,7 @@ void TCellDataUni::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {
 
 namespace {
 std::int64_t Intreg(Currency v) {
-    return v / kUnitateCurrency;
+    return v.Brut() / kUnitateCurrency;
 }
 
 std::int64_t IntregNenul(Currency v) {
@@ -410,24 +410,24 @@ std::int64_t IntregNenul(Currency v) {
 
 Currency TCellDataBi::Combina(Currency l, Currency r, const std::string& op) {
     if (op == "+") {
-        return AdunaCurrency(l, r);
+        return l + r;
     }
     if (op == "-") {
-        return ScadeCurrency(l, r);
+        return l - r;
     }
     if (op == "*") {
-        return InmultesteCurrency(l, r);
+        return l * r;
     }
     if (op == "/") {
-        return ImparteCurrency(l, r);
+        return l / r;
     }
     if (op == "%" || op == "div") {
         const std::int64_t dr = IntregNenul(r);
-        return DinUnitati(Intreg(l) / dr);
+        return Currency::DinUnitati(Intreg(l) / dr);
     }
     if (op == "mod") {
         const std::int64_t dr = IntregNenul(r);
-        return DinUnitati(Intreg(l) % dr);
+        return Currency::DinUnitati(Intreg(l) % dr);
     }
     throw Eroare("Nu cunosc operatorul " + op);
 }
@@ -526,7 +526,7 @@ Currency TSumaDeCelule::GetValue() {
 ICelulaDate* TSumaDeCelule::PasCalcul(TCadruCalcul& c) {
     if (c.Pas > 0) {
         const bool plus = FLista[c.Pas - 1].FPlus;
-        c.Valoare = plus ? AdunaCurrency(c.Valoare, c.Primit) : ScadeCurrency(c.Valoare, c.Primit);
+        c.Valoare = plus ? c.Valoare + c.Primit : c.Valoare - c.Primit;
     }
     return c.Pas < FLista.size() ? FLista[c.Pas].FCelula.get() : nullptr;
 }

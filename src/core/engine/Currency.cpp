@@ -3,22 +3,27 @@
 #include "baza/Eroare.h"
 
 #include <limits>
+#include <ostream>
 
 namespace dds {
 
 namespace {
-constexpr Int128 kMin = std::numeric_limits<Currency>::min();
-constexpr Int128 kMax = std::numeric_limits<Currency>::max();
+constexpr Int128 kMin = std::numeric_limits<std::int64_t>::min();
+constexpr Int128 kMax = std::numeric_limits<std::int64_t>::max();
 
-Currency Verifica(Int128 v) {
-    if (!v.IncapeInInt64()) {
-        throw EroareDepasire();
-    }
-    return static_cast<Currency>(v);
+// Absolute value as unsigned, safe for the minimum.
+std::uint64_t Absolut(std::int64_t v) {
+    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
 }
 } // namespace
 
-Currency ImparteRotunjit(Int128 num, Int128 den) {
+namespace detaliu {
+void AruncaDepasire() {
+    throw EroareDepasire();
+}
+} // namespace detaliu
+
+std::int64_t ImparteRotunjit(Int128 num, Int128 den) {
     if (den == 0) {
         throw EroareImpartireLaZero();
     }
@@ -49,44 +54,22 @@ Currency ImparteRotunjit(Int128 num, Int128 den) {
     if (dublu > den || (dublu == den && (q % 2 != 0))) {
         q += (num < 0) ? -1 : 1;
     }
-    return Verifica(q);
+    if (!q.IncapeInInt64()) {
+        detaliu::AruncaDepasire();
+    }
+    return static_cast<std::int64_t>(q);
 }
 
-Currency InmultesteCurrency(Currency l, Currency r) {
-    return ImparteRotunjit(static_cast<Int128>(l) * r, kUnitateCurrency);
-}
-
-Currency ImparteCurrency(Currency l, Currency r) {
-    return ImparteRotunjit(static_cast<Int128>(l) * kUnitateCurrency, r);
-}
-
-Currency AdunaCurrency(Currency l, Currency r) {
-    return Verifica(static_cast<Int128>(l) + r);
-}
-
-Currency ScadeCurrency(Currency l, Currency r) {
-    return Verifica(static_cast<Int128>(l) - r);
-}
-
-Currency DinUnitati(std::int64_t unitati) {
-    return Verifica(static_cast<Int128>(unitati) * kUnitateCurrency);
-}
-
-namespace {
-// Absolute value as unsigned, safe for the minimum.
-std::uint64_t Absolut(Currency v) {
-    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
-}
-} // namespace
-
-std::string TextZecimal4(Currency v) {
+std::string TextZecimal4(Currency suma) {
+    const std::int64_t v = suma.Brut();
     const std::uint64_t a = Absolut(v);
     std::string zec = std::to_string(a % 10000);
     zec.insert(0, 4 - zec.size(), '0');
     return (v < 0 ? "-" : "") + std::to_string(a / 10000) + "." + zec;
 }
 
-std::string TextBani(Currency v) {
+std::string TextBani(Currency suma) {
+    const std::int64_t v = suma.Brut();
     const std::uint64_t a = Absolut(v);
     const std::string intreg = std::to_string(a / 10000);
     std::string grupat;
@@ -145,7 +128,11 @@ std::optional<Currency> CitesteZecimal(std::string_view text) {
     if (val < kMin || val > kMax) {
         return std::nullopt;
     }
-    return static_cast<Currency>(val);
+    return Currency::DinBrut(static_cast<std::int64_t>(val));
+}
+
+void PrintTo(Currency v, std::ostream* os) {
+    *os << TextZecimal4(v);
 }
 
 } // namespace dds

@@ -59,7 +59,7 @@ struct TInregistrareJurnal {
     TTipInregistrare Tip = TTipInregistrare::Valoare;
     // A stored value: its address as the archive names it, and the value written.
     std::string Unitate, Tabel, Linie, Coloana;
-    Currency Valoare = 0;
+    Currency Valoare{};
     // A unit header: its stream, as TUnitate::ReadHeader reads it.
     std::string Antet;
     // A paragraph or unit taken out (Unitate is its code), or put back: the paragraph (empty for a

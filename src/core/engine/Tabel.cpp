@@ -14,7 +14,8 @@ namespace dds {
 
 TLinieDate::TLinieDate(TTabelDate* tabel, std::string codLinie, std::string_view numeLinie,
                        int coloane)
-    : Tabel(tabel), CodLinie(std::move(codLinie)), Valori(static_cast<std::size_t>(coloane), 0),
+    : Tabel(tabel), CodLinie(std::move(codLinie)),
+      Valori(static_cast<std::size_t>(coloane), Currency{}),
       Celule(this, static_cast<std::size_t>(coloane)),
       CalculezAcum(static_cast<std::size_t>(coloane), 0), NumeLinie(numeLinie) {}
 
@@ -23,7 +24,7 @@ Currency TLinieDate::ValoareSlot(std::size_t k) {
         if (FormulaSablon(k) == nullptr) {
             return Valori[k];
         }
-        if (Currency v = 0; Tabel->Formule->Calculeaza(*this, k, v)) {
+        if (Currency v{}; Tabel->Formule->Calculeaza(*this, k, v)) {
             return v;
         }
     }

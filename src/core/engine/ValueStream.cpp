@@ -146,7 +146,7 @@ void TWriter::WriteBoolean(bool v) {
 
 void TWriter::WriteCurrency(Currency v) {
     FBytes.push_back(static_cast<char>(kCurrency));
-    PuneLE(FBytes, static_cast<std::uint64_t>(v), 8);
+    PuneLE(FBytes, static_cast<std::uint64_t>(v.Brut()), 8);
     DupaValoare();
 }
 
@@ -253,14 +253,14 @@ bool TReader::ReadBoolean() {
 Currency TReader::ReadCurrency() {
     Cursor c(FBytes, FPos);
     const std::uint8_t tip = c.Octet();
-    Currency v = 0;
+    Currency v{};
     std::int32_t intreg = 0;
     if (tip == kCurrency) {
-        v = c.IntregLE<std::int64_t>();
+        v = Currency::DinBrut(c.IntregLE<std::int64_t>());
     } else if (tip == kUnitati64) {
-        v = DinUnitati(c.IntregLE<std::int64_t>());
+        v = Currency::DinUnitati(c.IntregLE<std::int64_t>());
     } else if (CitesteIntreg(c, tip, intreg)) {
-        v = DinUnitati(intreg);
+        v = Currency::DinUnitati(intreg);
     } else {
         throw Eroare(kEroareTip);
     }

@@ -83,7 +83,7 @@ PCelula GenFunc(const TListaFuncHookPair* functii, const std::string& nume,
 
 namespace {
 // Rounds a raw amount to a multiple of `pas`, ties to even.
-Currency RotunjesteLa(Currency v, Currency pas) {
+std::int64_t RotunjesteLa(std::int64_t v, std::int64_t pas) {
     return ImparteRotunjit(v, pas) * pas;
 }
 } // namespace
@@ -91,14 +91,14 @@ Currency RotunjesteLa(Currency v, Currency pas) {
 ImpartireCategorii ImparteCategorii(Currency x, Currency a, Currency b) {
     const Int128 scara = static_cast<Int128>(kUnitateCurrency) * kUnitateCurrency;
     auto cota = [&](Currency share) {
-        Currency r = ImparteRotunjit(static_cast<Int128>(x) * share, scara);
+        std::int64_t r = ImparteRotunjit(static_cast<Int128>(x.Brut()) * share.Brut(), scara);
         r = RotunjesteLa(r, 100);
-        return RotunjesteLa(r, kUnitateCurrency);
+        return Currency::DinBrut(RotunjesteLa(r, kUnitateCurrency));
     };
     ImpartireCategorii r{};
     r.r1 = cota(a);
     r.r2 = cota(b);
-    r.r3 = ScadeCurrency(ScadeCurrency(x, r.r1), r.r2);
+    r.r3 = x - r.r1 - r.r2;
     return r;
 }
 
@@ -133,14 +133,14 @@ ICelulaDate* TBaseFuncCellData::PasCalcul(TCadruCalcul& c) {
     const Currency x = c.Retinut[0];
     switch (IdxHandler) {
     case 1:
-        c.Valoare = x > 0 ? x : 0;
+        c.Valoare = x > Currency{} ? x : Currency{};
         break;
     case 2:
     case 3:
     case 4: {
         const Currency y = c.Retinut[1];
-        const Currency d = IdxHandler == 3 ? ScadeCurrency(y, x) : ScadeCurrency(x, y);
-        c.Valoare = (IdxHandler == 4 || d >= 0) ? d : 0;
+        const Currency d = IdxHandler == 3 ? y - x : x - y;
+        c.Valoare = (IdxHandler == 4 || d >= Currency{}) ? d : Currency{};
         break;
     }
     default: {
@@ -195,7 +195,7 @@ Currency TSmartSum::GetValue() {
 
 ICelulaDate* TSmartSum::PasCalcul(TCadruCalcul& c) {
     if (c.Pas > 0) {
-        c.Valoare = AdunaCurrency(c.Valoare, c.Primit);
+        c.Valoare += c.Primit;
     }
     return c.Pas < ParamArray.size() ? ParamArray[c.Pas].get() : nullptr;
 }
@@ -209,7 +209,7 @@ ICelulaDate* TSmartSum::PasScriere(TScriereCalcul&, Currency& valoare) {
     const Currency t = GetValue();
     for (const auto& p : ParamArray) {
         if (!p->IsReadOnly()) {
-            valoare = AdunaCurrency(p->GetValue(), ScadeCurrency(valoare, t));
+            valoare = p->GetValue() + (valoare - t);
             return p.get();
         }
     }

@@ -75,7 +75,7 @@ public:
     explicit TSmartSum(std::vector<PCelula> params) : ParamArray(std::move(params)) {}
     ~TSmartSum() override;
     std::string GetStringValue() override;
-    bool GetBooleanValue() override { return GetValue() != 0; }
+    bool GetBooleanValue() override { return GetValue() != Currency{}; }
     Currency GetValue() override;
     void SetValue(Currency value) override;
     bool IsReadOnly() override;

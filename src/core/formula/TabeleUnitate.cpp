@@ -97,20 +97,19 @@ public:
     // followed in a frame of its own, its value arriving as the next step's c.Primit.
     ICelulaDate* PasCalcul(TCadruCalcul& c) override {
         if (c.Pas > 0 && c.Urmat) {
-            c.Valoare = Termeni[c.Pas - 1].Plus ? AdunaCurrency(c.Valoare, c.Primit)
-                                                : ScadeCurrency(c.Valoare, c.Primit);
+            c.Valoare = Termeni[c.Pas - 1].Plus ? c.Valoare + c.Primit : c.Valoare - c.Primit;
         }
         for (; c.Pas < Termeni.size(); ++c.Pas) {
             const Termen& t = Termeni[c.Pas];
             const auto [linie, k] = Tinta(*c.Linie, c.Coloana, t);
-            Currency v = 0;
+            Currency v{};
             if (!Citeste(*linie, k, kAdancimeDirecta, v)) {
                 c.Urmat = true;
                 c.LinieOperand = linie;
                 c.ColoanaOperand = k;
                 return &UrmareSlot();
             }
-            c.Valoare = t.Plus ? AdunaCurrency(c.Valoare, v) : ScadeCurrency(c.Valoare, v);
+            c.Valoare = t.Plus ? c.Valoare + v : c.Valoare - v;
         }
         return nullptr;
     }
@@ -129,14 +128,14 @@ public:
             unsigned char& u;
             ~Eliberare() { u = 0; }
         } eliberare{urmarit};
-        Currency suma = 0;
+        Currency suma{};
         for (const Termen& t : Termeni) {
             const auto [tinta, kt] = Tinta(linie, k, t);
-            Currency v = 0;
+            Currency v{};
             if (!Citeste(*tinta, kt, buget, v)) {
                 return false;
             }
-            suma = t.Plus ? AdunaCurrency(suma, v) : ScadeCurrency(suma, v);
+            suma = t.Plus ? suma + v : suma - v;
         }
         valoare = suma;
         return true;
@@ -146,7 +145,7 @@ public:
     // read-only.
     ICelulaDate* PasProtectie(TCadruCalcul& c) override {
         if (!Simpla) {
-            c.Valoare = 1;
+            c.Valoare = Currency::DinBrut(1);
             return nullptr;
         }
         if (c.Pas == 0) {

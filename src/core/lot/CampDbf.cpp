@@ -69,7 +69,7 @@ std::string Int128Text(Int128 v) {
 TValoareDbf CitesteNumeric(const TCampDbf& camp, std::string_view octeti) {
     std::string text = Trim(octeti);
     if (text.empty()) {
-        return TValoareDbf::DinSuma(0);
+        return TValoareDbf::DinSuma(Currency{});
     }
     if (camp.Zecimale > 4) {
         double v = 0;
@@ -127,7 +127,7 @@ bool DimensiuneNumericaPosibila(char tip, std::uint32_t lungime, std::uint8_t ze
 }
 
 std::string TextNumeric(Currency v, int zecimale) {
-    Int128 a = v;
+    Int128 a = v.Brut();
     const bool negativ = a < 0;
     if (negativ) {
         a = -a;
@@ -172,7 +172,7 @@ TValoareDbf CitesteValoareCamp(const TCampDbf& camp, std::string_view inregistra
         if (b.size() != 8) {
             break;
         }
-        return TValoareDbf::DinSuma(static_cast<Currency>(CitesteLE(b, 8)));
+        return TValoareDbf::DinSuma(Currency::DinBrut(static_cast<std::int64_t>(CitesteLE(b, 8))));
     case 'B':
         if (b.size() != 8) {
             break;
@@ -266,11 +266,12 @@ void ScrieValoareCamp(const TCampDbf& camp, std::string& inregistrare, const TVa
             break;
         }
         case 'I': {
-            const Currency s = SumaDeScris(camp, v);
+            const Currency suma = SumaDeScris(camp, v);
+            const std::int64_t s = suma.Brut();
             if (s % kUnitateCurrency != 0 ||
                 s / kUnitateCurrency < std::numeric_limits<std::int32_t>::min() ||
                 s / kUnitateCurrency > std::numeric_limits<std::int32_t>::max()) {
-                NuIncape(camp, TextZecimal4(s));
+                NuIncape(camp, TextZecimal4(suma));
             }
             octeti.assign(4, '\0');
             ScrieLE(octeti.data(),
@@ -279,7 +280,7 @@ void ScrieValoareCamp(const TCampDbf& camp, std::string& inregistrare, const TVa
         }
         case 'Y':
             octeti.assign(8, '\0');
-            ScrieLE(octeti.data(), static_cast<std::uint64_t>(SumaDeScris(camp, v)), 8);
+            ScrieLE(octeti.data(), static_cast<std::uint64_t>(SumaDeScris(camp, v).Brut()), 8);
             break;
         case 'B': {
             double d = 0;
@@ -288,7 +289,7 @@ void ScrieValoareCamp(const TCampDbf& camp, std::string& inregistrare, const TVa
             } else if (v.TipValoare() == TValoareDbf::Tip::Intreg) {
                 d = static_cast<double>(v.Intreg());
             } else if (v.TipValoare() == TValoareDbf::Tip::Suma) {
-                d = static_cast<double>(v.Suma()) / static_cast<double>(kUnitateCurrency);
+                d = static_cast<double>(v.Suma().Brut()) / static_cast<double>(kUnitateCurrency);
             } else {
                 TipNepotrivit(camp);
             }

@@ -67,7 +67,7 @@ void AdunaValori(TBancaDeDate& banca, const TTabelGUI* definitie, std::size_t va
 void ScrieOctv(TTabelDbf& t, std::uint32_t nr) {
     bool nenul = false;
     for (int k = 1; k <= 15 && !nenul; ++k) {
-        nenul = t.Citeste(nr, NumeVal(k)).Suma() != 0;
+        nenul = t.Citeste(nr, NumeVal(k)).Suma() != Currency{};
     }
     t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(nenul ? 1 : 0));
 }
@@ -271,7 +271,7 @@ TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUn
     TListaLiniiTabelLunar linii;
     for (const std::string& cf : iteme) {
         for (std::size_t i = 0; i < linii.Count(); ++i) {
-            linii[i].UserValues.assign(6, 0);
+            linii[i].UserValues.assign(6, Currency{});
         }
         for (std::size_t e = 0; e < intrari.Count(); ++e) {
             const TCFSiUnitate& intrare = intrari[e];
@@ -352,12 +352,12 @@ TRezultatTransferLot Transfera(TBancaDeDate& banca, TTabelDbf& tabel,
 
     for (std::size_t i = 0; i < pregatite.Count(); ++i) {
         const TLinieDeExportat& p = pregatite[i];
-        if (p.VAL[0] == 0 && p.VAL[1] == 0 && p.VAL[2] == 0) {
+        if (p.VAL[0] == Currency{} && p.VAL[1] == Currency{} && p.VAL[2] == Currency{}) {
             continue;
         }
         const std::uint32_t nr = tabel.Adauga();
         for (int k = 1; k <= 15; ++k) {
-            tabel.Scrie(nr, NumeVal(k), TValoareDbf::DinSuma(0));
+            tabel.Scrie(nr, NumeVal(k), TValoareDbf::DinSuma(Currency{}));
         }
         tabel.Scrie(nr, "TIPUNT", TValoareDbf::DinText(referinte.TIPUNT));
         tabel.Scrie(nr, "CODSECT", TValoareDbf::DinText(referinte.CODSECT));

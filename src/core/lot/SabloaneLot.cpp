@@ -74,7 +74,7 @@ std::filesystem::path ScrieSablonLot(const std::filesystem::path& dosar, bool tr
             t.Scrie(nr, "NRVAL", TValoareDbf::DinIntreg(formular == "21" ? 3 : 1));
             for (int i = 1; i <= 15; ++i) {
                 t.Scrie(nr, "VAL" + std::string(i < 10 ? "0" : "") + std::to_string(i),
-                        TValoareDbf::DinSuma(0));
+                        TValoareDbf::DinSuma(Currency{}));
             }
             t.Scrie(nr, "OCTV", TValoareDbf::DinIntreg(0));
         }

@@ -70,7 +70,7 @@ Currency TValoareDbf::Suma() const {
         return p->Valoare;
     }
     if (const auto* p = std::get_if<std::int64_t>(&FV)) {
-        return DinUnitati(*p);
+        return Currency::DinUnitati(*p);
     }
     TipGresit("suma");
 }
@@ -80,8 +80,8 @@ std::int64_t TValoareDbf::Intreg() const {
         return *p;
     }
     if (const auto* p = std::get_if<SumaExacta>(&FV)) {
-        if (p->Valoare % kUnitateCurrency == 0) {
-            return p->Valoare / kUnitateCurrency;
+        if (p->Valoare.Brut() % kUnitateCurrency == 0) {
+            return p->Valoare.Brut() / kUnitateCurrency;
         }
     }
     TipGresit("intreg");

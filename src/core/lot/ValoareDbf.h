@@ -49,7 +49,7 @@ public:
 
 private:
     struct SumaExacta {
-        Currency Valoare = 0;
+        Currency Valoare{};
         bool operator==(const SumaExacta&) const = default;
     };
     std::variant<std::monostate, std::string, SumaExacta, std::int64_t, double, bool, TDataDbf> FV;

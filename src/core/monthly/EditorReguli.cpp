@@ -56,7 +56,7 @@ bool AceleasiReguli(const TListaElemConfig& a, const TListaElemConfig& b) {
 } // namespace
 
 std::string TextProcent(std::int32_t sutimi) {
-    return TextBani(static_cast<Currency>(sutimi) * 100);
+    return TextBani(Currency::DinBrut(std::int64_t{sutimi} * 100));
 }
 
 std::int32_t CitesteProcent(std::string_view text) {
@@ -77,11 +77,11 @@ std::int32_t CitesteProcent(std::string_view text) {
     std::replace(zecimal.begin(), zecimal.end(), ',', '.');
     const std::optional<Currency> valoare = CitesteZecimal(zecimal);
     // Raw amounts hold four decimals; a percentage keeps two.
-    if (!valoare || *valoare % 100 != 0 ||
-        *valoare / 100 > std::numeric_limits<std::int32_t>::max()) {
+    if (!valoare || valoare->Brut() % 100 != 0 ||
+        valoare->Brut() / 100 > std::numeric_limits<std::int32_t>::max()) {
         throw gresit();
     }
-    return static_cast<std::int32_t>(*valoare / 100);
+    return static_cast<std::int32_t>(valoare->Brut() / 100);
 }
 
 std::string TextRegula(const TElemConfig& r) {

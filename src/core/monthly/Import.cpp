@@ -270,15 +270,15 @@ Currency ValoareDinTextExport(std::string_view text) {
         sutimi < std::numeric_limits<std::int64_t>::min() / kFactor) {
         throw Eroare("'" + cifre + "' nu este o valoare intreaga valida");
     }
-    return sutimi * kFactor;
+    return Currency::DinBrut(sutimi * kFactor);
 }
 
 bool TLinieExport::AreSume() const {
-    if (Anual != 0) {
+    if (Anual != Currency{}) {
         return true;
     }
     for (const Currency v : Lunar) {
-        if (v != 0) {
+        if (v != Currency{}) {
             return true;
         }
     }
@@ -433,7 +433,7 @@ int SumeDeInlocuit(TBancaDeDate& banca, TUnitate& unitate, const std::vector<std
             const PCelula celula = CompileazaFormula(banca, referinta, referinta, true);
             if (celula && !celula->IsReadOnly()) {
                 const Currency acum = celula->GetValue();
-                inlocuite += acum != 0 && acum != valoare ? 1 : 0;
+                inlocuite += acum != Currency{} && acum != valoare ? 1 : 0;
             }
             return false;
         },

@@ -53,7 +53,7 @@ struct TLinieExport {
     std::string Item;
     // Data: the economic code as written (10.01.01), the annual programme and months 1 to 12.
     std::string CodEconomic;
-    Currency Anual = 0;
+    Currency Anual{};
     std::array<Currency, 12> Lunar{};
 
     // A data line with at least one amount that is not zero.

@@ -91,7 +91,7 @@ int NumarCifreNenule(const TUnitate& unitate, const std::string& item) {
         for (const auto& linie : tabel->ListaLinii) {
             for (std::size_t k = 0; k < linie->Celule.size(); ++k) {
                 try {
-                    if (!linie->SlotProtejat(k) && linie->ValoareSlot(k) != 0) {
+                    if (!linie->SlotProtejat(k) && linie->ValoareSlot(k) != Currency{}) {
                         ++cifre;
                     }
                 } catch (const Eroare&) {

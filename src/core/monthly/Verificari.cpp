@@ -29,7 +29,7 @@ constexpr int kColTrimestru = 5;
 
 // The split rounds each category to whole lei: the other personnel's share may come out below 0
 // by less than this without any figure being wrong.
-constexpr Currency kRotunjireImpartire = kUnitateCurrency;
+constexpr Currency kRotunjireImpartire = Currency::DinUnitati(1);
 
 constexpr const char* kTextPersonalIntreg = "Numarul de posturi nu este un numar intreg";
 constexpr const char* kTextOcupateSubCumul =
@@ -169,7 +169,7 @@ void VerificaPersonal(TConstatator& f, const TLinii& linii) {
             for (int k = 0; k < static_cast<int>(formule.size()); ++k) {
                 const std::optional<Currency> v = Valoare(&a, j, k);
                 // Only where the number is typed: every other staff figure is made of those.
-                if (!Editabila(&a, j, k) || *v % kUnitateCurrency == 0 ||
+                if (!Editabila(&a, j, k) || v->Brut() % kUnitateCurrency == 0 ||
                     !vazute.insert(formule[static_cast<std::size_t>(k)]).second) {
                     continue;
                 }
@@ -208,11 +208,11 @@ void VerificaPlati(TConstatator& f, const TLinii& linii) {
         const std::optional<Currency> luna = Valoare(a2, j, kColLuna);
         const std::optional<Currency> total = Valoare(a2, j, kColTotal);
         if (!personal) {
-            if (luna && *luna < 0) {
+            if (luna && *luna < Currency{}) {
                 f.Adauga(TNivelConstatare::Avertisment, "plata-negativa", *a2, j, kColLuna,
                          kTextPlataNegativa, {{NumeColoana(*a2, kColLuna), *luna}});
             }
-            if (program && total && *total > 0 && *program == 0) {
+            if (program && total && *total > Currency{} && *program == Currency{}) {
                 f.Adauga(TNivelConstatare::Avertisment, "fara-program", *a2, j, kColTotal,
                          kTextFaraProgram,
                          {{NumeColoana(*a2, kColTotal), *total},
@@ -232,9 +232,9 @@ void VerificaPlati(TConstatator& f, const TLinii& linii) {
             continue;
         }
         // Staff numbers are whole: any share below 0 is too many posts in 2a and 2b.
-        const Currency prag = personal ? 0 : -kRotunjireImpartire;
+        const Currency prag = personal ? Currency{} : -kRotunjireImpartire;
         if (*vc < prag) {
-            const Currency baza = (personal ? luna : total).value_or(0);
+            const Currency baza = (personal ? luna : total).value_or(Currency{});
             f.Adauga(TNivelConstatare::Eroare, "categorii-peste-total", *c, j, kColTrimestru,
                      personal ? kTextCategoriiPestePosturi : kTextCategoriiPestePlati,
                      {{personal ? NumeColoana(*a2, kColLuna) : NumeColoana(*a2, kColTotal), baza},
@@ -243,8 +243,8 @@ void VerificaPlati(TConstatator& f, const TLinii& linii) {
                       {NumeAnexa(TTipAnexa::Anexa2c), *vc}});
         }
         // A typed split: payments with nothing typed in either category.
-        if (!personal && Editabila(a, j, kColTrimestru) && total && *total != 0 && *va == 0 &&
-            *vb == 0) {
+        if (!personal && Editabila(a, j, kColTrimestru) && total && *total != Currency{} &&
+            *va == Currency{} && *vb == Currency{}) {
             f.Adauga(TNivelConstatare::Avertisment, "impartire-neintrodusa", *a, j, kColTrimestru,
                      kTextImpartireNeintrodusa,
                      {{NumeColoana(*a2, kColTotal), *total},
@@ -298,7 +298,7 @@ void VerificaCapitol(TConstatator& f, const TLinii& linii) {
         };
         for (int j = 0; j < linii.Numar(); ++j) {
             for (int k = 0; k < static_cast<int>(coloane); ++k) {
-                std::optional<Currency> s = Currency{0};
+                std::optional<Currency> s = Currency{};
                 for (const TValoriAnexa* pa : anexe) {
                     const std::optional<Currency> v = Valoare(pa, j, k);
                     s = v && s ? std::optional<Currency>(*s + *v) : std::nullopt;

@@ -36,7 +36,7 @@ const char* CodAnexa(TTipAnexa anexa);
 // One figure of a finding, with what it is ("Total plati", "Anexa 2a", "rand 85").
 struct TSumaConstatare {
     std::string Nume;
-    Currency Valoare = 0;
+    Currency Valoare{};
 };
 
 struct TConstatare {

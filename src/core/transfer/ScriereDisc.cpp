@@ -138,7 +138,7 @@ std::string TextSpatiuLiber(std::int64_t sectoareLibere) {
     const std::int64_t octeti = sectoareLibere * 2048;
     if (octeti > kGb) {
         // Gigabytes rounded to four decimals, then shown with two cut, as amounts are.
-        const Currency gb = (octeti * kUnitateCurrency + kGb / 2) / kGb;
+        const Currency gb = Currency::DinBrut((octeti * kUnitateCurrency + kGb / 2) / kGb);
         return TextBani(gb) + " Gb";
     }
     if (octeti <= kMb) {

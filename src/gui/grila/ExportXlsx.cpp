@@ -29,7 +29,7 @@ TCelulaXlsx CelulaDin(const TKvoValoareDate& v) {
     switch (v.Tip()) {
     case TD::atCurrency:
     case TD::atCurrency4Zecimale:
-        c.Valoare = static_cast<double>(v.AsCurrency()) / kUnitateCurrency;
+        c.Valoare = static_cast<double>(v.AsCurrency().Brut()) / kUnitateCurrency;
         break;
     case TD::atIntegerDouaZecimale:
         c.Valoare = static_cast<double>(v.AsInteger()) / 100;

@@ -45,7 +45,8 @@ TEST_F(BlocareGui, TheOpenArchiveIsRefusedToAnotherWriterAndTheTypedFigureSurviv
         EXPECT_EQ(e.Detinator()->Program, "dds");
         EXPECT_EQ(e.Detinator()->Din, "2024-03-15 14:07");
     }
-    CompileazaFormula(Banca(), kCelula, "", false)->SetValue(4321 * kUnitateCurrency);
+    CompileazaFormula(Banca(), kCelula, "", false)
+        ->SetValue(Currency::DinBrut(4321 * kUnitateCurrency));
     f.show();
     EXPECT_TRUE(f.close());
     // Closed: the figure is in the archive and the archive is free.
@@ -53,7 +54,8 @@ TEST_F(BlocareGui, TheOpenArchiveIsRefusedToAnotherWriterAndTheTypedFigureSurviv
     TBlocareArhiva dupa(Arhiva(), "dds-cli", *CeasTest);
     const std::unique_ptr<TBancaDeDate> citita = Doc().BancaGoala();
     citita->LoadFromFile(Arhiva());
-    EXPECT_EQ(CompileazaFormula(*citita, kCelula, "", false)->GetValue(), 4321 * kUnitateCurrency);
+    EXPECT_EQ(CompileazaFormula(*citita, kCelula, "", false)->GetValue(),
+              Currency::DinBrut(4321 * kUnitateCurrency));
 }
 
 TEST_F(BlocareGui, AnArchiveAnotherProgramWritesIsNotOpenedAndNeverSavedOver) {

@@ -133,21 +133,21 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     ASSERT_NE(paragraf, nullptr);
     EXPECT_EQ(f.TagUnitate(&u)->DocImplicit, paragraf);
     const Currency inainte = Suma(*paragraf, "100101");
-    EXPECT_EQ(inainte, 653394000); // 65.339,40 from the export
+    EXPECT_EQ(inainte, Currency::DinBrut(653394000)); // 65.339,40 from the export
     Banca().SetModificat(false);
     Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
-    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinUnitati(1000));
     EXPECT_TRUE(Banca().Modificat());
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, 1);
 
     capitol = DeschideAnexa("51.02");
     ASSERT_NE(capitol, nullptr);
-    EXPECT_EQ(Suma(*capitol, "10"), totalInainte - inainte + 1000 * kUnitateCurrency);
+    EXPECT_EQ(Suma(*capitol, "10"), totalInainte - inainte + Currency::DinUnitati(1000));
     anexa2c = DeschideAnexa("51.02.01", "Anexa 2c");
     ASSERT_NE(anexa2c, nullptr);
     // Nothing is split: the change is exactly the typed difference.
     EXPECT_EQ(Suma(*anexa2c, "100101", kCumulat2b) - cumulatInainte,
-              1000 * kUnitateCurrency - inainte);
+              Currency::DinUnitati(1000) - inainte);
     EXPECT_TRUE(D->Mesaje.empty());
 
     f.show();
@@ -159,7 +159,7 @@ TEST_F(CapLaCapTest, FigureTypedInAParagraphReachesTheChapterAndTheArchive) {
     ASSERT_EQ(redeschisa.ListaUnitati()->count(), 1);
     paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
-    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinUnitati(1000));
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
@@ -205,7 +205,7 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     EXPECT_TRUE(Banca().Modificat());
     TEcranDDSDoc* paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
-    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinUnitati(1000));
     omoara();
 
     // Killed again before any save: still there to recover, and refused this time.
@@ -216,7 +216,7 @@ TEST_F(CapLaCapTest, AFigureTypedBeforeTheProgramWasKilledComesBackOnlyWhenAnswe
     EXPECT_FALSE(Banca().Modificat());
     paragraf = DeschideAnexa("51.02.01");
     ASSERT_NE(paragraf, nullptr);
-    EXPECT_EQ(Suma(*paragraf, "100101"), 653394000); // as last saved
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinBrut(653394000)); // as last saved
     EXPECT_TRUE(std::filesystem::exists(jurnal + ".2024-03-15_1407"));
     EXPECT_FALSE(std::filesystem::exists(jurnal));
 }
@@ -236,7 +236,7 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     const std::vector<Currency> initial = Sume(*paragraf);
     const Currency inainte = Suma(*paragraf, "100101");
     Tasteaza(*paragraf, "100101", QStringLiteral("1000"));
-    ASSERT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    ASSERT_EQ(Suma(*paragraf, "100101"), Currency::DinUnitati(1000));
 
     // The undo is an edit: the document is modified and the automatic-save counter moves.
     Banca().SetModificat(false);
@@ -246,7 +246,7 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     EXPECT_TRUE(Banca().Modificat());
     EXPECT_EQ(f.SalvareAutomata().ActiveCount, salvari + 1);
     reface->trigger();
-    EXPECT_EQ(Suma(*paragraf, "100101"), 1000 * kUnitateCurrency);
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinUnitati(1000));
 
     // The clear asks nothing, says how to bring the figures back, and one undo does.
     const std::vector<Currency> dupaTastare = Sume(*paragraf);
@@ -254,7 +254,7 @@ TEST_F(CapLaCapTest, EditMenuUndoesAndRedoesTypedFiguresAndTheClear) {
     EXPECT_TRUE(D->Intrebari.empty());
     EXPECT_EQ(f.statusBar()->currentMessage(),
               QStringLiteral("Datele din tabel au fost sterse. Ctrl+Z le readuce."));
-    EXPECT_EQ(Suma(*paragraf, "100101"), 0);
+    EXPECT_EQ(Suma(*paragraf, "100101"), Currency::DinBrut(0));
     anuleaza->trigger();
     EXPECT_EQ(Sume(*paragraf), dupaTastare);
     anuleaza->trigger();
@@ -298,10 +298,10 @@ TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
     const std::string c = "Alte categorii de personal (anexa-2c)";
     const Currency total =
         Suma(*abc, "100101", a) + Suma(*abc, "100101", b) + Suma(*abc, "100101", c);
-    ASSERT_GT(total, 0);
+    ASSERT_GT(total, Currency{});
     // The program's rule for 51.02: 2a and 2b typed (none yet), all in 2c.
-    EXPECT_EQ(Suma(*abc, "100101", a), 0);
-    EXPECT_EQ(Suma(*abc, "100101", b), 0);
+    EXPECT_EQ(Suma(*abc, "100101", a), Currency::DinBrut(0));
+    EXPECT_EQ(Suma(*abc, "100101", b), Currency::DinBrut(0));
 
     // The rule editor's command, run from the unit's menu as the user does: half and half.
     TComenziLunare& comenzi = Doc().Lunar().Comenzi;
@@ -318,9 +318,9 @@ TEST_F(CapLaCapTest, ChangedSplitRuleShowsAtOnceOnTheOpenCombinedAnnex) {
     // The same screen, still shown, with the new split and the rule in its header.
     EXPECT_EQ(f.EcranAfisat(), abc);
     const Currency jumatate = Suma(*abc, "100101", a);
-    EXPECT_GT(jumatate, 0);
-    EXPECT_LE(std::abs(jumatate - Suma(*abc, "100101", b)), kUnitateCurrency);
-    EXPECT_LE(std::abs(jumatate + Suma(*abc, "100101", b) - total), kUnitateCurrency);
+    EXPECT_GT(jumatate, Currency{});
+    EXPECT_LE(std::abs((jumatate - Suma(*abc, "100101", b)).Brut()), kUnitateCurrency);
+    EXPECT_LE(std::abs((jumatate + Suma(*abc, "100101", b) - total).Brut()), kUnitateCurrency);
     EXPECT_NE(abc->Context()->text().indexOf("50,00% Functionari publici"), -1);
     EXPECT_NE(abc->Context()->text().indexOf("nivel de unitate"), -1);
 

@@ -24,7 +24,7 @@ protected:
             Unitate("Scoala B", banca);
             banca.PrepTab();
             const TUnitateCurentaPastrata curenta(banca, a);
-            CompileazaFormula(banca, kCelula, kCelula, false)->SetValue(DinUnitati(250));
+            CompileazaFormula(banca, kCelula, kCelula, false)->SetValue(Currency::DinUnitati(250));
             banca.SaveToFile(ArhivaImplicita().string());
         }
         PornesteCuAlegeri();
@@ -51,7 +51,7 @@ protected:
         TBancaDeDate& banca = Banca();
         const TUnitateCurentaPastrata curenta(banca, banca.ListaUnitati[0]);
         const PCelula c = CompileazaFormula(banca, kCelula, kCelula, true);
-        return c ? c->GetValue() / kUnitateCurrency : 0;
+        return c ? c->GetValue().Brut() / kUnitateCurrency : 0;
     }
     void Clic(const QStringList& cale) {
         QAction* a = Actiune(cale);

@@ -50,7 +50,9 @@ protected:
         CompileazaFormula(Banca(), r, r, false)->SetValue(valoare);
     }
     // The school's occupied posts of February are not a whole number: an error.
-    void GresesteScoala() { Scrie(kScoala, "{0003/LUNA@L/02650203/02@.}", 95'000); }
+    void GresesteScoala() {
+        Scrie(kScoala, "{0003/LUNA@L/02650203/02@.}", Currency::DinBrut(95'000));
+    }
 
     TEcranDDSDoc* Deschide(const char* unitate, const QString& intrare) {
         QAction* a = Actiune({unitate, "Februarie - Buget local", intrare});
@@ -128,7 +130,7 @@ TEST_F(VerificareRaportuluiTest, ARowOfTheListTakesTheUserToTheCell) {
         EXPECT_EQ(laCelula->Grila()->LinieCurenta(), kLinia81);
         EXPECT_EQ(laCelula->Grila()->ColoanaCurenta(), kColoanaLunii);
         EXPECT_EQ(std::get<Currency>(laCelula->Ecran().ValoareAfisata(kLinia81, kColoanaLunii)),
-                  95'000);
+                  Currency::DinBrut(95'000));
         ecran = laCelula;
     }
     EXPECT_TRUE(D->Mesaje.empty());
@@ -136,7 +138,7 @@ TEST_F(VerificareRaportuluiTest, ARowOfTheListTakesTheUserToTheCell) {
 
 TEST_F(VerificareRaportuluiTest, AReportWithoutErrorsPrintsAtOnce) {
     // Warnings alone do not stop a print: the payment of February has no programme.
-    Scrie(kScoala, "{100101/LUNA@L/02650203/02@.}", 10'000'000);
+    Scrie(kScoala, "{100101/LUNA@L/02650203/02@.}", Currency::DinBrut(10'000'000));
     TEcranDDSDoc* ecran = Deschide(kScoala, "65.02.03");
     ASSERT_NE(ecran, nullptr);
     ecran->ActiuneTiparesteTot()->trigger();

@@ -47,7 +47,11 @@
 namespace dds {
 namespace {
 
-constexpr Currency U = kUnitateCurrency;
+constexpr std::int64_t U = kUnitateCurrency;
+// An amount written as its raw value: 125 * U / 10 is 12,50.
+constexpr Currency Brut(std::int64_t brut) {
+    return Currency::DinBrut(brut);
+}
 
 void Apasa(QWidget* w, Qt::Key tasta, const QString& text = {}) {
     QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::NoModifier, text);
@@ -204,12 +208,12 @@ TEST_F(EcranDDSDocTest, TypedFigureReachesTheBankAndComputedCellsFollow) {
 
     const int salarii = Rand("100101");
     const int articol = Rand("1001");
-    Pune(L("100101", "01"), 100 * U);
+    Pune(L("100101", "01"), Brut(100 * U));
     Ecran->Grila()->Reimprospateaza();
     EXPECT_EQ(Text(salarii, kAnterior), "100"); // whole amounts without decimals
 
     Tasteaza(salarii, kLuna, "1250");
-    EXPECT_EQ(V(L("100101")), 1250 * U);
+    EXPECT_EQ(V(L("100101")), Brut(1250 * U));
     EXPECT_EQ(Salvari, 1);
     EXPECT_EQ(Text(salarii, kTotal), "1.350");
     EXPECT_EQ(Text(articol, kLuna), "1.250");
@@ -217,7 +221,7 @@ TEST_F(EcranDDSDocTest, TypedFigureReachesTheBankAndComputedCellsFollow) {
 
     // An amount with decimals brings the decimals back everywhere.
     Tasteaza(salarii, kProgram, "7,5");
-    EXPECT_EQ(V("{100101/AN@A/02510201@.}"), 75000);
+    EXPECT_EQ(V("{100101/AN@A/02510201@.}"), Brut(75000));
     EXPECT_EQ(Salvari, 2);
     EXPECT_EQ(Text(salarii, kTotal), "1.350,00");
     EXPECT_EQ(Text(salarii, kProgram), "7,50");
@@ -236,7 +240,7 @@ TEST_F(EcranDDSDocTest, TypedFigureReachesTheBankAndComputedCellsFollow) {
 TEST_F(EcranDDSDocTest, CellColoursOfComputedAndNegativeCells) {
     IncarcaAnexa2();
     const int salarii = Rand("100101");
-    Pune(L("100101"), -2 * U);
+    Pune(L("100101"), Brut(-2 * U));
     QAbstractItemModel* m = Ecran->Grila()->Model();
     auto fundal = [&](int linie, int col) {
         return m->index(linie, col).data(Qt::BackgroundRole).value<QBrush>().color();
@@ -266,22 +270,22 @@ TEST_F(EcranDDSDocTest, CheckCellsToggleOnClickOnlyWhenTheyAreInputs) {
     };
     EXPECT_EQ(Text(0, 2), " ");
     clic(0);
-    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_EQ(V(L("100101")), Brut(U));
     EXPECT_EQ(Text(0, 2), "X");
     EXPECT_EQ(Text(1, 2), "X");
     clic(1); // computed: nothing
-    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_EQ(V(L("100101")), Brut(U));
     clic(0);
-    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(V(L("100101")), Brut(0));
     EXPECT_EQ(Text(0, 2), " ");
     // The keyboard toggles too, without an editor.
     Ecran->Grila()->SeteazaCelulaCurenta(0, 2);
     Apasa(v, Qt::Key_Return);
     EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
-    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_EQ(V(L("100101")), Brut(U));
     // Clicks elsewhere change nothing.
     Clic(v->viewport(), v->visualRect(v->model()->index(0, 1)).center());
-    EXPECT_EQ(V(L("100101")), U);
+    EXPECT_EQ(V(L("100101")), Brut(U));
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
@@ -314,8 +318,8 @@ TEST_F(EcranDDSDocTest, ExplanationWindowRowsEditsAndNestedWindow) {
     IncarcaMica({{{"A", "suma", L("100101") + "+" + L("100102") + "*3", "0"}},
                  {{"B", "paranteze", "(" + L("100101") + "+" + L("100102") + ")*2", "0"}},
                  {{"C", "intrare", L("100101"), "0"}}});
-    Pune(L("100101"), 10 * U);
-    Pune(L("100102"), 2 * U);
+    Pune(L("100101"), Brut(10 * U));
+    Pune(L("100102"), Brut(2 * U));
     Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
     Ecran->ButonExplicatii()->click();
     auto* f = Fereastra<TInformatiiFormula>();
@@ -349,7 +353,7 @@ TEST_F(EcranDDSDocTest, ExplanationWindowRowsEditsAndNestedWindow) {
     Apasa(f->Grila()->Vedere(), Qt::Key_5, "5");
     ASSERT_TRUE(f->Grila()->EditorDeschis());
     Apasa(f->Grila()->Editor(), Qt::Key_Return);
-    EXPECT_EQ(V(L("100101")), 5 * U);
+    EXPECT_EQ(V(L("100101")), Brut(5 * U));
     EXPECT_EQ(f->Rezultat()->text(), "14,00");
     EXPECT_EQ(Salvari, 1);
     // Enter went down to the next row that takes a figure; the last one has none below.
@@ -426,7 +430,7 @@ TEST_F(EcranDDSDocTest, LineCodesWindowAndItsPrint) {
 TEST_F(EcranDDSDocTest, CopyAndPasteThroughTheClipboard) {
     IncarcaMica(
         {{{"A", "intrare", L("100101"), L("100102")}}, {{"B", "total", L("100101") + "*2", "0"}}});
-    Pune(L("100101"), 125 * U / 10);
+    Pune(L("100101"), Brut(125 * U / 10));
     Ecran->ActiuneCopiaza()->trigger();
     QClipboard* c = QGuiApplication::clipboard();
     EXPECT_EQ(c->text(), "Denumire\tLuna\tBifa\r\nintrare\t12,5\t0\r\ntotal\t25\t0\r\n");
@@ -435,15 +439,15 @@ TEST_F(EcranDDSDocTest, CopyAndPasteThroughTheClipboard) {
     c->setText("Denumire\tLuna\tBifa\r\nx\t1.000,5\t1\r\ny\t7\t0\r\n");
     D->Raspunsuri = {TRaspuns::Da};
     Ecran->ActiuneLipeste()->trigger();
-    EXPECT_EQ(V(L("100101")), 10005 * U / 10);
-    EXPECT_EQ(V(L("100102")), U);
+    EXPECT_EQ(V(L("100101")), Brut(10005 * U / 10));
+    EXPECT_EQ(V(L("100102")), Brut(U));
     EXPECT_EQ(Text(1, 1), "2.001,00");
     EXPECT_EQ(Text(0, 0), "intrare");
 
     // Cumulative: adds.
     D->Raspunsuri = {TRaspuns::Da};
     Ecran->ActiuneLipesteCumular()->trigger();
-    EXPECT_EQ(V(L("100101")), 2001 * U);
+    EXPECT_EQ(V(L("100101")), Brut(2001 * U));
 
     // Refused: the message is shown and nothing changes.
     c->setText("Denumire\tLuna\tBifa\r\nx\tabc\t1\r\ny\t7\t0\r\n");
@@ -452,12 +456,12 @@ TEST_F(EcranDDSDocTest, CopyAndPasteThroughTheClipboard) {
     EXPECT_EQ(D->Mesaje[0].Text, "Datele din clipboard nu corespund cu tabelul curent(Valoarea nu "
                                  "este numerica la linia 2 si coloana 2)");
     EXPECT_EQ(D->Mesaje[0].Tip, TTipMesaj::Eroare);
-    EXPECT_EQ(V(L("100101")), 2001 * U);
+    EXPECT_EQ(V(L("100101")), Brut(2001 * U));
 
     // Clear: no question, input cells only.
     Ecran->ActiuneSterge()->trigger();
-    EXPECT_EQ(V(L("100101")), 0);
-    EXPECT_EQ(V(L("100102")), 0);
+    EXPECT_EQ(V(L("100101")), Brut(0));
+    EXPECT_EQ(V(L("100102")), Brut(0));
     EXPECT_EQ(Text(1, 1), "0");
     EXPECT_EQ(D->Intrebari.size(), 2u);
 }
@@ -479,7 +483,7 @@ TEST_F(EcranDDSDocTest, PrintMenuWithoutPictureAndNonZeroLines) {
     };
     // All zero: a table without lines.
     Ecran->ActiuneTiparesteFaraZero()->trigger();
-    Pune(L("100102"), 3 * U);
+    Pune(L("100102"), Brut(3 * U));
     Ecran->ActiuneTiparesteFaraZero()->trigger();
     Ecran->ActiuneTiparesteTot()->trigger();
     EXPECT_EQ(linii, (std::vector<int>{0, 1, 3}));
@@ -560,14 +564,14 @@ TEST_F(EcranDDSDocTest, CopyMenuEntries) {
 
 TEST_F(EcranDDSDocTest, CutLinksReachTheBankNoMore) {
     IncarcaMica({{{"A", "unu", L("100101"), "0"}}});
-    Pune(L("100101"), 4 * U);
+    Pune(L("100101"), Brut(4 * U));
     Ecran->StergeLegaturi();
     EXPECT_EQ(Text(0, 1), "0");
     Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
     Apasa(Ecran->Grila()->Vedere(), Qt::Key_Return);
     EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
     Ecran->ActiuneSterge()->trigger();
-    EXPECT_EQ(V(L("100101")), 4 * U);
+    EXPECT_EQ(V(L("100101")), Brut(4 * U));
 }
 
 TEST_F(EcranDDSDocTest, FailedLoadShowsNothingAndTellsWhy) {
@@ -591,7 +595,7 @@ TEST_F(EcranDDSDocTest, EveryChangeFromTheScreenIsOneUndoStep) {
     IncarcaMica({{{"A", "intrare", L("100101"), L("100102")}},
                  {{"B", "a doua", L("100103"), "0"}},
                  {{"C", "total", L("100101") + "+" + L("100103"), "0"}}});
-    Pune(L("100101"), 3 * U); // outside any step: stays through every undo
+    Pune(L("100101"), Brut(3 * U)); // outside any step: stays through every undo
     QTableView* v = Ecran->Grila()->Vedere();
     const std::vector<std::pair<const char*, std::function<void()>>> pasi = {
         {"typed figure",
@@ -659,10 +663,10 @@ TEST_F(EcranDDSDocTest, EveryChangeFromTheScreenIsOneUndoStep) {
 TEST_F(EcranDDSDocTest, ClearedTableComesBackWholeWithOneUndo) {
     IncarcaAnexa2();
     const std::vector<std::pair<std::string, Currency>> figuri = {
-        {L("100101"), 1250 * U},
-        {L("100102"), 75 * U / 2},
-        {L("100101", "01"), 9 * U},
-        {"{100101/AN@A/02510201@.}", 40000 * U}};
+        {L("100101"), Brut(1250 * U)},
+        {L("100102"), Brut(75 * U / 2)},
+        {L("100101", "01"), Brut(9 * U)},
+        {"{100101/AN@A/02510201@.}", Brut(40000 * U)}};
     for (const auto& [ref, v] : figuri) {
         Pune(ref, v);
     }
@@ -677,7 +681,8 @@ TEST_F(EcranDDSDocTest, ClearedTableComesBackWholeWithOneUndo) {
     EXPECT_TRUE(D->Intrebari.empty()) << "the clear asks nothing: it can be undone";
     EXPECT_EQ(mesaje, QStringList{"Datele din tabel au fost sterse. Ctrl+Z le readuce."});
     for (const auto& [ref, v] : figuri) {
-        EXPECT_EQ(V(ref), ref == L("100101", "01") ? v : 0) << ref; // January is not an input
+        EXPECT_EQ(V(ref), ref == L("100101", "01") ? v : Currency{})
+            << ref; // January is not an input
     }
     EXPECT_EQ(Salvari, 1);
 
@@ -694,7 +699,7 @@ TEST_F(EcranDDSDocTest, ClearedTableComesBackWholeWithOneUndo) {
 TEST_F(EcranDDSDocTest, DeleteF2AndMinusAsInASpreadsheet) {
     IncarcaMica(
         {{{"A", "intrare", L("100101"), "0"}}, {{"B", "calculat", L("100101") + "*2", "0"}}});
-    Pune(L("100101"), 125 * U / 10);
+    Pune(L("100101"), Brut(125 * U / 10));
     Ecran->Reimprospateaza();
     QTableView* v = Ecran->Grila()->Vedere();
 
@@ -707,31 +712,31 @@ TEST_F(EcranDDSDocTest, DeleteF2AndMinusAsInASpreadsheet) {
     ASSERT_NE(camp, nullptr);
     EXPECT_EQ(camp->text(), "12,505");
     Apasa(Ecran->Grila()->Editor(), Qt::Key_Escape);
-    EXPECT_EQ(V(L("100101")), 125 * U / 10);
+    EXPECT_EQ(V(L("100101")), Brut(125 * U / 10));
 
     // "-" starts a negative figure.
     Apasa(v, Qt::Key_Minus, "-");
     ASSERT_TRUE(Ecran->Grila()->EditorDeschis());
     Scrie(Ecran->Grila()->Editor(), "40");
     Apasa(Ecran->Grila()->Editor(), Qt::Key_Return);
-    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_EQ(V(L("100101")), Brut(-40 * U));
     EXPECT_EQ(Text(1, 1), "-80");
 
     // Delete on a computed cell changes nothing; on an input it clears, as one step.
     const std::size_t pasi = Banca.Anulari.NumarAnulari();
     Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
     Apasa(v, Qt::Key_Delete);
-    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_EQ(V(L("100101")), Brut(-40 * U));
     EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi);
     Ecran->Grila()->SeteazaCelulaCurenta(0, 1);
     const int salvari = Salvari;
     Apasa(v, Qt::Key_Delete);
-    EXPECT_EQ(V(L("100101")), 0);
+    EXPECT_EQ(V(L("100101")), Brut(0));
     EXPECT_EQ(Text(1, 1), "0");
     EXPECT_EQ(Salvari, salvari + 1);
     EXPECT_FALSE(Ecran->Grila()->EditorDeschis());
     ASSERT_TRUE(Anuleaza(Banca, *Ecran));
-    EXPECT_EQ(V(L("100101")), -40 * U);
+    EXPECT_EQ(V(L("100101")), Brut(-40 * U));
     EXPECT_TRUE(D->Mesaje.empty());
 }
 
@@ -741,10 +746,10 @@ TEST_F(EcranDDSDocTest, RangeSelectedWithKeysIsCopiedAndClearedAsOneStep) {
                  {{"C", "total", L("100101") + "+" + L("100102"), "0"}},
                  {{"D", "a treia", L("100103"), "0"}},
                  {{"E", "in afara", L("100104"), "0"}}});
-    const std::vector<std::pair<std::string, Currency>> figuri = {{L("100101"), 1250 * U},
-                                                                  {L("100102"), 300 * U},
-                                                                  {L("100103"), 7 * U},
-                                                                  {L("100104"), 9 * U}};
+    const std::vector<std::pair<std::string, Currency>> figuri = {{L("100101"), Brut(1250 * U)},
+                                                                  {L("100102"), Brut(300 * U)},
+                                                                  {L("100103"), Brut(7 * U)},
+                                                                  {L("100104"), Brut(9 * U)}};
     for (const auto& [ref, v] : figuri) {
         Pune(ref, v);
     }
@@ -773,10 +778,10 @@ TEST_F(EcranDDSDocTest, RangeSelectedWithKeysIsCopiedAndClearedAsOneStep) {
     const std::size_t pasi = Banca.Anulari.NumarAnulari();
     Apasa(v, Qt::Key_Delete);
     EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
-    EXPECT_EQ(V(L("100101")), 0);
-    EXPECT_EQ(V(L("100102")), 0);
-    EXPECT_EQ(V(L("100103")), 0);
-    EXPECT_EQ(V(L("100104")), 9 * U) << "outside the selection";
+    EXPECT_EQ(V(L("100101")), Brut(0));
+    EXPECT_EQ(V(L("100102")), Brut(0));
+    EXPECT_EQ(V(L("100103")), Brut(0));
+    EXPECT_EQ(V(L("100104")), Brut(9 * U)) << "outside the selection";
     EXPECT_EQ(Text(0, 0), "intrare") << "a text cell is not cleared";
     EXPECT_EQ(Text(2, 1), "0") << "the total still adds its lines";
     EXPECT_EQ(Salvari, 1);
@@ -871,8 +876,8 @@ TEST_F(EcranDDSDocTest, EnterAfterAFigureGoesDownAndTheNextFigureFollows) {
     ASSERT_TRUE(grila.EditorDeschis());
     Scrie(grila.Editor(), "00");
     Apasa(grila.Editor(), Qt::Key_Return);
-    EXPECT_EQ(V(L("100101")), 1250 * U);
-    EXPECT_EQ(V(L("100102")), 300 * U);
+    EXPECT_EQ(V(L("100101")), Brut(1250 * U));
+    EXPECT_EQ(V(L("100102")), Brut(300 * U));
     EXPECT_EQ(Text(Rand("1001"), kLuna), "1.550");
 
     // From the article's last paragraph line over the next article's total.
@@ -895,7 +900,7 @@ TEST_F(EcranDDSDocTest, EnterAfterAFigureGoesDownAndTheNextFigureFollows) {
     Scrie(grila.Vedere(), "9");
     Apasa(grila.Editor(), Qt::Key_Tab);
     EXPECT_FALSE(grila.EditorDeschis());
-    EXPECT_EQ(V(L("100101")), 9 * U);
+    EXPECT_EQ(V(L("100101")), Brut(9 * U));
     EXPECT_EQ(std::pair(grila.LinieCurenta(), grila.ColoanaCurenta()),
               std::pair(Rand("100102"), kProgram));
 
@@ -970,8 +975,9 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     const std::size_t pasi = Banca.Anulari.NumarAnulari();
     ctrl(Qt::Key_V, "v");
     EXPECT_EQ(Banca.Anulari.NumarAnulari(), pasi + 1);
-    EXPECT_EQ(stare(), (std::vector<Currency>{1250 * U, 2 * U, 3 * U, 45 * U / 10, 5 * U, 6 * U,
-                                              1253 * U, 0}));
+    EXPECT_EQ(stare(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(3 * U), Brut(45 * U / 10),
+                                     Brut(5 * U), Brut(6 * U), Brut(1253 * U), Brut(0)}));
     EXPECT_EQ(Text(3, 1), "1.253,00");
     EXPECT_EQ(Salvari, 1);
     EXPECT_TRUE(D->Intrebari.empty());
@@ -987,8 +993,9 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
     ctrl(Qt::Key_C, "c");
     Ecran->Grila()->SeteazaCelulaCurenta(1, 1);
     ctrl(Qt::Key_V, "v");
-    EXPECT_EQ(stare(), (std::vector<Currency>{1250 * U, 2 * U, 1250 * U, 2 * U, 3 * U, 45 * U / 10,
-                                              2500 * U, 0}));
+    EXPECT_EQ(stare(),
+              (std::vector<Currency>{Brut(1250 * U), Brut(2 * U), Brut(1250 * U), Brut(2 * U),
+                                     Brut(3 * U), Brut(45 * U / 10), Brut(2500 * U), Brut(0)}));
     ASSERT_TRUE(Anuleaza(Banca, *Ecran));
 
     // Refused whole: the third line of the range would be the computed total.
@@ -1022,8 +1029,8 @@ TEST_F(EcranDDSDocTest, CtrlVPastesACopiedRangeAsOneUndoStep) {
 TEST_F(EcranDDSDocTest, QuarterlyScreenShowsBigFiguresWhole) {
     IncarcaAnexa2();
     for (const char* luna : {"01", "02", "03"}) {
-        Pune(L("100101", luna), 250'000'000'000'000 * U);
-        Pune(L("100102", luna), -7'000'000'000 * U);
+        Pune(L("100101", luna), Brut(250'000'000'000'000 * U));
+        Pune(L("100102", luna), Brut(-7'000'000'000 * U));
     }
     Ecran->LoadDoc(DefinitieAnexa(*Intrare, TTipAnexa::Anexa2abc), std::make_unique<TDXBLink>(),
                    Banca);

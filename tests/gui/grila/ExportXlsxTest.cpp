@@ -101,7 +101,7 @@ protected:
                 v = TKvoValoareDate::Text(prima ? "Salarii de baza" : "Sporuri");
                 break;
             case 1:
-                v = TKvoValoareDate::Suma(prima ? 12345000 : -5000);
+                v = TKvoValoareDate::Suma(Currency::DinBrut(prima ? 12345000 : -5000));
                 break;
             case 2:
                 v = TKvoValoareDate::IntregBani(prima ? 1234567 : 0);
@@ -110,7 +110,7 @@ protected:
                 v = TKvoValoareDate::DinData(TD::atDataScurtCuAn, std::chrono::year{2017} / 3 / 5);
                 break;
             case 6:
-                v = TKvoValoareDate::Suma4Zecimale(12345678);
+                v = TKvoValoareDate::Suma4Zecimale(Currency::DinBrut(12345678));
                 break;
             default:
                 break; // no value

@@ -78,9 +78,9 @@ protected:
         for (int i = 0; i < kLinii; ++i) {
             G.AdaugaLinie(std::make_unique<Linie>(i));
             Valori[{i, 0}] = TKvoValoareDate::Text("L" + std::to_string(i));
-            Valori[{i, 1}] = TKvoValoareDate::Suma(72500 + i * kUnitateCurrency);
+            Valori[{i, 1}] = TKvoValoareDate::Suma(Currency::DinBrut(72500 + i * kUnitateCurrency));
             Valori[{i, 2}] = TKvoValoareDate::Text("abc");
-            Valori[{i, 3}] = TKvoValoareDate::Suma(-5000);
+            Valori[{i, 3}] = TKvoValoareDate::Suma(Currency::DinBrut(-5000));
         }
         G.OnGetCellValue = [this](TKvoVirtualGridLine& l, int col, TKvoValoareDate& v) {
             v = Valori[{IndexDe(l), col}];
@@ -127,7 +127,7 @@ TEST_F(GrilaWidgetTest, TheModelReadsTheTextsAndColoursFromTheGrid) {
     EXPECT_EQ(Text(0, 3), "-0,50");
 
     // Values are asked again on every read: nothing is kept by the view.
-    Valori[{2, 1}] = TKvoValoareDate::Suma(-12345678);
+    Valori[{2, 1}] = TKvoValoareDate::Suma(Currency::DinBrut(-12345678));
     EXPECT_EQ(Text(2, 1), "-1.234,56");
     // An error computing a text shows its message instead of the text.
     Valori[{2, 1}] = TKvoValoareDate::Intreg(1);
@@ -160,7 +160,7 @@ TEST_F(GrilaWidgetTest, EnterOpensTheEditorAndTheValueReachesTheOwner) {
     EXPECT_FALSE(W->EditorDeschis());
     ASSERT_EQ(Scrise.size(), 1u);
     EXPECT_EQ(Scrise[0], (std::pair<int, int>{0, 1}));
-    EXPECT_EQ((Valori[{0, 1}]), TKvoValoareDate::Suma(12345000));
+    EXPECT_EQ((Valori[{0, 1}]), TKvoValoareDate::Suma(Currency::DinBrut(12345000)));
     EXPECT_EQ(Text(0, 1), "1.234,50");
 }
 
@@ -171,7 +171,7 @@ TEST_F(GrilaWidgetTest, ATypedDigitReplacesTheContents) {
     EXPECT_EQ(CampText()->text(), "5");
     Scrie(CampText(), "7");
     Apasa(CampText(), Qt::Key_Enter);
-    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(Currency::DinBrut(57 * kUnitateCurrency)));
 
     // A digit of the keypad counts as that digit; its decimal key types the locale's separator.
     // Enter moved down a line: the figure goes into the cell below.
@@ -181,8 +181,8 @@ TEST_F(GrilaWidgetTest, ATypedDigitReplacesTheContents) {
     Scrie(CampText(), "5");
     EXPECT_EQ(CampText()->text(), "3,5");
     Apasa(CampText(), Qt::Key_Return);
-    EXPECT_EQ((Valori[{5, 1}]), TKvoValoareDate::Suma(35000));
-    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(57 * kUnitateCurrency));
+    EXPECT_EQ((Valori[{5, 1}]), TKvoValoareDate::Suma(Currency::DinBrut(35000)));
+    EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(Currency::DinBrut(57 * kUnitateCurrency)));
 }
 
 // On a system whose locale is not Romanian a typed figure is still read in the form the grid
@@ -193,8 +193,8 @@ TEST_F(GrilaWidgetTest, ATypedFigureIsReadAsInTheGridWhateverTheLocale) {
         QLocale::setDefault(locale);
         Scrise.clear();
         D->Mesaje.clear();
-        const std::pair<QString, Currency> cazuri[] = {{"1.500", 1500 * kUnitateCurrency},
-                                                       {"12345,67", 123456700}};
+        const std::pair<QString, Currency> cazuri[] = {{"1.500", Currency::DinUnitati(1500)},
+                                                       {"12345,67", Currency::DinBrut(123456700)}};
         for (const auto& [text, suma] : cazuri) {
             W->SeteazaCelulaCurenta(4, 1);
             Apasa(W->Vedere(), Qt::Key_Return);
@@ -209,7 +209,7 @@ TEST_F(GrilaWidgetTest, ATypedFigureIsReadAsInTheGridWhateverTheLocale) {
         Apasa(W->Vedere(), Qt::Key_Return);
         EXPECT_EQ(CampText()->text(), "12345,67");
         Apasa(CampText(), Qt::Key_Return);
-        EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(123456700));
+        EXPECT_EQ((Valori[{4, 1}]), TKvoValoareDate::Suma(Currency::DinBrut(123456700)));
 
         const std::size_t scrise = Scrise.size();
         W->SeteazaCelulaCurenta(4, 1);
@@ -296,8 +296,8 @@ TEST_F(GrilaWidgetTest, AWrongNumberIsRefusedWithAMessageAndTheEditorStays) {
 // there is no room and shows on one line once there is; a long title wraps and the header grows
 // to show it.
 TEST_F(GrilaWidgetTest, FiguresAreAlwaysShownWhole) {
-    Valori[{3, 1}] = TKvoValoareDate::Suma(std::numeric_limits<Currency>::max());
-    Valori[{4, 3}] = TKvoValoareDate::Suma(std::numeric_limits<Currency>::min());
+    Valori[{3, 1}] = TKvoValoareDate::Suma(Currency::Maxim());
+    Valori[{4, 3}] = TKvoValoareDate::Suma(Currency::Minim());
     const std::string nume = "Indemnizatii platite unor persoane din afara unitatii";
     Valori[{5, 2}] = TKvoValoareDate::Text(nume);
     G.OnFormatCell = [](TKvoVirtualGridLine&, int col, TCuloare&, TKvoFont& font) {
@@ -338,7 +338,7 @@ TEST_F(GrilaWidgetTest, FiguresAreAlwaysShownWhole) {
     EXPECT_TRUE(intreg(4, 3));
     EXPECT_EQ(v->columnWidth(3), W->LatimeMinima(3));
     // A figure grown longer widens its column when it is shown.
-    Valori[{0, 1}] = TKvoValoareDate::Suma(-std::numeric_limits<Currency>::max());
+    Valori[{0, 1}] = TKvoValoareDate::Suma(-Currency::Maxim());
     W->Reimprospateaza();
     EXPECT_TRUE(intreg(0, 1));
 

@@ -122,7 +122,7 @@ protected:
             if (col == 0) {
                 v.SetString("Linia " + std::to_string(i + 1));
             } else {
-                v.SetCurrency((i * 100 + col) * kUnitateCurrency);
+                v.SetCurrency(Currency::DinUnitati(i * 100 + col));
             }
         };
         return g;

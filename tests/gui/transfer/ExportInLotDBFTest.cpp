@@ -54,14 +54,14 @@ protected:
         CuDialog::SetUp();
         Doc.Servicii().PuneDialog(D);
         U = &AdaugaUnitateU1(Doc);
-        for (const auto& [ref, lei] : std::vector<std::pair<std::string, Currency>>{
+        for (const auto& [ref, lei] : std::vector<std::pair<std::string, std::int64_t>>{
                  {"{100101/AN@A/02510201@U1}", 10000000},
                  {"{100101/LUNA@L/02510201/01@U1}", 1000000},
                  {"{100101/LUNA@L/02510201/02@U1}", 1100000},
                  {"{100101/LUNA@L/02510201/03@U1}", 1200000},
                  {"{100301/AN@A/02510201@U1}", 500000},
                  {"{100102/LUNA@L/02510202/03@U1}", 70000}}) {
-            CompileazaFormula(Banca, ref, ref, false)->SetValue(lei);
+            CompileazaFormula(Banca, ref, ref, false)->SetValue(Currency::DinBrut(lei));
         }
     }
     void TearDown() override { CuDialog::TearDown(); }

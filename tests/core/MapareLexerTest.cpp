@@ -133,7 +133,11 @@ TEST(MapareLexer, UnicodeWhiteSpaceAndLineEndsSeparateTokens) {
     }
     // Near neighbours of the white-space characters are not white space.
     for (const char16_t c : {u'\u200B', u'\u2027', u'\u180D', u'\uFEFF', u'\u0000', u'\u0084'}) {
-        EXPECT_EQ(Jetoane(std::u16string(u"ab") + c + u"cd"),
+        // Built by appending: GCC 12 at -O2 sees a false out-of-bounds copy in "ab" + c + "cd".
+        std::u16string text = u"ab";
+        text.push_back(c);
+        text.append(u"cd");
+        EXPECT_EQ(Jetoane(text),
                   (V{"SursaDeFinantare:ab", "Error:" + Utf16LaUtf8(std::u16string(1, c)),
                      "SursaDeFinantare:cd"}))
             << "U+" << std::hex << static_cast<unsigned>(c);

@@ -90,7 +90,6 @@ std::string NumeFisier(const TUnitate& unitate, const Luna& luna, const TAnexaTi
 
 int ComandaReport(TDocument& doc, Argumente args) {
     const TOptiuniRaport o = ScoateOptiuniRaport(args);
-    const Luna luna = o.Luna;
 
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     std::vector<TUnitate*> unitati;
@@ -133,7 +132,7 @@ int ComandaReport(TDocument& doc, Argumente args) {
         }
         auto scrie = [&](const std::vector<const tiparire::TRaport*>& rapoarte,
                          const TAnexaTiparita* anexa) {
-            const std::filesystem::path cale = o.Dosar / NumeFisier(*unitate, luna, anexa);
+            const std::filesystem::path cale = o.Dosar / NumeFisier(*unitate, o.Luna, anexa);
             tiparire::ScriePdf(rapoarte, cale);
             int n = 0;
             for (const auto* r : rapoarte) {
@@ -165,7 +164,7 @@ int ComandaReport(TDocument& doc, Argumente args) {
                   << (faraLinii > 0 ? ", " + std::to_string(faraLinii) + " fara linii" : "")
                   << "\n";
     }
-    std::cout << "Raportul lunii " << luna.DouaCifre() << ": " << unitati.size() << " unitati, "
+    std::cout << "Raportul lunii " << o.Luna.DouaCifre() << ": " << unitati.size() << " unitati, "
               << anexe << " anexe, " << pagini << " pagini in " << fisiere << " fisiere"
               << (goale > 0 ? ", " + std::to_string(goale) + " anexe fara linii" : "")
               << (esuate > 0 ? ", " + std::to_string(esuate) + " anexe netiparite" : "") << "\n";

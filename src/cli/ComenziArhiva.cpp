@@ -238,12 +238,12 @@ int ComandaExclude(TDocument& doc, Argumente args) {
     if (luna.empty()) {
         throw EroareUtilizare("exclude cere --month");
     }
-    const int m = LunaDin(luna).Numar();
+    const Luna m = LunaDin(luna);
     if (args[2] != "on" && args[2] != "off") {
         throw EroareUtilizare("exclude cere on sau off");
     }
     TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
-    UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] =
+    UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m.Numar() - 1)] =
         args[2] == "on";
     SalveazaArhiva(doc, args[0]);
     return 0;

@@ -48,15 +48,16 @@ int ComandaRulesShow(TDocument& doc, Argumente args) {
     if (luna.empty()) {
         throw EroareUtilizare("rules show cere --month");
     }
-    const int m = LunaDin(luna).Numar();
+    const Luna m = LunaDin(luna);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
-    const auto& lunara = u.TrimCOnfigLuna[static_cast<std::size_t>(m - 1)];
+    const auto& lunara = u.TrimCOnfigLuna[static_cast<std::size_t>(m.Numar() - 1)];
     ArataLista("program", banca.KvoTrimDefault);
     ArataLista("unitate", u.TrimConfig);
     ArataLista("luna", lunara);
     std::cout << "fara lunile anterioare\t"
-              << (u.FaraLunileAnterioare[static_cast<std::size_t>(m - 1)] ? "da" : "nu") << "\n";
+              << (u.FaraLunileAnterioare[static_cast<std::size_t>(m.Numar() - 1)] ? "da" : "nu")
+              << "\n";
     for (const auto& item : IntrariMeniu(u.ListaConfig.ByGUID(kConfigCF).Config)) {
         const TRegulaAplicata r = RegulaCuNivel(item, banca.KvoTrimDefault, u.TrimConfig, lunara);
         std::cout << "efectiv\t" << item << "\t" << r.Regula->Cap << "\t" << TextRegula(*r.Regula)

@@ -164,12 +164,8 @@ std::string CodFormularLot(const std::string& codBuget, TTipAnexa anexa) {
     return {};
 }
 
-bool LunaTrimestriala(Luna luna) {
-    return luna.IncheieTrimestrul();
-}
-
 std::string NumeSablonLot(Luna luna) {
-    return LunaTrimestriala(luna) ? "LOT0000" : "LOT0001";
+    return luna.IncheieTrimestrul() ? "LOT0000" : "LOT0001";
 }
 
 // ---- the window's checks ----
@@ -306,7 +302,7 @@ TListaLiniiDeExportat PregatesteLiniiLot(TBancaDeDate& banca, const TListaCFSiUn
             }
         };
         prepara(TTipAnexa::Anexa2, 3, 0);
-        if (LunaTrimestriala(luna)) {
+        if (luna.IncheieTrimestrul()) {
             prepara(TTipAnexa::Anexa2a, 1, 3);
             prepara(TTipAnexa::Anexa2b, 1, 4);
             prepara(TTipAnexa::Anexa2c, 1, 5);

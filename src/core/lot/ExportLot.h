@@ -87,9 +87,8 @@ private:
 // other than 02, 10 and 15 and for the combined annexes.
 std::string CodFormularLot(const std::string& codBuget, TTipAnexa anexa);
 
-// True for the months whose batch also holds the quarterly annexes (3, 6, 9, 12).
-bool LunaTrimestriala(Luna luna);
-// The batch template of a month: "LOT0000" in quarterly months, "LOT0001" otherwise.
+// The batch template of a month: "LOT0000" in the months that end a quarter, whose batch also
+// holds the quarterly annexes, "LOT0001" otherwise.
 std::string NumeSablonLot(Luna luna);
 
 // The fields of the export window after the checks of its "Ok".

@@ -73,12 +73,8 @@ TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, Luna luna) {
                          u.TrimCOnfigLuna[static_cast<std::size_t>(luna.Numar() - 1)]);
 }
 
-const TElemConfig& RegulaLunii(const TPerCapitol& pc, Luna luna) {
-    return *RegulaLuniiCuNivel(pc, luna).Regula;
-}
-
 // The rule that splits the quarter of month luna: the first month of the quarter entered
-// explicitly, else the quarter's last month (as Formula2_litera_calc reads them).
+// explicitly, else the quarter's last month (the one Formula2_litera_calc splits by).
 TRegulaAplicata RegulaTrimestrului(const TPerCapitol& pc, Luna luna) {
     const Luna ultima = luna.UltimaDinTrimestru();
     for (int m = luna.PrimaDinTrimestru().Numar(); m <= ultima.Numar(); ++m) {
@@ -508,21 +504,17 @@ std::string Formula2_litera_calc(const TPerCapitol& intrare, const TListaLiniiTa
         return Formula2_lit_calc_R8xxx(intrare, linii, rand, luna, x, litera);
     }
 
-    const Luna ultimaLuna = luna.UltimaDinTrimestru();
-    for (int m = luna.PrimaDinTrimestru().Numar(); m <= ultimaLuna.Numar(); ++m) {
-        if (RegulaLunii(intrare, Luna(m)).Explicit()) {
-            return Trim(intrare, x, litera, luna.Trimestru());
-        }
+    const TElemConfig& regula = *RegulaTrimestrului(intrare, luna).Regula;
+    if (regula.Explicit()) {
+        return Trim(intrare, x, litera, luna.Trimestru());
     }
-
-    const TElemConfig& regula = RegulaLunii(intrare, ultimaLuna);
     const char l = Majuscula(litera);
     if (l != 'A' && l != 'B') {
         throw Eroare(std::string("UPS - categoria de personal ") + litera + " nu se imparte");
     }
     // The base is the cumulative payments up to the quarter's last month, as annex 2 sums them,
     // so that the three categories always add up to that total.
-    const std::string baza = "(" + FormulaTotalLuna(intrare, ultimaLuna, x) + ")";
+    const std::string baza = "(" + FormulaTotalLuna(intrare, luna.UltimaDinTrimestru(), x) + ")";
     return std::string(l == 'A' ? "f_func_public" : "f_contractual") + "(" + baza + "," +
            std::to_string(regula.Pr1) + "," + std::to_string(regula.Pr2) + ")";
 }

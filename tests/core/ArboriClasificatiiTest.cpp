@@ -707,7 +707,7 @@ TEST(ArboriClasificatiiVenit, TheSectionOfTheLastLineWithTheSameSymbol) {
     }
 }
 
-TEST(ArboriClasificatiiVenit, ASubgroupSharesTheTallyWithItsChapter) {
+TEST(ArboriClasificatiiVenit, ASubgroupTakesItsChaptersLinesUntilTheNextChapter) {
     auto arbore = ArboreV({
         {"C", "01.02", {}, "", "", 1},
         {"SG", "A", {}, "", "", 2},

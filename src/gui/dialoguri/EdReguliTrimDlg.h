@@ -22,8 +22,8 @@ class TUnitate;
 class TEdReguliTrimDlg : public QDialog {
     Q_OBJECT
 public:
-    // For the unit and the month (1 to 12); a month out of range fails. The unit and the dialog
-    // that speaks to the user must outlive the window.
+    // For the unit and the month. The unit and the dialog that speaks to the user must outlive
+    // the window.
     TEdReguliTrimDlg(IDialog& dialog, TUnitate& unitate, Luna luna, QWidget* parinte = nullptr);
 
     TEdReguliTrim& Model() { return FModel; }

@@ -226,7 +226,7 @@ int TGrilaWidget::InaltimeLinie(int linie) const {
         if (!FModel->Incadrat(c)) {
             continue;
         }
-        const TAspectCelula a = FModel->Aspect(FModel->index(linie, c), false);
+        const TInfatisareCelula a = FModel->Infatisare(FModel->index(linie, c), false);
         const QRect loc(0, 0, std::max(FVedere->columnWidth(c) - 6 - a.Indent, 1), 1 << 20);
         const QRect text = QFontMetrics(a.Font).boundingRect(loc, Qt::TextWordWrap, a.Text);
         inaltime = std::max(inaltime, text.height() + 4);
@@ -295,7 +295,7 @@ void TGrilaWidget::AplicaLatimi() {
                 if (!id.empty()) {
                     continue; // a merged cell spreads over its neighbours
                 }
-                const TAspectCelula a = FModel->Aspect(FModel->index(l, c), false);
+                const TInfatisareCelula a = FModel->Infatisare(FModel->index(l, c), false);
                 // The painted text keeps 3 pixels each side and the grid line.
                 latime =
                     std::max(latime, QFontMetrics(a.Font).horizontalAdvance(a.Text) + 7 + a.Indent);

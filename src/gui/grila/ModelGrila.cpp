@@ -43,8 +43,8 @@ bool TModelGrila::Incadrat(int col) const {
     return G.AutoLineHeight && (G.Coloana(col).AllowMultiLineGridPrint || faraLoc);
 }
 
-TAspectCelula TModelGrila::Aspect(const QModelIndex& index, bool selectat) const {
-    TAspectCelula a;
+TInfatisareCelula TModelGrila::Infatisare(const QModelIndex& index, bool selectat) const {
+    TInfatisareCelula a;
     a.Text = Text(index.row(), index.column());
     TKvoFormatCelula f;
     try {
@@ -68,19 +68,19 @@ QVariant TModelGrila::data(const QModelIndex& index, int rol) const {
     case Qt::DisplayRole:
         return Text(index.row(), index.column());
     case Qt::BackgroundRole:
-        return QBrush(Aspect(index, false).Fundal);
+        return QBrush(Infatisare(index, false).Fundal);
     case Qt::ForegroundRole:
-        return QBrush(Aspect(index, false).CuloareFont);
+        return QBrush(Infatisare(index, false).CuloareFont);
     case Qt::FontRole:
-        return Aspect(index, false).Font;
+        return Infatisare(index, false).Font;
     case Qt::TextAlignmentRole:
-        return static_cast<int>(Aspect(index, false).Aliniere);
+        return static_cast<int>(Infatisare(index, false).Aliniere);
     case RolFundalSelectat:
-        return Aspect(index, true).Fundal;
+        return Infatisare(index, true).Fundal;
     case RolCuloareFontSelectat:
-        return Aspect(index, true).CuloareFont;
+        return Infatisare(index, true).CuloareFont;
     case RolFontSelectat:
-        return Aspect(index, true).Font;
+        return Infatisare(index, true).Font;
     default:
         return {};
     }
@@ -115,7 +115,7 @@ void TModelGrila::Reimprospateaza() {
 void TDelegatGrila::paint(QPainter* p, const QStyleOptionViewItem& optiune,
                           const QModelIndex& index) const {
     const bool selectat = optiune.state.testFlag(QStyle::State_Selected);
-    const TAspectCelula a = M.Aspect(index, selectat);
+    const TInfatisareCelula a = M.Infatisare(index, selectat);
     const QRect& r = optiune.rect;
     p->save();
     p->setClipRect(r);

@@ -21,7 +21,7 @@
 namespace dds {
 
 // Everything the delegate paints in one cell, read from the grid once per paint.
-struct TAspectCelula {
+struct TInfatisareCelula {
     QString Text;
     QColor Fundal;
     QColor CuloareFont;
@@ -47,7 +47,7 @@ public:
 
     // The cell's text; an error computing it shows as its message.
     QString Text(int linie, int col) const;
-    TAspectCelula Aspect(const QModelIndex& index, bool selectat) const;
+    TInfatisareCelula Infatisare(const QModelIndex& index, bool selectat) const;
     // The text wraps on screen while lines grow to fit: a multi-line column, or a text column the
     // screen had no room to show whole.
     bool Incadrat(int col) const;

@@ -27,7 +27,7 @@ namespace dds {
 TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, dds::Luna luna,
                                  QWidget* parinte)
     : QDialog(parinte), FDocument(document), FUnitate(unitate), FLuna(luna),
-      FLot(new QLineEdit(this)), cod_titular(new QLineEdit(this)), FFel(new QComboBox(this)),
+      FLot(new QLineEdit(this)), FCodTitular(new QLineEdit(this)), FFel(new QComboBox(this)),
       FProgres(new QProgressBar(this)), FOk(new QPushButton(QStringLiteral("Ok"), this)),
       FRenunt(new QPushButton(QStringLiteral("Renunt"), this)) {
     setWindowTitle(QStringLiteral("Export in programul de la finante"));
@@ -57,7 +57,7 @@ TExportInLotDBF::TExportInLotDBF(TDocument& document, TUnitate* unitate, dds::Lu
     explicatie->setWordWrap(true);
     campuri->addRow(explicatie);
     campuri->addRow(QStringLiteral("Lot destinatie (4 cifre)"), FLot);
-    campuri->addRow(QStringLiteral("Cod destinatie (pana la 10 cifre)"), cod_titular);
+    campuri->addRow(QStringLiteral("Cod destinatie (pana la 10 cifre)"), FCodTitular);
     campuri->addRow(QStringLiteral("Felul lotului:"), FFel);
 
     auto* pagini = new QTabWidget(this);
@@ -90,7 +90,7 @@ void TExportInLotDBF::Ok() {
     RuleazaComanda(FDocument.Servicii().Dialog(), [&] {
         const std::optional<TCampuriExportLot> campuri =
             VerificaCampuriExportLot(FDocument.Servicii().Dialog(), FUnitate,
-                                     FLot->text().toStdString(), cod_titular->text().toStdString());
+                                     FLot->text().toStdString(), FCodTitular->text().toStdString());
         if (!campuri) {
             return;
         }

@@ -36,7 +36,7 @@ public:
     dds::Luna Luna() const { return FLuna; }
 
     QLineEdit* CampLot() const { return FLot; }
-    QLineEdit* CampCodTitular() const { return cod_titular; }
+    QLineEdit* CampCodTitular() const { return FCodTitular; }
     QComboBox* FelulLotului() const { return FFel; }
     QProgressBar* Progres() const { return FProgres; }
     QPushButton* ButonOk() const { return FOk; }
@@ -57,7 +57,7 @@ private:
     dds::Luna FLuna;
 
     QLineEdit* FLot;
-    QLineEdit* cod_titular;
+    QLineEdit* FCodTitular;
     QComboBox* FFel;
     QProgressBar* FProgres;
     QPushButton* FOk;

@@ -8,14 +8,10 @@
 
 using namespace dds;
 using dds::test::BancaDeTest;
+using dds::test::Brut;
+using dds::test::U;
 
 namespace {
-
-constexpr std::int64_t U = kUnitateCurrency;
-// An amount written as its raw value: 125 * U / 10 is 12,50.
-constexpr Currency Brut(std::int64_t brut) {
-    return Currency::DinBrut(brut);
-}
 
 class CampuriPozaTest : public BancaDeTest {
 protected:

@@ -6,15 +6,12 @@
 #include "ecran/EcranTabel.h"
 
 using namespace dds;
+using dds::test::Brut;
+using dds::test::U;
 using dds::teste::DialogScriptat;
 
 namespace {
 
-constexpr std::int64_t U = kUnitateCurrency;
-// An amount written as its raw value: 125 * U / 10 is 12,50.
-constexpr Currency Brut(std::int64_t brut) {
-    return Currency::DinBrut(brut);
-}
 const TFormatNumeric kVirgula{",", "."};
 const TFormatNumeric kPunct{".", ","};
 

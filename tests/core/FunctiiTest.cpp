@@ -61,6 +61,8 @@ TEST_F(Functii, SplitSharesAlwaysAddUpToTheAmount) {
             EXPECT_EQ(r.r2.Brut() % 10000, 0);
         }
     }
+    // A share that rounds up past the largest amount is an overflow, as in every other operator.
+    EXPECT_THROW(Valoare("f_func_public(922337203685477 + 5/10, 10000, 0)"), EroareDepasire);
 }
 
 TEST_F(Functii, CallsWithTooFewArgumentsFailWhenCompiled) {

@@ -91,9 +91,9 @@ std::int64_t RotunjesteLa(std::int64_t v, std::int64_t pas) {
 ImpartireCategorii ImparteCategorii(Currency x, Currency a, Currency b) {
     const Int128 scara = static_cast<Int128>(kUnitateCurrency) * kUnitateCurrency;
     auto cota = [&](Currency share) {
-        std::int64_t r = ImparteRotunjit(static_cast<Int128>(x.Brut()) * share.Brut(), scara);
-        r = RotunjesteLa(r, 100);
-        return Currency::DinBrut(RotunjesteLa(r, kUnitateCurrency));
+        const std::int64_t r = ImparteRotunjit(static_cast<Int128>(x.Brut()) * share.Brut(), scara);
+        // To hundredths (which stays in range), then to whole units (which may not).
+        return Currency::DinUnitati(ImparteRotunjit(RotunjesteLa(r, 100), kUnitateCurrency));
     };
     ImpartireCategorii r{};
     r.r1 = cota(a);

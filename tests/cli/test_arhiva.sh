@@ -10,6 +10,7 @@ expect new-force 0 '' '' -- "$CLI" new "$A" --force
 expect unit-add 0 '0000' '' -- "$CLI" unit add "$A" --name "Primaria Comunei Test" --fiscal 13548146 --caen 8411 --director "Ion Pop"
 expect unit-add-second 0 '0001' '' -- "$CLI" unit add "$A" --name "Scoala Gimnaziala" --header1 "Judetul X"
 expect unit-add-no-name 2 '' '*' -- "$CLI" unit add "$A"
+expect unit-add-empty-name 1 '' 'Va rugam sa completati denumirea unitatii. Dupa denumire se face meniul unitatii.' -- "$CLI" unit add "$A" --name " "
 expect unit-set 0 '' '' -- "$CLI" unit set "$A" 0001 --fiscal 124 --phone 0232123456 --officer1 "Primar"
 expect unit-list 0 $'0000\tPrimaria Comunei Test\t13548146\n0001\tScoala Gimnaziala\t124' '' -- "$CLI" unit list "$A"
 expect unit-set-missing 1 '' 'Nu exista unitatea 0009' -- "$CLI" unit set "$A" 0009 --fiscal 1

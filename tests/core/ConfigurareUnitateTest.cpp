@@ -34,7 +34,7 @@ TEST(ConfigurareUnitate, WritesTheSevenFieldsAndLeavesTheOthers) {
 
 TEST(ConfigurareUnitate, MarksTheBankModifiedOnlyWhenAValueChanged) {
     TBancaDeDate banca;
-    TUnitate& u = AdaugaUnitate(banca, {});
+    TUnitate& u = AdaugaUnitate(banca, {"Scoala", "", "", "", "", "", "", ""});
     Completa().ScrieIn(u);
     banca.SetModificat(false);
 

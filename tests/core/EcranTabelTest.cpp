@@ -127,8 +127,9 @@ TEST_F(EcranTabelTest, LinkListsTheFourFunctionsInOrder) {
     }
 }
 
-// Every load, whether it ends normally or by an error, leaves "in_doc" reserved again.
-TEST_F(EcranTabelTest, FailedLoadsStopWithTheirMessageAndPopInDoc) {
+// Every load, whether it ends normally or by an error, leaves "in_doc" reserved to formulas
+// compiled outside the screen's own lines.
+TEST_F(EcranTabelTest, FailedLoadsStopWithTheirMessageAndLeaveInDocReservedOutside) {
     struct Caz {
         const char* nume;
         std::function<void(TTabelGUI&)> pregateste;

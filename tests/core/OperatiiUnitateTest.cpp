@@ -1,4 +1,5 @@
 #include "engine/OperatiiUnitate.h"
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,24 @@ TEST(AdaugaUnitate, CodesAreTheFirstFreeOnes) {
     EXPECT_EQ(c.NumeContabil, "Ana Contabil");
     EXPECT_EQ(AdaugaUnitate(banca, Cu("D")).Cod, "0004");
     EXPECT_EQ(banca.ListaUnitati.Count(), 5u);
+}
+
+TEST(AdaugaUnitate, ANameNotFilledInIsRefusedAndTheBankStaysAsItWas) {
+    TBancaDeDate banca;
+    AdaugaUnitate(banca, Cu("Primaria A"));
+    banca.FModificat = false;
+    for (const char* denumire : {"", " ", "\t \r\n"}) {
+        SCOPED_TRACE(denumire);
+        try {
+            AdaugaUnitate(banca, Cu(denumire));
+            ADD_FAILURE() << "a unit without a name was added";
+        } catch (const Eroare& e) {
+            EXPECT_STREQ(e.what(), kDenumireUnitateGoala);
+        }
+        EXPECT_EQ(banca.ListaUnitati.Count(), 1u);
+        EXPECT_FALSE(banca.FModificat);
+    }
+    EXPECT_EQ(AdaugaUnitate(banca, Cu(" B ")).Cod, "0001"); // a name with spaces around is one
 }
 
 TEST(CodFiscalValid, PersonalAndFiscalIdentificationCodes) {

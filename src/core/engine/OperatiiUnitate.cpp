@@ -1,5 +1,6 @@
 #include "engine/OperatiiUnitate.h"
 
+#include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Jurnal.h"
 
@@ -19,7 +20,14 @@ std::string CodUnitateLiber(const TBancaDeDate& banca) {
     }
 }
 
+bool DenumireUnitateCompletata(const std::string& denumire) {
+    return denumire.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 TUnitate& AdaugaUnitate(TBancaDeDate& banca, const TDateUnitateNoua& date) {
+    if (!DenumireUnitateCompletata(date.Denumire)) {
+        throw Eroare(kDenumireUnitateGoala);
+    }
     auto u = std::make_unique<TUnitate>(&banca);
     u->Cod = CodUnitateLiber(banca);
     u->Denumire = date.Denumire;

@@ -18,9 +18,17 @@ struct TDateUnitateNoua {
     std::string NumeContabil;
 };
 
+// A unit without a name would make a menu without a caption, which nobody could open: adding one
+// fails with this message, in the unit windows and on the command line alike.
+inline constexpr const char* kDenumireUnitateGoala =
+    "Va rugam sa completati denumirea unitatii. Dupa denumire se face meniul unitatii.";
+// True when `denumire` holds something besides spaces, tabs and line breaks.
+bool DenumireUnitateCompletata(const std::string& denumire);
+
 // The first of "0000", "0001", ... that no unit of the bank has.
 std::string CodUnitateLiber(const TBancaDeDate& banca);
-// Creates the unit with the first free code and appends it to the bank's list.
+// Creates the unit with the first free code and appends it to the bank's list; a name that is not
+// filled in fails with kDenumireUnitateGoala and the bank stays as it was.
 TUnitate& AdaugaUnitate(TBancaDeDate& banca, const TDateUnitateNoua& date);
 
 // A fiscal code is valid when it is made of digits only and is either a personal numeric code

@@ -29,7 +29,7 @@ TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout) {
 
 std::string DenumireUnitate(const QLineEdit& camp) {
     std::string denumire = S(camp.text().trimmed());
-    if (denumire.empty()) {
+    if (!DenumireUnitateCompletata(denumire)) {
         throw Eroare(kDenumireUnitateGoala);
     }
     return denumire;

@@ -2,6 +2,7 @@
 // Pieces the windows of this folder share: text conversion, the "Ok" / "Renunt" row and the
 // percentage fields of the split-rule windows.
 
+#include "engine/OperatiiUnitate.h"
 #include "qtplatform/TextQt.h"
 
 #include <QString>
@@ -26,11 +27,7 @@ struct TButoaneOkRenunt {
 };
 TButoaneOkRenunt AdaugaButoaneOkRenunt(QDialog& dialog, QBoxLayout& layout);
 
-// A unit without a name would make a menu without a caption, which nobody could open: the unit
-// windows refuse it with this message.
-inline constexpr const char* kDenumireUnitateGoala =
-    "Va rugam sa completati denumirea unitatii. Dupa denumire se face meniul unitatii.";
-// The name typed in `camp`, trimmed; an empty one fails with the message above.
+// The name typed in `camp`, trimmed; an empty one fails with kDenumireUnitateGoala.
 std::string DenumireUnitate(const QLineEdit& camp);
 
 // "% Functionari publici:" and "% Personal contractual:" with two decimals, and under

@@ -243,8 +243,7 @@ int ComandaExclude(TDocument& doc, Argumente args) {
         throw EroareUtilizare("exclude cere on sau off");
     }
     TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
-    UnitateaDin(banca, args[1]).FaraLunileAnterioare[static_cast<std::size_t>(m.Numar() - 1)] =
-        args[2] == "on";
+    UnitateaDin(banca, args[1]).FaraLunileAnterioare[m.Index()] = args[2] == "on";
     SalveazaArhiva(doc, args[0]);
     return 0;
 }

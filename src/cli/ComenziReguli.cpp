@@ -51,12 +51,11 @@ int ComandaRulesShow(TDocument& doc, Argumente args) {
     const Luna m = LunaDin(luna);
     TBancaDeDate& banca = DeschideArhiva(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
-    const auto& lunara = u.TrimCOnfigLuna[static_cast<std::size_t>(m.Numar() - 1)];
+    const auto& lunara = u.TrimCOnfigLuna[m.Index()];
     ArataLista("program", banca.KvoTrimDefault);
     ArataLista("unitate", u.TrimConfig);
     ArataLista("luna", lunara);
-    std::cout << "fara lunile anterioare\t"
-              << (u.FaraLunileAnterioare[static_cast<std::size_t>(m.Numar() - 1)] ? "da" : "nu")
+    std::cout << "fara lunile anterioare\t" << (u.FaraLunileAnterioare[m.Index()] ? "da" : "nu")
               << "\n";
     for (const auto& item : IntrariMeniu(u.ListaConfig.ByGUID(kConfigCF).Config)) {
         const TRegulaAplicata r = RegulaCuNivel(item, banca.KvoTrimDefault, u.TrimConfig, lunara);
@@ -94,9 +93,7 @@ int ComandaRulesSet(TDocument& doc, Argumente args) {
 
     TBancaDeDate& banca = DeschideArhivaPentruScriere(doc, args[0]);
     TUnitate& u = UnitateaDin(banca, args[1]);
-    TListaElemConfig& lista =
-        nivelUnitate ? u.TrimConfig
-                     : u.TrimCOnfigLuna[static_cast<std::size_t>(LunaDin(luna).Numar() - 1)];
+    TListaElemConfig& lista = nivelUnitate ? u.TrimConfig : u.TrimCOnfigLuna[LunaDin(luna).Index()];
     DialogDa dialog;
 
     TConfigLista cadru;

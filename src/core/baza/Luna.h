@@ -7,6 +7,7 @@
 #ifndef Q_MOC_RUN
 #include <compare>
 #endif
+#include <cstddef>
 #include <string>
 
 namespace dds {
@@ -17,6 +18,8 @@ public:
     explicit Luna(int numar);
 
     int Numar() const { return FNumar; }
+    // 0 to 11: the month's place in what the archive keeps per month.
+    std::size_t Index() const { return static_cast<std::size_t>(FNumar - 1); }
     // "01" to "12".
     std::string DouaCifre() const;
     // The quarter the month is in, 1 to 4.

@@ -83,7 +83,7 @@ TEcranTabel::TEcranTabel() {
                                     "in_doc", 2, p.size()));
         }
         std::string cod = p[0]->GetStringValue();
-        const std::int64_t coloana = p[1]->GetValue().Brut() / kUnitateCurrency;
+        const std::int64_t coloana = p[1]->GetValue().UnitatiIntregi();
         res = std::make_shared<TReferintaLinieTabel>(this, std::move(cod), coloana);
     });
 }

@@ -171,7 +171,7 @@ std::int64_t TKvoValoareDate::AsInteger() const {
         return FIntreg;
     }
     if (TipSuma(FTip)) {
-        return FSuma.Brut() / kUnitateCurrency;
+        return FSuma.UnitatiIntregi();
     }
     throw Eroare("Nu pot converti la integer!");
 }

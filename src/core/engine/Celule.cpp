@@ -396,7 +396,7 @@ void TCellDataUni::Extrage(TListaReferinta& LE, int Adancime, int MaxAdancime) {
 
 namespace {
 std::int64_t Intreg(Currency v) {
-    return v.Brut() / kUnitateCurrency;
+    return v.UnitatiIntregi();
 }
 
 std::int64_t IntregNenul(Currency v) {

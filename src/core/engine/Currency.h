@@ -54,6 +54,8 @@ public:
 
     // The raw value, for stored formats and for display scaling.
     constexpr std::int64_t Brut() const { return FBrut; }
+    // The whole units, the decimals cut off (towards zero): -1.5 gives -1.
+    constexpr std::int64_t UnitatiIntregi() const { return FBrut / kUnitateCurrency; }
 
     friend constexpr Currency operator+(Currency l, Currency r) {
         if (r.FBrut > 0 ? l.FBrut > kMaxBrut - r.FBrut : l.FBrut < kMinBrut - r.FBrut) {

@@ -81,7 +81,7 @@ std::int64_t TValoareDbf::Intreg() const {
     }
     if (const auto* p = std::get_if<SumaExacta>(&FV)) {
         if (p->Valoare.Brut() % kUnitateCurrency == 0) {
-            return p->Valoare.Brut() / kUnitateCurrency;
+            return p->Valoare.UnitatiIntregi();
         }
     }
     TipGresit("intreg");

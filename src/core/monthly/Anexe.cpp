@@ -60,7 +60,7 @@ const TUnitate& Unitatea(const TPerCapitol& pc) {
 
 // The payments before month luna are typed in luna rather than summed from earlier months.
 bool FaraLunileAnterioare(const TPerCapitol& pc, Luna luna) {
-    return Unitatea(pc).FaraLunileAnterioare[static_cast<std::size_t>(luna.Numar() - 1)];
+    return Unitatea(pc).FaraLunileAnterioare[luna.Index()];
 }
 
 // The split rule of the entry's table set in month luna, with the level it was found at.
@@ -70,7 +70,7 @@ TRegulaAplicata RegulaLuniiCuNivel(const TPerCapitol& pc, Luna luna) {
         throw Eroare("UPS - unitatea " + u.Cod + " nu are banca de date");
     }
     return RegulaCuNivel(SetTabele(pc), u.BancaDate->KvoTrimDefault, u.TrimConfig,
-                         u.TrimCOnfigLuna[static_cast<std::size_t>(luna.Numar() - 1)]);
+                         u.TrimCOnfigLuna[luna.Index()]);
 }
 
 // The rule that splits the quarter of month luna: the first month of the quarter entered

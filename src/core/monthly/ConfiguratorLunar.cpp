@@ -92,7 +92,7 @@ std::string TPerCapitol::MascaSituatieCurenta(Luna luna) const {
     if (U == nullptr) {
         throw Eroare("UPS - intrarea " + cfa + " nu are unitate");
     }
-    const auto m = static_cast<std::size_t>(luna.Numar() - 1);
+    const auto m = luna.Index();
     const TListaElemConfig& program = U->BancaDate->KvoTrimDefault;
     std::string masca = "[" + U->Cod + "--" + std::to_string(luna.Numar()) + "--";
     masca += U->FaraLunileAnterioare[m] ? "x" : "-";
@@ -428,7 +428,7 @@ std::string NumeLuna(Luna luna) {
     static const char* const kLuni[] = {"Ianuarie",   "Februarie", "Martie",    "Aprilie",
                                         "Mai",        "Iunie",     "Iulie",     "August",
                                         "Septembrie", "Octombrie", "Noiembrie", "Decembrie"};
-    return kLuni[luna.Numar() - 1];
+    return kLuni[luna.Index()];
 }
 
 std::vector<std::string> IntrariMeniu(const std::vector<std::string>& iteme) {

@@ -318,9 +318,9 @@ TEdReguliTrim::TEdReguliTrim(const TListaElemConfig& listaProgram, TUnitate& uni
                       "lunile (inclusiv lunile anterioare) le puteti introduce in pagina "
                       "\"Valori implicite unitate\"";
     PaginaLuna.Cadru.TextUrmeaza = "Fac cum zice configuratia implicita pt unitate";
-    PaginaLuna.Cadru.CitesteDin(unitate.TrimCOnfigLuna[static_cast<std::size_t>(luna.Numar() - 1)]);
+    PaginaLuna.Cadru.CitesteDin(unitate.TrimCOnfigLuna[luna.Index()]);
 
-    FaraLunileAnterioare = unitate.FaraLunileAnterioare[static_cast<std::size_t>(luna.Numar() - 1)];
+    FaraLunileAnterioare = unitate.FaraLunileAnterioare[luna.Index()];
 }
 
 bool TEdReguliTrim::Ok(IDialog& dialog) {
@@ -334,7 +334,7 @@ bool TEdReguliTrim::Ok(IDialog& dialog) {
     TListaElemConfig listaUnitate = PaginaUnitate.Cadru.ListaRezultat();
     TListaElemConfig listaLuna = PaginaLuna.Cadru.ListaRezultat();
 
-    const std::size_t m = static_cast<std::size_t>(FLuna.Numar() - 1);
+    const std::size_t m = FLuna.Index();
     const bool schimbat = Unitate.FaraLunileAnterioare[m] != FaraLunileAnterioare ||
                           !AceleasiReguli(Unitate.TrimConfig, listaUnitate) ||
                           !AceleasiReguli(Unitate.TrimCOnfigLuna[m], listaLuna);

@@ -22,7 +22,7 @@ constexpr int kRanduriLista = 8;
 // The number field after a typed digit: just that many units.
 QString TextUnitati(const TKvoValoareDate& v) {
     if (TipSuma(v.Tip())) {
-        return QString::number(v.AsCurrency().Brut() / kUnitateCurrency);
+        return QString::number(v.AsCurrency().UnitatiIntregi());
     }
     if (v.Tip() == TKvoTipDeDateColoana::atIntegerDouaZecimale) {
         return QString::number(v.AsInteger() / 100);

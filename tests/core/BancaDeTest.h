@@ -1,6 +1,7 @@
 #pragma once
 // A small data bank for engine tests: units with tables generated from a two-column template.
 
+#include "SumeTest.h"
 #include "baza/Eroare.h"
 #include "engine/BancaDeDate.h"
 #include "engine/Celule.h"
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace dds::test {
-
-// Raw units in one whole unit, and an amount written as its raw value: Brut(125 * U / 10) is
-// 12,50.
-inline constexpr std::int64_t U = kUnitateCurrency;
-constexpr Currency Brut(std::int64_t brut) {
-    return Currency::DinBrut(brut);
-}
 
 // Asserts that `expr` throws a dds::Eroare whose text is exactly `mesaj`.
 #define EXPECT_EROARE(expr, mesaj)                                                                 \

@@ -20,6 +20,7 @@
 #include "monthly/ConfiguratorLunar.h"
 
 #include "FisiereTest.h"
+#include "SumeTest.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -47,11 +48,8 @@
 namespace dds {
 namespace {
 
-constexpr std::int64_t U = kUnitateCurrency;
-// An amount written as its raw value: 125 * U / 10 is 12,50.
-constexpr Currency Brut(std::int64_t brut) {
-    return Currency::DinBrut(brut);
-}
+using test::Brut;
+using test::U;
 
 void Apasa(QWidget* w, Qt::Key tasta, const QString& text = {}) {
     QKeyEvent apasare(QEvent::KeyPress, tasta, Qt::NoModifier, text);
